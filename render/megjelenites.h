@@ -1,0 +1,29 @@
+// The texture registry (every picture of the game, loaded once at start-up) and
+// the three drawing primitives all drawing code uses. Screen space: pixels of the
+// 1024 x 768 screen, y downwards.
+#pragma once
+
+#include "render/tga.h"
+#include "render/textura_index.h"
+
+extern TGAImg* textura;      // "textura/t%d.tga", element i holds file i + 1
+extern int textura_db;
+extern TGAImg* p_textura;    // "palya_kep/p%d.tga"
+extern int p_textura_db;
+extern TGAImg* pm_textura;   // "multi_palya_kep/p%d.tga"
+extern int pm_textura_db;
+
+// Counts each set (numbered from 1, ended by the first gap) and loads it.
+// Needs a current GL context with texturing enabled.
+void TexturaBetolt();
+// Releases the three sets (and their textures); for a clean exit and for tests.
+void TexturaFelszabadit();
+
+// One textured quad with whatever texture, colour and blend the caller set.
+// tipus -1: the whole texture; otherwise the mask extent of textura[tipus]
+// (tex_tipus 0) or p_textura[tipus] (tex_tipus 1).
+void teglalap(double x, double y, double w, double h, int tipus, int tex_tipus);
+// Text in the bound font texture; the last character is never drawn.
+void szoveg_kiir(const char* nev, double x, double y, double suruseg_in, double width_in, double height_in);
+// nev_be followed by szam truncated to an integer.
+void ertek_kiir(const char* nev_be, double szam, double x, double y);

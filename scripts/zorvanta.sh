@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the game and starts it (play), or builds and runs every test (test).
+# Installs what is missing first (Debian 12, as root); quiet when all is there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+DEPS=(cmake g++ clang libclang-rt-14-dev ninja-build pkg-config
+      libsdl2-dev libgl-dev libgl1-mesa-dri libglx-mesa0
+      libfreetype-dev fonts-dejavu-core libpng-dev
+      googletest libgtest-dev libbenchmark-dev)
+
+install_missing() {
+    local missing=()
+    for p in "${DEPS[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+    done
+    if ((${#missing[@]})); then
+        echo "installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    fi
+}
+
+jobs=$(nproc)
+
+build() {  # build DIR [cmake options...]
+    local dir=$1; shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+case "${1:-}" in
+play)
+    shift
+    install_missing
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    exec ./build/zorvanta --data build/data "$@"
+    ;;
+test)
+    install_missing
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build-san -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZV_SANITIZE=ON
+    status=0
+    echo "== tests, normal build"
+    ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600 || status=1
+    echo "== tests, AddressSanitizer + UndefinedBehaviorSanitizer build"
+    ctest --test-dir build-san -j "$jobs" --output-on-failure --timeout 600 || status=1
+    exit $status
+    ;;
+*)
+    echo "usage: $0 play [game options] | test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,29 @@
+// The few services the game asks of the platform beyond input and frame time:
+// the calendar clock, a message box, and ending the process. The shell installs
+// its own; without one (tests, tools) the defaults below apply.
+#pragma once
+
+#include <ctime>
+
+struct rendszer_hivasok {
+    // Calendar clock in whole seconds. Default: time(nullptr). A replay drives it.
+    std::time_t (*ido)();
+    // Modal message with one OK button. Default: nothing (SysUzenet always
+    // writes the line to standard error as well).
+    void (*uzenet)(const char* szoveg, const char* cim);
+    // Called before the process ends on a fatal path: restore the display mode,
+    // release the context. Default: nothing.
+    void (*leallit)();
+};
+
+// Installs the platform's services; a null member keeps the default.
+void SysHivasokBeallit(const rendszer_hivasok& h);
+// Back to the defaults (tests use this between cases).
+void SysHivasokAlap();
+
+std::time_t SysIdo();
+// Writes "caption: text" to standard error, then shows the box.
+void SysUzenet(const char* szoveg, const char* cim);
+// Ends the process with the given status after the platform has restored the
+// display. Every exit of the game goes through here.
+[[noreturn]] void SysKilep(int status);
