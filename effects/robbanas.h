@@ -1,0 +1,40 @@
+// Particle explosions: 50 squares that fly apart from one point, fade from
+// yellow towards orange and die together. robbanas: large, short, additive;
+// robbanas_meteor: small, three times as long, inverted blend.
+#pragma once
+
+#include "objects/objektum.h"
+
+struct reszecske_str {
+    float x, y;
+    float r_in, g_in, b_in;
+    float r_out, g_out, b_out;  // end colour minus birth colour
+    float r, g, b;
+    float elet;   // 1 at birth, 0 at the end; also the alpha
+    float meret;  // edge length in pixels
+    float mx, my; // movement per reference frame
+};
+
+class robbanas : public terep {
+public:
+    robbanas(float x, float y);
+
+    void Rajzol() override;
+    // Advances one frame; true when every particle's life has run out.
+    virtual bool Szamol();
+
+    const reszecske_str& Reszecske(int i) const { return reszecskek[i]; }
+    static constexpr int RESZECSKE_DB = 50;
+
+protected:
+    reszecske_str reszecskek[RESZECSKE_DB];
+};
+
+class robbanas_meteor : public robbanas {
+public:
+    robbanas_meteor(float x, float y);
+
+    void Rajzol() override;
+    bool Szamol() override;
+    void Init(float x, float y);
+};

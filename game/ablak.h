@@ -1,0 +1,45 @@
+// The four message windows of a round: a textured panel with a grey one-pixel
+// frame and a few lines of text. ablak draws the panel; each subclass its text.
+#pragma once
+
+#include "objects/objektum.h"
+
+class alkalmazas;
+
+class ablak : public terep {
+public:
+    // x 304, y 261, w 416, h 246, type 29, heading 0 for all four.
+    explicit ablak(const float* _t);
+    void Rajzol() override;
+    virtual void SzovegRajzol();              // slot 11
+    virtual void AlkBeallit(alkalmazas* _alk);  // slot 12
+    void Iranyit() {}
+};
+
+class ablak_1 : public ablak {  // start window
+public:
+    using ablak::ablak;
+    void SzovegRajzol() override;
+};
+
+class ablak_2 : public ablak {  // failure window
+public:
+    using ablak::ablak;
+    void SzovegRajzol() override;
+};
+
+class ablak_3 : public ablak {  // success window
+public:
+    using ablak::ablak;
+    void SzovegRajzol() override;
+};
+
+class ablak_4 : public ablak {  // match-result window
+public:
+    explicit ablak_4(const float* _t);
+    void SzovegRajzol() override;
+    void AlkBeallit(alkalmazas* _alk) override;
+
+private:
+    alkalmazas* alk_p;
+};

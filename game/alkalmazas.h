@@ -1,0 +1,102 @@
+// alkalmazas: the one application object. It owns the menu, the level selector,
+// the cursor, the lists and players of the current round and its message
+// windows, and each frame runs exactly one screen: logos, menu, selector or game.
+#pragma once
+
+#include "core/generikuslista.h"
+#include "core/idozito.h"
+#include "objects/objektum.h"
+
+class ablak;
+class fv_targy;
+class hatter;
+class jatekos;
+class menu;
+class palya_valaszto;
+class robbanas;
+
+class alkalmazas {
+public:
+    alkalmazas();
+    ~alkalmazas();
+    alkalmazas(const alkalmazas&) = delete;
+    alkalmazas& operator=(const alkalmazas&) = delete;
+
+    void Init();
+    void Fut();
+    void logok();
+    void Iranyit();
+    void Rajzol();
+    void Adatok();
+    void KurzorMozgat(float _x, float _y);
+    void AblakBeallit(bool _k_ablak, bool _v_ablak, bool _ny_ablak, bool _m_ablak);
+
+    void UjJatek(int _palya);
+    void JatekVege();
+    void Robbanas();
+    void PalyaNovel();
+    void ListaBetolt(int _palya);
+    void ListaTorol();
+
+    bool Multiplayer() const { return multiplayer; }
+    void MultiplayerBe(bool _be) { multiplayer = _be; }
+    void MenuBe(bool _be) { menu_be = _be; }
+    void PalyaValaszto(bool _be);
+    lista<terep>* Terep_lista() { return &terep_lista; }
+    lista<hatter>* Hatter_lista() { return &hatter_lista; }
+    lista<fv_targy>* FvTargy_lista() { return &fv_targy_lista; }
+    lista<robbanas>* Robbanas_lista() { return &robbanas_lista; }
+    idozito* TargyIdozito() const { return targy_idozito; }
+    jatekos* Jatekos1() const { return j1; }
+    jatekos* Jatekos2() const { return j2; }
+    void KurzorLetrehoz(terep* _kurzor);
+    terep* Kurzor() const { return kurzor; }
+    int TpDb() const { return tp_db; }
+    const int* TeljesitettPalya() const { return teljesitett_palya; }
+
+    // Read-only views of the screen state, for the trace and the tests.
+    bool Start() const { return start; }
+    bool MenuFut() const { return menu_be; }
+    bool PalyaValasztoFut() const { return palya_valaszto_be; }
+    bool JatekVegeJelzo() const { return jatek_vege; }
+    bool UjraProba() const { return ujra_proba; }
+    bool KezdoAblak() const { return kezdo_ablak; }
+    bool VesztesAblak() const { return vesztes_ablak; }
+    bool NyertesAblak() const { return nyertes_ablak; }
+    bool MultiAblak() const { return multi_ablak; }
+    int AktLogo() const { return akt_logo; }
+    int AktPalya() const { return akt_palya; }
+    menu* Menu() const { return m; }
+    palya_valaszto* PValaszto() const { return p_valaszto; }
+
+private:
+    bool start;
+    bool menu_be;
+    bool palya_valaszto_be;
+    bool jatek_vege;
+    bool ujra_proba;
+    bool multiplayer;
+    bool kezdo_ablak;
+    bool nyertes_ablak;
+    bool vesztes_ablak;
+    bool multi_ablak;
+    ablak* k_ablak;
+    ablak* v_ablak;
+    ablak* ny_ablak;
+    ablak* m_ablak;
+    idozito* logo_idozito;
+    idozito* targy_idozito;
+    int akt_logo;
+    terep* kurzor;
+    lista<terep> terep_lista;
+    lista<hatter> hatter_lista;
+    lista<fv_targy> fv_targy_lista;
+    lista<robbanas> robbanas_lista;
+    jatekos* j1;
+    jatekos* j2;
+    menu* m;
+    palya_valaszto* p_valaszto;
+    int akt_palya;
+    int tp_db;
+    int* teljesitett_palya;
+};

@@ -1,0 +1,83 @@
+// jatekos: a player's craft. It flies forward on its own, turns on the player's
+// keys, bounces off the edges, leaves a fading trail, and owns its score and its
+// life and energy gauges. jatekos_resz: one segment of the trail.
+#pragma once
+
+#include "core/generikuslista.h"
+#include "objects/kijelzo.h"
+#include "objects/objektum.h"
+
+class alkalmazas;
+class fv_targy;
+
+class jatekos_resz : public terep {
+public:
+    // Elements 0..4 as terep, 5..7 colour, 8 brightness.
+    explicit jatekos_resz(const float* _t);
+    void Rajzol() override;
+    float Feny() const { return feny; }
+    // Decays by the frame time in seconds: feny -= feny * idotartam * 5.
+    void FenyCsokkent();
+
+protected:
+    float feny;
+    float r;
+    float g;
+    float b;
+};
+
+class jatekos : public terep {
+public:
+    // 13 elements: x, y, w, h, type, life, score, speed, heading, r, g, b, gauge x.
+    explicit jatekos(const float* _t);
+    ~jatekos() override;
+
+    void Rajzol() override;  // trail and shield glow
+    void Mozgat() override;  // one frame of flight, collisions included
+
+    // 1 clockwise, 2 anticlockwise, anything else nothing.
+    void Fordul(int _irany);
+    void FordulasNovel(float _szog);
+    // Adds to the speed, keeping it at least 2.0.
+    void Gyorsit(float _ertek);
+    // Points for a type code: 3 -> 2, 22 -> 4, 23 -> 5, 35 -> 10, 36 -> 3.
+    void PontNovel(int _tipus);
+    void TerepUtkozik();
+    void TargyHozzaad();
+    void PontKiir();
+
+    int Pont() const { return pont; }
+    float Sebesseg() const { return sebesseg; }
+    float Irany() const { return irany; }
+    float FordulasSzog() const { return fordulas_szog; }
+    float R() const { return r; }
+    float G() const { return g; }
+    float B() const { return b; }
+    kijelzo* EletKijelzo() const { return elet_kijelzo; }
+    kijelzo* EnergiaKijelzo() const { return energia_kijelzo; }
+    const lista<jatekos_resz>& Csik() const { return jr_lista; }
+    void AlkBeallit(alkalmazas* _alk) { alk_p = _alk; }
+    void ListaBeallit(lista<terep>* _terep_p, lista<fv_targy>* _fv_targy_p) {
+        terep_p = _terep_p;
+        fv_targy_p = _fv_targy_p;
+    }
+
+protected:
+    // Steps 3 to 5 of a frame: a new segment at the craft, fade all, drop the faint.
+    void CsikFrissit();
+
+    int elet;
+    int pont;
+    float sebesseg;  // hides terep::sebesseg: the craft moves by its own pair
+    float irany;     // hides terep::irany
+    float fordulas_szog;
+    float r;
+    float g;
+    float b;
+    lista<jatekos_resz> jr_lista;
+    alkalmazas* alk_p;
+    kijelzo* elet_kijelzo;
+    kijelzo* energia_kijelzo;
+    lista<terep>* terep_p;
+    lista<fv_targy>* fv_targy_p;
+};
