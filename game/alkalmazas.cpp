@@ -1,6 +1,10 @@
 #include "game/alkalmazas.h"
 
+#include "effects/robbanas.h"
 #include "files.h"
+#include "game/ablak.h"
+#include "objects/jatekos.h"
+#include "objects/vilag.h"
 
 // The screens and rounds are filled in with the rounds work; until then the
 // object holds its lists and flags only.
