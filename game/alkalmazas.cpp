@@ -33,3 +33,18 @@ void alkalmazas::AblakBeallit(bool _k_ablak, bool _v_ablak, bool _ny_ablak, bool
 void alkalmazas::PalyaValaszto(bool _be) { palya_valaszto_be = _be; }
 
 void alkalmazas::KurzorLetrehoz(terep* _kurzor) { kurzor = _kurzor; }
+
+// Filled in with the rounds work.
+void alkalmazas::Init() {}
+void alkalmazas::Fut() {}
+void alkalmazas::logok() {}
+void alkalmazas::Iranyit() {}
+void alkalmazas::Rajzol() {}
+void alkalmazas::Adatok() {}
+void alkalmazas::KurzorMozgat(float, float) {}
+void alkalmazas::UjJatek(int) {}
+void alkalmazas::JatekVege() {}
+void alkalmazas::Robbanas() {}
+void alkalmazas::PalyaNovel() {}
+void alkalmazas::ListaBetolt(int) {}
+void alkalmazas::ListaTorol() {}
