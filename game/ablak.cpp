@@ -2,7 +2,7 @@
 
 #include "files.h"
 #include "game/alkalmazas.h"
-#include "game/textura_kot.h"
+#include "objects/rajz_seged.h"
 #include "objects/jatekos.h"
 #include "render/megjelenites.h"
 
@@ -30,7 +30,7 @@ void ablak::Rajzol() {
     glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
     glPushMatrix();
     glTranslatef(x, y, 0);
-    teglalap(0, 0, w, h, tipus - 1, 0);
+    teglalap(0, 0, w, h, KiterjedesTipus(tipus - 1), 0);
     glPopMatrix();
 
     // The frame: one grey pixel round the panel, untextured and unblended.

@@ -4,7 +4,7 @@
 #include "files.h"
 #include "game/ablak.h"
 #include "game/haladas.h"
-#include "game/textura_kot.h"
+#include "objects/rajz_seged.h"
 #include "objects/jatekos.h"
 #include "objects/vilag.h"
 #include "render/megjelenites.h"
@@ -110,7 +110,7 @@ void alkalmazas::logok() {
         if (akt_logo >= 1 && akt_logo <= 3) {
             const int i = TX_LOGO_1 + akt_logo - 1;
             TexturaKot(i);
-            teglalap(256, 128, 512, 512, i, 0);
+            teglalap(256, 128, 512, 512, KiterjedesTipus(i), 0);
         }
         if (Uj(VK_ENTER) || (bal_eger && !bal_eger_be) || (jobb_eger && !jobb_eger_be)) {
             ++akt_logo;
