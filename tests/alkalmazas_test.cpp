@@ -6,6 +6,7 @@
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "objects/jatekos.h"
+#include "objects/vilag.h"
 #include "render/megjelenites.h"
 #include "tamogatas/gl_kornyezet.h"
 #include "tamogatas/kor_tamogatas.h"
