@@ -69,7 +69,16 @@ public:
     menu* Menu() const { return m; }
     palya_valaszto* PValaszto() const { return p_valaszto; }
 
+    // The progress file, in the working directory.
+    static const char* const HALADAS_FAJL;
+
 private:
+    // Stand-ins for the menu and the level selector while they are not built:
+    // the game goes straight on to a round.
+    void MenuNelkul();
+    void ValasztoNelkul();
+    bool VanAblak() const;
+
     bool start;
     bool menu_be;
     bool palya_valaszto_be;
