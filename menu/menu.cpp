@@ -2,6 +2,7 @@
 
 #include "files.h"
 #include "game/alkalmazas.h"
+#include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
 
 namespace {
@@ -20,9 +21,6 @@ menu_fv_targy* UjTargy(float meret, int tipus) {
     t[4] = static_cast<float>(tipus);
     return new menu_fv_targy(t);
 }
-
-// A texture of the set, or none when the set is short of it.
-GLuint TexturaNev(int i) { return (textura && i >= 0 && i < textura_db) ? textura[i].GetID() : 0; }
 
 }  // namespace
 
@@ -159,7 +157,7 @@ void menu::menu_megjelenit() {
     glLoadIdentity();
     glEnable(GL_TEXTURE_2D);
     glColor3f(1, 1, 1);
-    glBindTexture(GL_TEXTURE_2D, TexturaNev(TX_BETU));
+    TexturaKot(TX_BETU);
     int a = 0;
     for (menu_str* e = SzintEleje(menu_akt); e; e = Kovetkezo(e), ++a) {
         if (e == menu_akt)

@@ -2,6 +2,7 @@
 
 #include "files.h"
 #include "game/alkalmazas.h"
+#include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
 
 namespace {
@@ -10,7 +11,7 @@ bool Belul(const objektum* o, double cx, double cy) {
     return o->X() < cx && cx < o->X() + o->W() && o->Y() < cy && cy < o->Y() + o->H();
 }
 
-// A texture of a set, or none when the set has no such element.
+// A thumbnail of a set, or none when the set has no such element.
 GLuint KepNev(const TGAImg* kepek, int db, int i) {
     return (kepek && i >= 0 && i < db) ? kepek[i].GetID() : 0;
 }
@@ -51,10 +52,10 @@ void x_kep::Rajzol() {
     glEnable(GL_BLEND);
     glColor3f(1, 1, 1);
     glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
-    glBindTexture(GL_TEXTURE_2D, KepNev(textura, textura_db, tipus - 1));
+    TexturaKot(tipus - 1);
     glPushMatrix();
     glTranslatef(x, y, 0);
-    teglalap(0, 0, w, h, tipus - 1, 0);
+    teglalap(0, 0, w, h, KiterjedesTipus(tipus - 1), 0);
     glPopMatrix();
     Keret(x, y, w, h, 0.184f);
 }
