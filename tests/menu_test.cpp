@@ -237,7 +237,7 @@ TEST_F(MenuKepernyo, AKilencedikTargyElottVetiARandot) {
     Epit();
 
     std::vector<hely> vart;
-    auto Targy = [&vart] {
+    auto Targy = [] {
         hely h;
         h.x = static_cast<float>(458 + std::rand() % 439);
         h.y = static_cast<float>(254 + std::rand() % 408);
