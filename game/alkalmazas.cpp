@@ -4,10 +4,12 @@
 #include "files.h"
 #include "game/ablak.h"
 #include "game/haladas.h"
+#include "menu/menu.h"
 #include "objects/rajz_seged.h"
 #include "objects/jatekos.h"
 #include "objects/vilag.h"
 #include "render/megjelenites.h"
+#include "selector/palyavalaszto.h"
 
 namespace {
 
@@ -37,7 +39,8 @@ alkalmazas::alkalmazas()
 
 alkalmazas::~alkalmazas() {
     JatekVege();
-    // MENU: delete m; delete p_valaszto;  (once menu/menu.h and selector/palyavalaszto.h exist)
+    delete m;
+    delete p_valaszto;
     delete kurzor;
     delete logo_idozito;
     delete[] teljesitett_palya;
@@ -51,7 +54,8 @@ void alkalmazas::Init() {
     ujra_proba = false;
     logo_idozito = new idozito;
     akt_logo = 1;
-    // MENU: m = new menu(this); p_valaszto = new palya_valaszto(this);
+    m = new menu(this);
+    p_valaszto = new palya_valaszto(this);
     haladas::Olvas(HALADAS_FAJL, tp_db, teljesitett_palya);
     j1 = nullptr;
     j2 = nullptr;
@@ -63,34 +67,18 @@ void alkalmazas::Fut() {
         return;
     }
     if (menu_be) {
-        // MENU: if (m) { m->menu_iranyit(); m->menu_megjelenit(); return; }
-        MenuNelkul();
+        m->menu_iranyit();
+        m->menu_megjelenit();
+        return;
     }
     if (palya_valaszto_be) {
-        // MENU: if (p_valaszto) { p_valaszto->Iranyit(); p_valaszto->Rajzol(); return; }
-        ValasztoNelkul();
+        p_valaszto->Iranyit();
+        p_valaszto->Rajzol();
+        return;
     }
     Iranyit();
     Rajzol();
     Adatok();
-}
-
-// Without a menu the game goes straight on: back to the round, or a one-player
-// round on level 1 when there is none.
-void alkalmazas::MenuNelkul() {
-    menu_be = false;
-    if (!j1 && !palya_valaszto_be) {
-        multiplayer = false;
-        JatekVege();
-        UjJatek(1);
-    }
-}
-
-// Without a selector the first level of the current mode is played.
-void alkalmazas::ValasztoNelkul() {
-    palya_valaszto_be = false;
-    JatekVege();
-    UjJatek(1);
 }
 
 void alkalmazas::logok() {
@@ -253,7 +241,7 @@ void alkalmazas::AblakBeallit(bool _k_ablak, bool _v_ablak, bool _ny_ablak, bool
 
 void alkalmazas::PalyaValaszto(bool _be) {
     palya_valaszto_be = _be;
-    // MENU: if (p_valaszto) p_valaszto->AktSorNull();
+    if (p_valaszto) p_valaszto->AktSorNull();
 }
 
 void alkalmazas::KurzorLetrehoz(terep* _kurzor) {

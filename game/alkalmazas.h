@@ -73,10 +73,6 @@ public:
     static const char* const HALADAS_FAJL;
 
 private:
-    // Stand-ins for the menu and the level selector while they are not built:
-    // the game goes straight on to a round.
-    void MenuNelkul();
-    void ValasztoNelkul();
     bool VanAblak() const;
 
     bool start;
