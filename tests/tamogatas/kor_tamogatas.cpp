@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "render/megjelenites.h"
 #include "shell/i_rendszer.h"
@@ -19,6 +20,8 @@ munka_konyvtar::munka_konyvtar(const std::string& nev) {
     std::filesystem::remove_all(ut);
     std::filesystem::create_directories(ut);
     if (chdir(ut.c_str()) != 0) ADD_FAILURE() << "cannot enter " << ut;
+    // The application reads its menu at construction and stops without one.
+    std::ofstream("menu.txt") << "Play\n4\n";
 }
 
 munka_konyvtar::~munka_konyvtar() {
