@@ -21,8 +21,15 @@ protected:
         idotartam = 0.0117;  // frame factor 1
         proba_ora = 1000;
         SysHivasokBeallit({ProbaOra, nullptr, nullptr});
+        // Made before any test seeds the generator: the application's own
+        // construction may draw random numbers.
+        alk_p = new alkalmazas;
     }
-    void TearDown() override { SysHivasokAlap(); }
+    void TearDown() override {
+        delete alk_p;
+        SysHivasokAlap();
+    }
+    alkalmazas* alk_p = nullptr;
 };
 
 // ---- planets -----------------------------------------------------------------
@@ -93,13 +100,14 @@ TEST_F(Vilag, HintazoBolygoMozgasaFordulEloreEsAtfordul) {
 
 // ---- flyers ------------------------------------------------------------------
 
+// A flyer at (500, 400) whose shots go into the test's application.
 struct repulo_proba {
-    std::unique_ptr<alkalmazas> a = std::make_unique<alkalmazas>();
+    alkalmazas* a;
     std::unique_ptr<repulo> r;
-    explicit repulo_proba(float irany = 0) {
+    explicit repulo_proba(alkalmazas* _a, float irany = 0) : a(_a) {
         const float t[6] = {500, 400, 64, 45, 35, irany};
         r = std::make_unique<repulo>(t);
-        r->AlkalmazasBeallit(a.get());
+        r->AlkalmazasBeallit(a);
     }
     int Lovesek() const { return a->Terep_lista()->Darab(); }
 };
@@ -114,7 +122,7 @@ TEST_F(Vilag, RepuloVeletlenSzamaiAzEpitesSorrendjeben) {
         const int utana = std::rand();
 
         std::srand(mag);
-        repulo_proba p;
+        repulo_proba p(alk_p);
         EXPECT_EQ(p.r->LovesDb(), db) << mag;
         EXPECT_EQ(p.r->LovesSzunet(), szunet) << mag;
         EXPECT_FLOAT_EQ(p.r->FSebesseg(), f) << mag;
@@ -127,7 +135,7 @@ TEST_F(Vilag, RepuloVeletlenSzamaiAzEpitesSorrendjeben) {
 TEST_F(Vilag, RepuloFordulasiSebessegeMindigAMegengedettNegyEgyike) {
     std::srand(3);
     for (int i = 0; i < 200; ++i) {
-        repulo_proba p;
+        repulo_proba p(alk_p);
         const float f = p.r->FSebesseg();
         EXPECT_TRUE(f == 0.1f || f == 0.2f || f == -0.1f || f == -0.2f) << f;
     }
@@ -135,7 +143,7 @@ TEST_F(Vilag, RepuloFordulasiSebessegeMindigAMegengedettNegyEgyike) {
 
 TEST_F(Vilag, RepuloSorozatai21FramenkentEsUjSzunet) {
     std::srand(99);
-    repulo_proba p;
+    repulo_proba p(alk_p);
     p.r->UjLoves();  // starts the pause timer
     const int db = p.r->LovesDb();
     const int szunet = p.r->LovesSzunet();
@@ -176,7 +184,7 @@ TEST_F(Vilag, RepuloSorozatai21FramenkentEsUjSzunet) {
 
 TEST_F(Vilag, RovidFramekenARepuloSosemLo) {
     std::srand(5);
-    repulo_proba p;
+    repulo_proba p(alk_p);
     idotartam = 0.0116;  // just under the reference frame
     p.r->UjLoves();
     proba_ora += 10;  // well past any pause
@@ -192,8 +200,9 @@ TEST_F(Vilag, ALovedekARepuloEleBeEsAHaladasIranyaba) {
     };
     for (const eset& e : {eset{0, 468, 400, 180}, eset{90, 500, 368, 270},
                           eset{180, 532, 400, 360}}) {
+        alk_p->Terep_lista()->Torol(nullptr, true);
         std::srand(1);
-        repulo_proba p(e.irany);
+        repulo_proba p(alk_p, e.irany);
         p.r->UjLoves();
         proba_ora += 7;
         for (int i = 0; i < 21; ++i) p.r->UjLoves();
@@ -213,7 +222,7 @@ TEST_F(Vilag, ALovedekARepuloEleBeEsAHaladasIranyaba) {
 
 TEST_F(Vilag, RepuloFordulasiSebessegeHaromMasodpercUtanValtozik) {
     std::srand(21);
-    repulo_proba p;
+    repulo_proba p(alk_p);
     const float f0 = p.r->FSebesseg();
     for (int i = 0; i < 3; ++i) {
         p.r->Fordul(0);
@@ -238,13 +247,13 @@ TEST_F(Vilag, RepuloFordulasiSebessegeHaromMasodpercUtanValtozik) {
 
 TEST_F(Vilag, RepuloHatrafeleHaladEsAtfordul) {
     std::srand(2);
-    repulo_proba p;
+    repulo_proba p(alk_p);
     p.r->XBeallit(-62);
     p.r->Mozgat();  // heading about 0: it travels to the left, past -64
     EXPECT_FLOAT_EQ(p.r->X(), 1024);
     const float t[6] = {1027, 400, 64, 45, 35, 180};
     repulo jobbra(t);
-    jobbra.AlkalmazasBeallit(p.a.get());
+    jobbra.AlkalmazasBeallit(alk_p);
     jobbra.Mozgat();
     EXPECT_FLOAT_EQ(jobbra.X(), -64);
 }
