@@ -1,9 +1,11 @@
 // The world objects: planets, flyers and their shots, items, backgrounds.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "files.h"
@@ -21,15 +23,35 @@ protected:
         idotartam = 0.0117;  // frame factor 1
         proba_ora = 1000;
         SysHivasokBeallit({ProbaOra, nullptr, nullptr});
-        // Made before any test seeds the generator: the application's own
-        // construction may draw random numbers.
+    }
+    void TearDown() override { SysHivasokAlap(); }
+};
+
+// The flyer's shots go into the application's world list, so these tests make
+// one, before any test seeds the generator: its construction may draw numbers.
+// The application reads its start-up files from the working directory; where
+// the build has made the game's data directory, it is made there.
+class Loves : public Vilag {
+protected:
+    void SetUp() override {
+        Vilag::SetUp();
+        char hol[4096];
+        if (getcwd(hol, sizeof hol)) regi_konyvtar = hol;
+        const std::string adat = ZV_ADAT_DIR;
+        if (access((adat + "/menu.txt").c_str(), R_OK) == 0) {
+            ASSERT_EQ(chdir(adat.c_str()), 0);
+        }
         alk_p = new alkalmazas;
     }
     void TearDown() override {
         delete alk_p;
-        SysHivasokAlap();
+        if (!regi_konyvtar.empty()) {
+            EXPECT_EQ(chdir(regi_konyvtar.c_str()), 0);
+        }
+        Vilag::TearDown();
     }
     alkalmazas* alk_p = nullptr;
+    std::string regi_konyvtar;
 };
 
 // ---- planets -----------------------------------------------------------------
@@ -100,7 +122,7 @@ TEST_F(Vilag, HintazoBolygoMozgasaFordulEloreEsAtfordul) {
 
 // ---- flyers ------------------------------------------------------------------
 
-// A flyer at (500, 400) whose shots go into the test's application.
+// A flyer at (500, 400) whose shots go into the given application, if any.
 struct repulo_proba {
     alkalmazas* a;
     std::unique_ptr<repulo> r;
@@ -109,7 +131,7 @@ struct repulo_proba {
         r = std::make_unique<repulo>(t);
         r->AlkalmazasBeallit(a);
     }
-    int Lovesek() const { return a->Terep_lista()->Darab(); }
+    int Lovesek() const { return a ? a->Terep_lista()->Darab() : -1; }
 };
 
 TEST_F(Vilag, RepuloVeletlenSzamaiAzEpitesSorrendjeben) {
@@ -122,7 +144,7 @@ TEST_F(Vilag, RepuloVeletlenSzamaiAzEpitesSorrendjeben) {
         const int utana = std::rand();
 
         std::srand(mag);
-        repulo_proba p(alk_p);
+        repulo_proba p(nullptr);
         EXPECT_EQ(p.r->LovesDb(), db) << mag;
         EXPECT_EQ(p.r->LovesSzunet(), szunet) << mag;
         EXPECT_FLOAT_EQ(p.r->FSebesseg(), f) << mag;
@@ -135,13 +157,13 @@ TEST_F(Vilag, RepuloVeletlenSzamaiAzEpitesSorrendjeben) {
 TEST_F(Vilag, RepuloFordulasiSebessegeMindigAMegengedettNegyEgyike) {
     std::srand(3);
     for (int i = 0; i < 200; ++i) {
-        repulo_proba p(alk_p);
+        repulo_proba p(nullptr);
         const float f = p.r->FSebesseg();
         EXPECT_TRUE(f == 0.1f || f == 0.2f || f == -0.1f || f == -0.2f) << f;
     }
 }
 
-TEST_F(Vilag, RepuloSorozatai21FramenkentEsUjSzunet) {
+TEST_F(Loves, RepuloSorozatai21FramenkentEsUjSzunet) {
     std::srand(99);
     repulo_proba p(alk_p);
     p.r->UjLoves();  // starts the pause timer
@@ -182,7 +204,7 @@ TEST_F(Vilag, RepuloSorozatai21FramenkentEsUjSzunet) {
     EXPECT_EQ(p.r->LovesSzamlalo(), 0);
 }
 
-TEST_F(Vilag, RovidFramekenARepuloSosemLo) {
+TEST_F(Loves, RovidFramekenARepuloSosemLo) {
     std::srand(5);
     repulo_proba p(alk_p);
     idotartam = 0.0116;  // just under the reference frame
@@ -193,7 +215,7 @@ TEST_F(Vilag, RovidFramekenARepuloSosemLo) {
     EXPECT_EQ(p.r->LovesSzamlalo(), 0);
 }
 
-TEST_F(Vilag, ALovedekARepuloEleBeEsAHaladasIranyaba) {
+TEST_F(Loves, ALovedekARepuloEleBeEsAHaladasIranyaba) {
     struct eset {
         float irany;
         float lx, ly, li;
@@ -222,7 +244,7 @@ TEST_F(Vilag, ALovedekARepuloEleBeEsAHaladasIranyaba) {
 
 TEST_F(Vilag, RepuloFordulasiSebessegeHaromMasodpercUtanValtozik) {
     std::srand(21);
-    repulo_proba p(alk_p);
+    repulo_proba p(nullptr);
     const float f0 = p.r->FSebesseg();
     for (int i = 0; i < 3; ++i) {
         p.r->Fordul(0);
@@ -247,13 +269,12 @@ TEST_F(Vilag, RepuloFordulasiSebessegeHaromMasodpercUtanValtozik) {
 
 TEST_F(Vilag, RepuloHatrafeleHaladEsAtfordul) {
     std::srand(2);
-    repulo_proba p(alk_p);
+    repulo_proba p(nullptr);
     p.r->XBeallit(-62);
     p.r->Mozgat();  // heading about 0: it travels to the left, past -64
     EXPECT_FLOAT_EQ(p.r->X(), 1024);
     const float t[6] = {1027, 400, 64, 45, 35, 180};
     repulo jobbra(t);
-    jobbra.AlkalmazasBeallit(alk_p);
     jobbra.Mozgat();
     EXPECT_FLOAT_EQ(jobbra.X(), -64);
 }
