@@ -98,6 +98,7 @@ TEST_F(Vilag, HintazoBolygoFordulasaAVegeken) {
         {"down the sweep past -90, then back", -89.9f, 0, {-90.2f, -89.7f, -89.4f}},
         {"from 0 to the right", 0, 1, {0.3f, 0.6f}},
         {"at exactly 90 turns at once", 90, 1, {89.7f, 89.4f}},
+        {"at exactly -90 turns at once", -90, 0, {-89.7f}},
         {"beyond -90 turns at once", -95, 0, {-89.7f}},
     };
     for (const auto& e : esetek) {
