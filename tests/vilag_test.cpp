@@ -11,6 +11,7 @@
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "objects/vilag.h"
+#include "tamogatas/kor_tamogatas.h"
 
 namespace {
 
@@ -29,29 +30,21 @@ protected:
 
 // The flyer's shots go into the application's world list, so these tests make
 // one, before any test seeds the generator: its construction may draw numbers.
-// The application reads its start-up files from the working directory; where
-// the build has made the game's data directory, it is made there.
+// It reads its start-up files from a private working directory.
 class Loves : public Vilag {
 protected:
     void SetUp() override {
         Vilag::SetUp();
-        char hol[4096];
-        if (getcwd(hol, sizeof hol)) regi_konyvtar = hol;
-        const std::string adat = ZV_ADAT_DIR;
-        if (access((adat + "/menu.txt").c_str(), R_OK) == 0) {
-            ASSERT_EQ(chdir(adat.c_str()), 0);
-        }
+        konyvtar = std::make_unique<teszt::munka_konyvtar>("loves");
         alk_p = new alkalmazas;
     }
     void TearDown() override {
         delete alk_p;
-        if (!regi_konyvtar.empty()) {
-            EXPECT_EQ(chdir(regi_konyvtar.c_str()), 0);
-        }
+        konyvtar.reset();
         Vilag::TearDown();
     }
+    std::unique_ptr<teszt::munka_konyvtar> konyvtar;
     alkalmazas* alk_p = nullptr;
-    std::string regi_konyvtar;
 };
 
 // ---- planets -----------------------------------------------------------------
