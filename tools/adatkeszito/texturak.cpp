@@ -910,17 +910,22 @@ kep Logo3(betuk& b) {
 kep Cim(betuk& b, int eh) {
     kep k(512, 64);
     const char* s = "ZORVANTA";
-    // Letters spread to fill the width the title is shown at.
-    const int meret = 58;
+    // Wide letters: the title is shown at 230 x 24, so the word is stretched sideways
+    // to fill the picture rather than spaced out.
+    const int meret = 56;
     const float w = b.sans.Szelesseg(s, meret);
-    const float koz = (504.0f - w) / 7.0f;
-    kep maszk(512, 64);
-    float x = 4;
+    kep szo(1024, 64);
     const float alap = eh * 0.5f + meret * 0.36f;
-    for (const char* p = s; *p; ++p) {
-        const std::string betu(1, *p);
-        b.sans.Ir(maszk, betu, x, alap, meret, Szin(1, 1, 1));
-        x += b.sans.Szelesseg(betu, meret) + koz;
+    b.sans.Ir(szo, s, 2, alap, meret, Szin(1, 1, 1));
+    const float sx = 504.0f / (w + 2);
+    kep maszk(512, 64);
+    for (int yy = 0; yy < 64; ++yy) {
+        for (int xx = 0; xx < 512; ++xx) {
+            szin c;
+            float a = 0;
+            szo.Mintaz((xx + 0.5f - 4) / sx + 2, yy + 0.5f, c, a);
+            if (a > 0) maszk.Allit(xx, yy, Szin(1, 1, 1), a);
+        }
     }
     kep izzas = maszk;
     for (int yy = 0; yy < 64; ++yy)
@@ -949,10 +954,13 @@ kep BetuKep(betutipus& mono, int cella) {
     kep racs(m, m);
     const int meret = cella * 13 / 16;
     for (unsigned c = 32; c < 256; ++c) {
-        if (c >= 127 && c < 160) continue;
-        const float cx = (c % 16) * cella + cella * 0.5f;
-        const float alap = (c / 16) * cella + cella * 0.75f;
-        mono.Jel(racs, c, cx, alap, meret, Szin(1, 1, 1));
+        if (c >= 127 && c < 160) continue;  // control codes; 160 to 255 are Latin-1
+        // Each glyph is drawn into its own cell so that a tall accent cannot reach the neighbour.
+        kep egy(cella, cella);
+        mono.Jel(egy, c, cella * 0.5f, cella * 0.75f, meret, Szin(1, 1, 1));
+        const int x0 = static_cast<int>(c % 16) * cella, y0 = static_cast<int>(c / 16) * cella;
+        for (int y = 0; y < cella; ++y)
+            for (int x = 0; x < cella; ++x) racs.Allit(x0 + x, y0 + y, Szin(1, 1, 1), egy.Fedes(x, y));
     }
     // The ordinary grid mirrored top to bottom: the text drawing maps a cell's
     // bottom edge to the top of the character.
