@@ -952,7 +952,7 @@ kep Cim(betuk& b, int eh) {
 kep BetuKep(betutipus& mono, int cella) {
     const int m = cella * 16;
     kep racs(m, m);
-    const int meret = cella * 13 / 16;
+    const int meret = cella * 7 / 8;  // advance about 0.53 of a cell, as most callers space their text
     for (unsigned c = 32; c < 256; ++c) {
         if (c >= 127 && c < 160) continue;  // control codes; 160 to 255 are Latin-1
         // Each glyph is drawn into its own cell so that a tall accent cannot reach the neighbour.
