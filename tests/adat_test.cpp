@@ -1,0 +1,701 @@
+// The game's data directory as the build writes it: every picture decodes with
+// our reader, the sets are numbered without gaps, each texture's alpha and mask
+// extent suit the way it is blended, the font grid is where the text drawing
+// looks, the level maps say what their sources say, and the maker repeats itself.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "render/megjelenites.h"
+#include "render/tga.h"
+#include "tamogatas/adat_png.h"
+#include "tamogatas/gl_kornyezet.h"
+#include "tamogatas/tga_iro.h"
+
+namespace {
+
+const std::string ADAT = ZV_ADAT_DIR;
+const std::string FORRAS = std::string(ZV_FORRAS_DIR) + "/data";
+const std::string KESZITO = std::string(ZV_BUILD_DIR) + "/tools/adatkeszito/zv_adatkeszito";
+
+std::string Nev(const char* minta, int n) {
+    char b[100];
+    std::snprintf(b, sizeof b, minta, n);
+    return b;
+}
+
+bool Letezik(const std::string& ut) {
+    std::ifstream f(ut, std::ios::binary);
+    return static_cast<bool>(f);
+}
+
+std::vector<unsigned char> Bajtok(const std::string& ut) {
+    std::ifstream f(ut, std::ios::binary);
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+std::string Szoveg(const std::string& ut) {
+    std::ifstream f(ut, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Decodes a file as the game does: textures with their mask, maps without.
+::testing::AssertionResult Olvas(const std::string& ut, TGAImg& k, bool maszk) {
+    const std::vector<unsigned char> b = Bajtok(ut);
+    if (b.empty()) return ::testing::AssertionFailure() << ut << " is missing or empty";
+    const int r = k.Dekodol(b.data(), b.size(), maszk);
+    if (r != TGAImg::OK) return ::testing::AssertionFailure() << ut << " does not decode: " << r;
+    if (k.GetBPP() != 32) return ::testing::AssertionFailure() << ut << " has " << k.GetBPP() << " bits";
+    return ::testing::AssertionSuccess();
+}
+
+int Alfa(const TGAImg& k, int x, int y) { return k.GetImg()[(y * k.GetWidth() + x) * 4 + 3]; }
+
+// Files numbered from 1 without a gap: how many the game will count.
+int Szamol(const std::string& minta) {
+    int n = 1;
+    while (Letezik(ADAT + "/" + Nev(minta.c_str(), n))) ++n;
+    return n - 1;
+}
+
+// How each texture is drawn decides where its picture lies in alpha.
+enum keveres { INVERZ, ADDITIV, NINCS };
+
+struct textura_eset {
+    int szam;  // file number
+    int w, h;
+    keveres kev;
+    int ew, eh;       // the mask extent teglalap is meant to show
+    bool kozep;       // the centre pixel carries picture
+    bool sarok_ures;  // the top-left pixel shows nothing under its blend
+};
+
+const textura_eset TEXTURAK[] = {
+    {1, 32, 32, ADDITIV, 32, 32, true, true},
+    {2, 64, 64, ADDITIV, 64, 64, true, true},      // star, projectile, trail
+    {3, 64, 64, INVERZ, 64, 64, true, true},       // meteor
+    {4, 256, 256, ADDITIV, 256, 256, false, true}, // nebula
+    {5, 512, 512, INVERZ, 512, 512, true, false},  // logos
+    {6, 512, 512, INVERZ, 512, 512, true, false},
+    {7, 512, 512, INVERZ, 512, 512, true, false},
+    {8, 512, 512, ADDITIV, 512, 512, false, true}, // font
+    {9, 64, 64, INVERZ, 64, 64, true, true},       // energy
+    {10, 32, 32, INVERZ, 32, 32, true, true},
+    {11, 256, 16, NINCS, 256, 16, true, false},    // gauge frame
+    {12, 256, 16, NINCS, 256, 16, true, false},    // gauge fill
+    {13, 64, 64, ADDITIV, 64, 64, true, true},     // explosion
+    {14, 32, 32, INVERZ, 32, 32, true, true},      // meteor explosion
+    {15, 64, 64, ADDITIV, 64, 64, false, true},     // shield: a ring
+    {16, 64, 64, INVERZ, 64, 64, true, true},      // large energy
+    {17, 64, 64, INVERZ, 64, 64, true, true},      // special items
+    {18, 64, 64, INVERZ, 64, 64, true, true},
+    {19, 64, 64, INVERZ, 64, 64, true, true},
+    {20, 64, 64, INVERZ, 64, 64, true, true},
+    {21, 64, 64, INVERZ, 64, 64, true, true},
+    {22, 32, 32, INVERZ, 32, 32, true, true},
+    {23, 128, 128, ADDITIV, 128, 128, false, true},// planet outer layer: a rim
+    {24, 128, 128, ADDITIV, 128, 128, true, true}, // planet
+    {25, 256, 256, INVERZ, 256, 256, true, false}, // menu backdrop
+    {26, 32, 32, INVERZ, 26, 32, false, false},    // cursor: 23 x 28 on screen, tip at the top-left pixel
+    {27, 512, 4, INVERZ, 512, 4, true, true},      // divider
+    {28, 512, 64, INVERZ, 512, 53, false, true},   // title: 230 x 24 on screen
+    {29, 512, 256, INVERZ, 433, 256, true, false}, // message window: 416 x 246 on screen
+    {30, 32, 32, INVERZ, 32, 32, true, false},     // arrows
+    {31, 32, 32, INVERZ, 32, 32, true, false},
+    {32, 32, 512, INVERZ, 25, 512, true, false},   // scroll track: 22 x 453 on screen
+    {33, 256, 256, INVERZ, 256, 192, false, false},// marker frame: 4:3 like the thumbnails
+    {34, 64, 64, INVERZ, 64, 64, true, true},      // tick
+    {35, 128, 128, INVERZ, 128, 90, true, true},   // flyer: 64 x 45 on screen
+    {36, 128, 128, INVERZ, 128, 128, false, true}, // black hole (its centre is off the middle)
+};
+
+TEST(Adat, TexturaSzamozas) {
+    EXPECT_EQ(Szamol("textura/t%d.tga"), TEXTURA_SZAM);
+    EXPECT_EQ(sizeof TEXTURAK / sizeof TEXTURAK[0], static_cast<std::size_t>(TEXTURA_SZAM));
+}
+
+TEST(Adat, TexturakMereteAlfajaEsKiterjedese) {
+    for (const textura_eset& e : TEXTURAK) {
+        SCOPED_TRACE("t" + std::to_string(e.szam));
+        TGAImg k;
+        ASSERT_TRUE(Olvas(ADAT + "/" + Nev("textura/t%d.tga", e.szam), k, true));
+        EXPECT_EQ(k.GetWidth(), e.w);
+        EXPECT_EQ(k.GetHeight(), e.h);
+        // Powers of two: OpenGL 1.1 takes nothing else.
+        EXPECT_EQ(e.w & (e.w - 1), 0);
+        EXPECT_EQ(e.h & (e.h - 1), 0);
+        EXPECT_EQ(k.MaszkW(), e.ew);
+        EXPECT_EQ(k.MaszkH(), e.eh);
+        const int kozep = Alfa(k, e.w / 2, e.h / 2), sarok = Alfa(k, 0, 0);
+        int legkisebb = 255, legnagyobb = 0;
+        for (int i = 0; i < e.w * e.h; ++i) {
+            legkisebb = std::min<int>(legkisebb, k.GetImg()[i * 4 + 3]);
+            legnagyobb = std::max<int>(legnagyobb, k.GetImg()[i * 4 + 3]);
+        }
+        // Somewhere the picture shows strongly under its blend.
+        if (e.kev == INVERZ) {
+            EXPECT_LE(legkisebb, 10);
+        } else if (e.kev == ADDITIV) {
+            EXPECT_GE(legnagyobb, 180);
+        }
+        switch (e.kev) {
+            case INVERZ:
+                if (e.kozep) {
+                    EXPECT_LE(kozep, 64) << "the picture should cover its middle";
+                }
+                if (e.sarok_ures) {
+                    EXPECT_GE(sarok, 250) << "the corner should let the screen through";
+                }
+                // Outside the intended extent nothing may show.
+                for (int y = 0; y < e.h; ++y) {
+                    for (int x = 0; x < e.w; ++x) {
+                        if (x >= e.ew || y >= e.eh) {
+                            ASSERT_GE(Alfa(k, x, y), 250) << x << "," << y;
+                        }
+                    }
+                }
+                break;
+            case ADDITIV:
+                if (e.kozep) {
+                    EXPECT_GE(kozep, 100) << "an added picture should be bright in its middle";
+                }
+                if (e.sarok_ures) {
+                    EXPECT_LE(sarok, 5) << "an added picture should add nothing at its corner";
+                }
+                break;
+            case NINCS: {
+                // Drawn without blending and tinted by the bar colour: light pixels.
+                long ossz = 0;
+                for (int i = 0; i < e.w * e.h; ++i) ossz += k.GetImg()[i * 4 + 1];
+                EXPECT_GT(ossz / (e.w * e.h), 70);
+                break;
+            }
+        }
+    }
+}
+
+TEST(Adat, KurzorHegyeABalFelsoPixel) {
+    TGAImg k;
+    ASSERT_TRUE(Olvas(ADAT + "/textura/t26.tga", k, true));
+    EXPECT_LE(Alfa(k, 0, 0), 128);
+    EXPECT_GE(Alfa(k, 31, 0), 250);
+}
+
+// The font: cell row c / 16 counted from the bottom of the picture; the text
+// drawing puts the top of a character at t = 1 - row / 16, the bottom edge of its cell.
+struct betu_cella {
+    const TGAImg& k;
+    int kod;
+    int cella() const { return k.GetWidth() / 16; }
+    // Coverage of the character as it appears on screen: (x, y) from its top-left.
+    int Ernyon(int x, int y) const {
+        const int c = cella();
+        const int oszlop = kod % 16, sor = kod / 16;
+        const int px = oszlop * c + x;
+        const int also_szel = k.GetHeight() - sor * c;  // picture row where the screen's top edge samples
+        const int py = also_szel - 1 - y;
+        return Alfa(k, px, py);
+    }
+    int Osszes() const {
+        int s = 0;
+        for (int y = 0; y < cella(); ++y)
+            for (int x = 0; x < cella(); ++x) s += Ernyon(x, y);
+        return s;
+    }
+};
+
+TEST(Adat, BetukeszletRacsa) {
+    TGAImg k;
+    ASSERT_TRUE(Olvas(ADAT + "/textura/t8.tga", k, true));
+    ASSERT_EQ(k.GetWidth(), k.GetHeight());
+    EXPECT_EQ(k.GetWidth() % 16, 0);
+    EXPECT_EQ(betu_cella({k, ' '}).Osszes(), 0);
+    for (int c = 33; c <= 126; ++c) EXPECT_GT(betu_cella({k, c}).Osszes(), 255 * 8) << "code " << c;
+    // Upright on screen: the bar of T at the top, the bar of L at the bottom, the tail of g below the middle.
+    auto sor_osszeg = [&](int kod, int y) {
+        int s = 0;
+        for (int x = 0; x < k.GetWidth() / 16; ++x) s += betu_cella({k, kod}).Ernyon(x, y);
+        return s;
+    };
+    auto legszelesebb = [&](int kod) {
+        int legjobb = 0, hol = 0;
+        for (int y = 0; y < k.GetWidth() / 16; ++y)
+            if (sor_osszeg(kod, y) > legjobb) {
+                legjobb = sor_osszeg(kod, y);
+                hol = y;
+            }
+        return hol;
+    };
+    const int fel = k.GetWidth() / 32;
+    EXPECT_LT(legszelesebb('T'), fel);
+    EXPECT_GT(legszelesebb('L'), fel);
+    EXPECT_GT(legszelesebb('_'), legszelesebb('T'));
+    // Left and right are not exchanged: the stem of 'L' is on the left.
+    int bal = 0, jobb = 0;
+    const int c = k.GetWidth() / 16;
+    for (int y = 0; y < c; ++y)
+        for (int x = 0; x < c; ++x) (x < c / 2 ? bal : jobb) += betu_cella({k, 'L'}).Ernyon(x, y);
+    EXPECT_GT(bal, jobb);
+}
+
+// The text drawing on real OpenGL with the real font: "T" shows its bar at the top.
+TEST(Adat, BetukeszletAKepernyon) {
+    GL_KORNYEZET_KELL();
+    TGAImg k;
+    ASSERT_EQ(k.Load((ADAT + "/textura/t8.tga").c_str()), TGAImg::OK);
+    glBindTexture(GL_TEXTURE_2D, k.GetID());
+    glColor3f(1, 1, 1);
+    szoveg_kiir("T?", 100, 100, 64, 64, 64);
+    int legjobb = 0, hol = -1;
+    for (int y = 100; y < 164; ++y) {
+        int s = 0;
+        for (int x = 100; x < 164; ++x) s += teszt::Pixel(x, y)[0] > 128;
+        if (s > legjobb) {
+            legjobb = s;
+            hol = y;
+        }
+    }
+    EXPECT_GT(legjobb, 20);
+    EXPECT_LT(hol, 132) << "the bar of T should be in the upper half";
+}
+
+// ---- levels ------------------------------------------------------------------
+
+struct palya_forras {
+    int r = -1, g = -1, b = -1;
+    std::vector<std::string> sorok;
+};
+
+// Reads a level source the simple way: key lines, comments, and 24 rows of cells.
+palya_forras ForrasOlvas(const std::string& ut) {
+    palya_forras p;
+    std::istringstream be(Szoveg(ut));
+    std::string sor;
+    while (std::getline(be, sor)) {
+        if (sor.empty() || sor[0] == '#') continue;
+        if (sor.rfind("szin ", 0) == 0) {
+            std::istringstream(sor.substr(5)) >> p.r >> p.g >> p.b;
+        } else if (sor.rfind("nev ", 0) != 0 && sor.rfind("tarolas", 0) != 0) {
+            p.sorok.push_back(sor);
+        }
+    }
+    return p;
+}
+
+struct cella_szin {
+    char jel;
+    int r, g, b;
+};
+const cella_szin CELLAK[] = {{'M', 255, 0, 0}, {'V', 0, 0, 255}, {'S', 255, 255, 0}, {'K', 0, 255, 0}, {'R', 0, 255, 255}};
+
+class Palyak : public ::testing::TestWithParam<bool> {};
+
+TEST_P(Palyak, TerkepekEsKepekParban) {
+    const bool multi = GetParam();
+    const std::string mappa = multi ? "multi_palya" : "palya";
+    const int db = Szamol(mappa + "/p%d.tga");
+    EXPECT_GE(db, multi ? 6 : 12);
+    EXPECT_EQ(Szamol(mappa + "_kep/p%d.tga"), db);
+    std::set<std::vector<int>> arnyalatok;
+    std::set<int> tipusok, sorrendek;
+    for (int n = 1; n <= db; ++n) {
+        SCOPED_TRACE(mappa + " " + std::to_string(n));
+        const std::string ut = ADAT + "/" + Nev((mappa + "/p%d.tga").c_str(), n);
+        const std::vector<unsigned char> fajl = Bajtok(ut);
+        ASSERT_GE(fajl.size(), 18u);
+        tipusok.insert(fajl[2]);
+        sorrendek.insert(fajl[17] & 0x20);
+        TGAImg k;
+        ASSERT_TRUE(Olvas(ut, k, false));
+        ASSERT_EQ(k.GetWidth(), 32);
+        ASSERT_EQ(k.GetHeight(), 25);
+        const palya_forras f = ForrasOlvas(FORRAS + "/" + Nev((mappa + "/p%d.txt").c_str(), n));
+        ASSERT_EQ(f.sorok.size(), 24u);
+        const unsigned char* p = k.GetImg();
+        const unsigned char* tint = p + 24 * 32 * 4;
+        EXPECT_EQ(tint[0], f.r);
+        EXPECT_EQ(tint[1], f.g);
+        EXPECT_EQ(tint[2], f.b);
+        arnyalatok.insert({tint[0], tint[1], tint[2]});
+        int targyak = 0;
+        for (int r = 0; r < 25; ++r) {
+            for (int c = 0; c < 32; ++c) {
+                const unsigned char* q = p + (r * 32 + c) * 4;
+                char jel = '.';
+                for (const cella_szin& cs : CELLAK)
+                    if (q[0] == cs.r && q[1] == cs.g && q[2] == cs.b) jel = cs.jel;
+                if (r == 24) {
+                    // The tint row holds no object; the tint itself is no cell colour.
+                    EXPECT_EQ(jel, '.') << "column " << c;
+                    continue;
+                }
+                ASSERT_EQ(f.sorok[r].size(), 32u);
+                EXPECT_EQ(jel, f.sorok[r][c]) << "row " << r << " column " << c;
+                if (jel != '.') ++targyak;
+            }
+        }
+        EXPECT_GE(targyak, 1);
+        TGAImg kep;
+        ASSERT_TRUE(Olvas(ADAT + "/" + Nev((mappa + "_kep/p%d.tga").c_str(), n), kep, true));
+        EXPECT_EQ(kep.GetWidth(), 256);
+        EXPECT_EQ(kep.GetHeight(), 256);
+        // The selector takes every thumbnail's extent from the one-player thumbnail of its
+        // index: all frame the same 4:3 miniature.
+        EXPECT_EQ(kep.MaszkW(), 256);
+        EXPECT_EQ(kep.MaszkH(), 192);
+        EXPECT_LE(Alfa(kep, 128, 96), 5);
+        EXPECT_LE(Alfa(kep, 255, 191), 249);
+    }
+    EXPECT_EQ(arnyalatok.size(), static_cast<std::size_t>(db)) << "every level has its own tint";
+    EXPECT_EQ(tipusok, (std::set<int>{2, 10}));
+    EXPECT_EQ(sorrendek.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EgyEsKetJatekos, Palyak, ::testing::Values(false, true));
+
+TEST(Adat, MenuFajl) {
+    EXPECT_EQ(Szoveg(ADAT + "/menu.txt"),
+              "New game\n1\nOne player\n4\nTwo players\n5\n2\nBack to the game\n6\nQuit\n3\n");
+}
+
+
+// ---- the pictures together, drawn the way the game draws them ----------------
+
+// A small generator of our own so the scenes are the same every time.
+struct kocka {
+    unsigned s = 12345;
+    int operator()(int n) {
+        s = s * 1103515245u + 12345u;
+        return static_cast<int>((s >> 16) % static_cast<unsigned>(n));
+    }
+};
+
+void Keveres(bool inverz) {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    if (inverz) {
+        glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+    } else {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    }
+}
+
+void Rajz(int tex, double x, double y, double w, double h, bool inverz, float r = 1, float g = 1, float b = 1,
+          float a = 1, double szog = 0, bool kozepen = false, int kiterjedes = -2) {
+    Keveres(inverz);
+    glColor4f(r, g, b, a);
+    glBindTexture(GL_TEXTURE_2D, textura[tex].GetID());
+    glPushMatrix();
+    glTranslatef(static_cast<float>(x), static_cast<float>(y), 0);
+    if (szog != 0) glRotatef(static_cast<float>(szog), 0, 0, 1);
+    const int t = kiterjedes == -2 ? tex : kiterjedes;
+    if (kozepen) {
+        teglalap(-w / 2, -h / 2, w, h, t, 0);
+    } else {
+        teglalap(0, 0, w, h, t, 0);
+    }
+    glPopMatrix();
+}
+
+void Szoveg(const char* s, double x, double y, double suruseg, double meret, float r = 1, float g = 1, float b = 1) {
+    glBindTexture(GL_TEXTURE_2D, textura[TX_BETU].GetID());
+    glColor3f(r, g, b);
+    szoveg_kiir(s, x, y, suruseg, meret, meret);
+}
+
+void Kijelzo(double x, double y, double w, double h, float r, float g, float b, double szazalek, bool szammal) {
+    glColor3f(r, g, b);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    for (int i = 0; i < 2; ++i) {
+        glBindTexture(GL_TEXTURE_2D, textura[i == 0 ? TX_KIJELZO_KERET : TX_KIJELZO_TOLTES].GetID());
+        glPushMatrix();
+        glTranslatef(static_cast<float>(x), static_cast<float>(y), 0);
+        teglalap(0, 0, i == 0 ? w : szazalek / 100 * w, h, i == 0 ? TX_KIJELZO_KERET : TX_KIJELZO_TOLTES, 0);
+        glPopMatrix();
+    }
+    if (szammal) {
+        char t[100];
+        std::snprintf(t, sizeof t, "%d ?", static_cast<int>(szazalek));
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        Szoveg(t, x + w + 20, y, 19, 20);
+    }
+}
+
+void Korvonal(double x, double y, double w, double h, float v) {
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glColor3f(v, v, v);
+    glPushMatrix();
+    glTranslatef(static_cast<float>(x - 1), static_cast<float>(y - 1), 0);
+    teglalap(0, 0, w + 2, h + 2, -1, 0);
+    glPopMatrix();
+    glEnable(GL_TEXTURE_2D);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+void Kiment(const char* nev) {
+    const char* hova = std::getenv("ZV_KEPEK");
+    if (hova) {
+        EXPECT_TRUE(teszt::PngIr(std::string(hova) + "/" + nev, 1024, 768, teszt::Kep()));
+    }
+}
+
+int Fenyesseg(int x, int y) {
+    const auto p = teszt::Pixel(x, y);
+    return p[0] + p[1] + p[2];
+}
+
+class Jelenet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GL_KORNYEZET_KELL();
+        // The game finds its data by relative names.
+        char hol[4096];
+        ASSERT_NE(getcwd(hol, sizeof hol), nullptr);
+        regi = hol;
+        ASSERT_EQ(chdir(ADAT.c_str()), 0);
+        TexturaBetolt();
+        ASSERT_EQ(textura_db, TEXTURA_SZAM);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    void TearDown() override {
+        TexturaFelszabadit();
+        if (!regi.empty()) {
+            EXPECT_EQ(chdir(regi.c_str()), 0);
+        }
+    }
+    std::string regi;
+};
+
+// A round of level 12 with its start window: background, world, items, a trail with
+// the shield up, explosions of both kinds, gauges, score and window text.
+TEST_F(Jelenet, Jatek) {
+    kocka k;
+    TGAImg terkep;
+    ASSERT_EQ(terkep.PalyaBetolt("palya/p12.tga"), TGAImg::OK);
+    const unsigned char* t = terkep.GetImg() + 24 * 32 * 4;
+    const float tr = t[0] / 255.0f, tg = t[1] / 255.0f, tb = t[2] / 255.0f;
+    for (int i = 0; i < 820; ++i) {
+        const int x = k(1024), y = k(768), s = k(i < 800 ? 6 : 20);
+        Rajz(TX_CSILLAG, x, y, s, s, false);
+    }
+    for (int i = 0; i < 10; ++i) {
+        const int x = k(1024), y = k(768), s = 100 + k(412);
+        const float r = k(1000) / 1000.0f + tr - 0.5f, g = k(1000) / 1000.0f + tg - 0.5f, b = k(1000) / 1000.0f + tb - 0.5f;
+        Rajz(TX_KOD, x - 200, y - 200, s, s, false, r, g, b, 1);
+    }
+    for (int r = 0; r < 24; ++r) {
+        for (int c = 0; c < 32; ++c) {
+            const unsigned char* q = terkep.GetImg() + (r * 32 + c) * 4;
+            const float x = 32.0f * c, y = 32.0f * r;
+            if ((q[0] == 255 && q[1] == 0 && q[2] == 0) || (q[0] == 0 && q[1] == 0 && q[2] == 255)) {
+                Rajz(TX_METEOR, x, y, 32, 32, true);
+            } else if (q[0] == 255 && q[2] == 0 ? q[1] == 255 : (q[0] == 0 && q[1] == 255 && q[2] == 0)) {
+                const bool sarga = q[0] == 255;
+                const float pr = sarga ? 1.0f : 0.5f, pg = 1, pb = sarga ? 0.0f : 1.0f;
+                Kijelzo(x + 32 * 0.04, y - 7, 32, 5, 0.9f, 0.2f, 0.2f, 70, false);
+                Rajz(TX_BOLYGO_KULSO, x, y, 32 * 1.23, 32 * 1.23, false, pr, pg, pb, 1, 0, false, -1);
+                Rajz(TX_BOLYGO, x, y, 32, 32, false, pr, pg, pb);
+            } else if (q[0] == 0 && q[1] == 255 && q[2] == 255) {
+                Rajz(TX_REPULO, x, y, 64, 45, true, 1, 1, 1, 1, k(360), true);
+            }
+        }
+    }
+    for (int i = 0; i < 4; ++i) Rajz(TX_CSILLAG, 300 + 40 * i, 150 + 12 * i, 25, 25, false, 1, 1, 0.5f);
+    for (int i = 0; i < 30; ++i) Rajz(TX_ENERGIA, k(1024), k(768), 30, 30, true);
+    for (int i = 0; i < 7; ++i) Rajz(TX_NAGY_ENERGIA, k(1024), k(768), 50, 50, true);
+    for (int i = 0; i < 5; ++i) Rajz(TX_LASSABB + i, 620 + 40 * i, 690, 28, 28, true);
+    // The craft's trail curving up from its start, brightest at its head.
+    double x = 20, y = 400, irany = 0;
+    for (int i = 0; i < 60; ++i) {
+        x += std::cos(irany / 180 * 3.14159265) * 3;
+        y += std::sin(irany / 180 * 3.14159265) * 3;
+        irany -= 1.2;
+        const float feny = static_cast<float>(std::exp(-(59 - i) * 0.06));
+        Rajz(TX_CSILLAG, x, y, 20, 20, false, 0.941f, 0.941f, 0.745f, feny);
+    }
+    Rajz(TX_PAJZS, x - 5, y - 5, 30, 30, false, 1, 1, 0.7f, 0.6f);
+    for (int i = 0; i < 50; ++i) {
+        const double e = 0.6, m = k(80) * (1 - 0.4 * e);
+        Rajz(TX_ROBBANAS, 700 + (k(4) - 2) * 14, 300 + (k(4) - 2) * 14, m, m, false, 1 - 0.1f * 0.4f, 1 - 0.55f * 0.4f, 0.2f * 0.4f,
+             static_cast<float>(e));
+        const double m2 = k(10);
+        Rajz(TX_ROBBANAS_METEOR, 200 + (k(6) - 3) * 25, 600 + (k(6) - 3) * 25, m2, m2, true, 0.95f, 0.7f, 0.1f, 0.3f);
+    }
+    Kijelzo(30, 670, 161, 8, 0.9f, 0.2f, 0.2f, 80, true);
+    Kijelzo(30, 700, 161, 8, 0.258f, 0.7803f, 1.0f, 64, true);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    Szoveg("128 ?", 30, 30, 19, 40, 0.941f, 0.941f, 0.745f);
+    // The start window.
+    Rajz(TX_ABLAK, 304, 261, 416, 246, true);
+    Korvonal(304, 261, 416, 246, 0.184f);
+    Szoveg("Press enter to start the game! ", 320, 290, 12, 23);
+    Szoveg("Turn to left: Left cursor ", 340, 380, 10, 19, 0.559f, 1, 0.5f);
+    Szoveg("Turn to right: Right cursor ", 340, 410, 10, 19, 0.559f, 1, 0.5f);
+    Kiment("jatek.png");
+    // The panel covers what lies under it: its inside stays a dark blue.
+    const auto panel = teszt::Pixel(600, 480);
+    EXPECT_GT(panel[2], panel[0]);
+    EXPECT_LT(Fenyesseg(600, 480), 300);
+    // The heading line is white text.
+    int feher = 0;
+    for (int yy = 290; yy < 313; ++yy)
+        for (int xx = 320; xx < 700; ++xx) feher += Fenyesseg(xx, yy) > 600;
+    EXPECT_GT(feher, 200);
+}
+
+// The level selector with its thumbnails, ticks, arrows and cursor.
+TEST_F(Jelenet, Valaszto) {
+    ASSERT_GE(p_textura_db, 12);
+    Rajz(TX_CSIK, 10, 100, 887, 3, true);
+    Rajz(TX_CIM, 40, 50, 230, 24, true);
+    Rajz(TX_FEL_NYIL, 900, 175, 22, 22, true);
+    Rajz(TX_LE_NYIL, 900, 650, 22, 22, true);
+    Rajz(TX_SAV, 900, 197, 22, 453, true);
+    for (int i = 0; i < 6; ++i) {
+        const double x = 30 + 295 * (i % 3), y = 210 + 232.5 * (i / 3);
+        Keveres(true);
+        glColor3f(1, 1, 1);
+        glBindTexture(GL_TEXTURE_2D, p_textura[i].GetID());
+        glPushMatrix();
+        glTranslatef(static_cast<float>(x), static_cast<float>(y), 0);
+        teglalap(0, 0, 250, 187.5, i, 1);
+        glPopMatrix();
+        Korvonal(x, y, 250, 187.5, i == 4 ? 1.0f : 0.184f);
+        if (i == 0 || i == 1) Rajz(TX_PIPA, x + 250 - 15, y + 187.5 - 15, 30, 30, true);
+    }
+    Rajz(TX_KURZOR, 500, 520, 23, 28, true);
+    Kiment("valaszto.png");
+    // The miniature fills its frame: no black band at the bottom of the thumbnail.
+    EXPECT_GT(Fenyesseg(30 + 125, 210 + 185), 0);
+    EXPECT_GT(Fenyesseg(30 + 248, 210 + 100), 0);
+}
+
+// The menu: backdrop box with drifting meteors and items, the demo craft's trail, title and items.
+TEST_F(Jelenet, Menu) {
+    kocka k;
+    Rajz(TX_KIS_HATTER, 458, 254, 439, 408, true);
+    for (int i = 0; i < 3; ++i) Rajz(TX_METEOR, 458 + 25 * i + 60, 400, 25, 25, true);
+    for (int i = 0; i < 3; ++i) Rajz(TX_METEOR, 658, 500 + 25 * i, 25, 25, true);
+    for (int i = 0; i < 8; ++i) Rajz(TX_ENERGIA, 458 + k(400), 254 + k(370), 30, 30, true);
+    for (int i = 0; i < 3; ++i) Rajz(TX_NAGY_ENERGIA, 458 + k(390), 254 + k(350), 50, 50, true);
+    Rajz(TX_GYORSABB, 800, 300, 22, 22, true);
+    for (int i = 0; i < 40; ++i) {
+        const float feny = static_cast<float>(std::exp(-(39 - i) * 0.08));
+        Rajz(TX_CSILLAG, 478 + i * 2.8, 454 - i * 1.0, 20, 20, false, 0.941f, 0.941f, 0.745f, feny);
+    }
+    Rajz(TX_CSIK, 10, 100, 887, 3, true);
+    Rajz(TX_CIM, 40, 50, 230, 24, true);
+    const char* pontok[] = {"New game\n", "Back to the game\n", "Quit\n"};
+    for (int a = 0; a < 3; ++a) {
+        glEnable(GL_TEXTURE_2D);
+        if (a == 0) {
+            Szoveg(pontok[a], 30, 350 + 30 * a, 12, 21, 0.454f, 0.278f, 0.278f);
+        } else {
+            Szoveg(pontok[a], 30, 350 + 30 * a, 12, 21);
+        }
+    }
+    Rajz(TX_KURZOR, 80, 392, 23, 28, true);
+    Kiment("menu.png");
+    // Inside the box the backdrop is dark but not black; the screen outside stays black.
+    EXPECT_GT(Fenyesseg(470, 640), 0);
+    EXPECT_EQ(Fenyesseg(300, 640), 0);
+}
+
+// ---- the maker -----------------------------------------------------------------
+
+class Keszito : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = teszt::UjKonyvtar();
+        ASSERT_FALSE(dir.empty());
+    }
+    void TearDown() override { teszt::KonyvtarTorol(dir); }
+    int Futtat(const std::string& forras, const std::string& ki) {
+        const std::string parancs = "'" + KESZITO + "' '" + forras + "' '" + ki + "' 2>'" + dir + "/hiba.txt'";
+        const int r = std::system(parancs.c_str());
+        return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    }
+    std::string dir;
+};
+
+// Every file the build wrote, by its name under the data directory.
+std::vector<std::string> Fajlok() {
+    std::vector<std::string> ki = {"menu.txt"};
+    for (int n = 1; n <= TEXTURA_SZAM; ++n) ki.push_back(Nev("textura/t%d.tga", n));
+    for (const char* m : {"palya/p%d.tga", "palya_kep/p%d.tga", "multi_palya/p%d.tga", "multi_palya_kep/p%d.tga"})
+        for (int n = 1; Letezik(ADAT + "/" + Nev(m, n)); ++n) ki.push_back(Nev(m, n));
+    return ki;
+}
+
+TEST_F(Keszito, KetFutasUgyanazokatABajtokatIrja) {
+    ASSERT_EQ(Futtat(FORRAS, dir + "/a"), 0) << Szoveg(dir + "/hiba.txt");
+    ASSERT_EQ(Futtat(FORRAS, dir + "/b"), 0) << Szoveg(dir + "/hiba.txt");
+    for (const std::string& f : Fajlok()) {
+        SCOPED_TRACE(f);
+        const std::vector<unsigned char> a = Bajtok(dir + "/a/" + f);
+        ASSERT_FALSE(a.empty());
+        EXPECT_TRUE(a == Bajtok(dir + "/b/" + f));
+        EXPECT_TRUE(a == Bajtok(ADAT + "/" + f));
+    }
+    EXPECT_FALSE(Letezik(dir + "/a/" + Nev("textura/t%d.tga", TEXTURA_SZAM + 1)));
+}
+
+// A broken level source stops the maker with the reason, before anything is written.
+TEST_F(Keszito, HibasPalyaForrastElutasit) {
+    const std::string ures(32, '.');
+    std::string sorok;
+    for (int i = 0; i < 24; ++i) sorok += ures + "\n";
+    auto cserel = [&](int r, int c, char jel) {
+        std::string s = sorok;
+        s[r * 33 + c] = jel;
+        return s;
+    };
+    struct eset {
+        const char* miert;
+        std::string szoveg;
+        const char* uzenet;
+    } esetek[] = {
+        {"no tint", cserel(5, 5, 'M'), "tint"},
+        {"tint that is a cell colour", "szin 255 0 0\n" + cserel(5, 5, 'M'), "cell colour"},
+        {"short row", "szin 1 2 3\n" + sorok.substr(1), "cells"},
+        {"unknown cell", "szin 1 2 3\n" + cserel(5, 5, 'x'), "unknown cell"},
+        {"empty level", "szin 1 2 3\n" + sorok, "no object"},
+        {"flyer hanging off the top", "szin 1 2 3\n" + cserel(0, 9, 'R'), "flyer"},
+        {"circling planet leaving the screen", "szin 1 2 3\n" + cserel(15, 10, 'K'), "circling"},
+        {"meteor on player 1's start", "szin 1 2 3\n" + cserel(12, 1, 'M'), "player 1"},
+    };
+    for (const eset& e : esetek) {
+        SCOPED_TRACE(e.miert);
+        const std::string forras = dir + "/forras";
+        teszt::KonyvtarTorol(forras);
+        ASSERT_EQ(std::system(("mkdir -p '" + forras + "/palya' '" + forras + "/multi_palya'").c_str()), 0);
+        ASSERT_TRUE(teszt::FajlIr(forras + "/palya/p1.txt", std::vector<std::uint8_t>(e.szoveg.begin(), e.szoveg.end())));
+        const std::string jo = "szin 1 2 3\n" + cserel(5, 5, 'M');
+        ASSERT_TRUE(teszt::FajlIr(forras + "/multi_palya/p1.txt", std::vector<std::uint8_t>(jo.begin(), jo.end())));
+        EXPECT_EQ(Futtat(forras, dir + "/ki"), 1);
+        EXPECT_NE(Szoveg(dir + "/hiba.txt").find(e.uzenet), std::string::npos) << Szoveg(dir + "/hiba.txt");
+        EXPECT_FALSE(Letezik(dir + "/ki/textura/t1.tga"));
+    }
+}
+
+}  // namespace
