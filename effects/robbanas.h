@@ -27,6 +27,15 @@ public:
     static constexpr int RESZECSKE_DB = 50;
 
 protected:
+    // Births all particles at (x, y): meret = rand() % meret_mod, then
+    // mx, my = rand() % mozgas_mod - mozgas_eltolas, particle by particle.
+    void Szuletes(float x, float y, int meret_mod, int mozgas_mod, int mozgas_eltolas);
+    // One frame: life lost per reference frame, and the size below which a
+    // particle stops shrinking.
+    bool Lepes(double fogyas, float zsugor_kuszob);
+    // The particles with the given blend factors.
+    void Reszecskek(unsigned forras, unsigned cel);
+
     reszecske_str reszecskek[RESZECSKE_DB];
 };
 

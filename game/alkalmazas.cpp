@@ -3,11 +3,29 @@
 #include "effects/robbanas.h"
 #include "files.h"
 #include "game/ablak.h"
+#include "game/haladas.h"
+#include "menu/menu.h"
+#include "objects/rajz_seged.h"
 #include "objects/jatekos.h"
 #include "objects/vilag.h"
+#include "render/megjelenites.h"
+#include "selector/palyavalaszto.h"
 
-// The screens and rounds are filled in with the rounds work; until then the
-// object holds its lists and flags only.
+namespace {
+
+constexpr int VK_ENTER = 13;
+constexpr int VK_ESCAPE = 27;
+constexpr int VK_BAL = 37;
+constexpr int VK_JOBB = 39;
+constexpr int VK_A = 65;
+constexpr int VK_D = 68;
+constexpr int VK_R = 82;
+
+bool Uj(int _k) { return keys[_k] && !keys_be[_k]; }
+
+}  // namespace
+
+const char* const alkalmazas::HALADAS_FAJL = "kod.dat";
 
 alkalmazas::alkalmazas()
     : start(false), menu_be(false), palya_valaszto_be(false), jatek_vege(false),
@@ -16,11 +34,202 @@ alkalmazas::alkalmazas()
       ny_ablak(nullptr), m_ablak(nullptr), logo_idozito(nullptr), targy_idozito(nullptr),
       akt_logo(0), kurzor(nullptr), j1(nullptr), j2(nullptr), m(nullptr), p_valaszto(nullptr),
       akt_palya(0), tp_db(0), teljesitett_palya(nullptr) {
-    targy_idozito = new idozito;
+    Init();
 }
 
 alkalmazas::~alkalmazas() {
-    delete targy_idozito;
+    JatekVege();
+    delete m;
+    delete p_valaszto;
+    delete kurzor;
+    delete logo_idozito;
+    delete[] teljesitett_palya;
+}
+
+void alkalmazas::Init() {
+    start = true;
+    menu_be = true;
+    palya_valaszto_be = false;
+    multiplayer = false;
+    ujra_proba = false;
+    logo_idozito = new idozito;
+    akt_logo = 1;
+    m = new menu(this);
+    p_valaszto = new palya_valaszto(this);
+    haladas::Olvas(HALADAS_FAJL, tp_db, teljesitett_palya);
+    j1 = nullptr;
+    j2 = nullptr;
+}
+
+void alkalmazas::Fut() {
+    if (start) {
+        logok();
+        return;
+    }
+    if (menu_be) {
+        m->menu_iranyit();
+        m->menu_megjelenit();
+        return;
+    }
+    if (palya_valaszto_be) {
+        p_valaszto->Iranyit();
+        p_valaszto->Rajzol();
+        return;
+    }
+    Iranyit();
+    Rajzol();
+    Adatok();
+}
+
+void alkalmazas::logok() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor3f(1, 1, 1);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+
+    logo_idozito->IdoSzamol();
+    if (logo_idozito->ElteltIdo() > 3) {
+        ++akt_logo;
+        logo_idozito->IdoNullaz();
+    } else {
+        if (akt_logo >= 1 && akt_logo <= 3) {
+            const int i = TX_LOGO_1 + akt_logo - 1;
+            TexturaKot(i);
+            teglalap(256, 128, 512, 512, KiterjedesTipus(i), 0);
+        }
+        if (Uj(VK_ENTER) || (bal_eger && !bal_eger_be) || (jobb_eger && !jobb_eger_be)) {
+            ++akt_logo;
+            logo_idozito->IdoNullaz();
+        }
+    }
+    if (akt_logo > 3) start = false;
+    BemenetMasol(true);
+}
+
+void alkalmazas::KurzorMozgat(float _x, float _y) {
+    if (!kurzor) return;
+    if ((menu_be || palya_valaszto_be) && !start) {
+        kurzor->XBeallit(static_cast<float>(kurzor->X() + (_x - 512) * IdoSzorzo()));
+        kurzor->YBeallit(static_cast<float>(kurzor->Y() + (_y - 384) * IdoSzorzo()));
+    }
+    if (kurzor->X() < 0) kurzor->XBeallit(0);
+    if (kurzor->X() > 1024) kurzor->XBeallit(1024);
+    if (kurzor->Y() < 0) kurzor->YBeallit(0);
+    if (kurzor->Y() > 768) kurzor->YBeallit(768);
+}
+
+bool alkalmazas::VanAblak() const {
+    return kezdo_ablak || vesztes_ablak || nyertes_ablak || multi_ablak;
+}
+
+void alkalmazas::Iranyit() {
+    if (Uj(VK_ESCAPE)) menu_be = true;
+    if (kezdo_ablak && Uj(VK_ENTER)) {
+        kezdo_ablak = false;
+        if (j1) j1->EnergiaKijelzo()->SzazalekCsokkent(100);
+        if (multiplayer && j2) j2->EnergiaKijelzo()->SzazalekCsokkent(100);
+    }
+    if (vesztes_ablak || multi_ablak) {
+        if (Uj(VK_ENTER)) jatek_vege = true;
+        if (Uj(VK_R)) {
+            jatek_vege = true;
+            ujra_proba = true;
+        }
+    }
+    if (nyertes_ablak && Uj(VK_ENTER)) jatek_vege = true;
+
+    if (!VanAblak()) {
+        if (j1) {
+            if (keys[VK_BAL]) j1->Fordul(2);
+            if (keys[VK_JOBB]) j1->Fordul(1);
+        }
+        if (multiplayer && j2) {
+            if (keys[VK_A]) j2->Fordul(2);
+            if (keys[VK_D]) j2->Fordul(1);
+        }
+    }
+
+    hatter_lista.ListaMozgat();
+    terep_lista.ListaMozgat();
+    fv_targy_lista.ListaMozgat();
+    Robbanas();
+
+    if (!VanAblak()) {
+        const bool ketten = multiplayer;
+        if (j1 && j1->EletKijelzo()->Szazalek() > 0) {
+            j1->Mozgat();
+            j1->EnergiaKijelzo()->SzazalekCsokkent(static_cast<float>(IdoSzorzo() * 0.1));
+        }
+        if (ketten && j2 && j2->EletKijelzo()->Szazalek() > 0) {
+            j2->Mozgat();
+            j2->EnergiaKijelzo()->SzazalekCsokkent(static_cast<float>(IdoSzorzo() * 0.1));
+        }
+    }
+    BemenetMasol(false);
+}
+
+void alkalmazas::Rajzol() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+
+    hatter_lista.ListaRajzol();
+    terep_lista.ListaRajzol();
+    fv_targy_lista.ListaRajzol();
+    robbanas_lista.ListaRajzol();
+
+    if (!vesztes_ablak && !nyertes_ablak && !multi_ablak) {
+        if (j1 && j1->EletKijelzo()->Szazalek() > 0) j1->Rajzol();
+        if (multiplayer && j2 && j2->EletKijelzo()->Szazalek() > 0) j2->Rajzol();
+    }
+    if (j1) {
+        j1->EletKijelzo()->Rajzol();
+        j1->EnergiaKijelzo()->Rajzol();
+    }
+    if (multiplayer && j1 && j2) {
+        j2->EletKijelzo()->Rajzol();
+        j2->EnergiaKijelzo()->Rajzol();
+        j1->PontKiir();
+        j2->PontKiir();
+    }
+    if (kezdo_ablak && k_ablak) k_ablak->Rajzol();
+    if (vesztes_ablak && v_ablak) v_ablak->Rajzol();
+    if (nyertes_ablak && ny_ablak) ny_ablak->Rajzol();
+    if (multi_ablak && m_ablak) m_ablak->Rajzol();
+}
+
+void alkalmazas::Adatok() {
+    lista_elem<terep>* e;
+    while ((e = terep_lista.KovElem()) != nullptr) {
+        e->Adat()->EletCsokkent();
+        if (e->Adat()->Elet() <= 0) e->Torolhet();
+    }
+    terep_lista.Torol(nullptr, false);
+
+    if (!jatek_vege) return;
+    JatekVege();
+    menu_be = true;
+    if (nyertes_ablak) {
+        nyertes_ablak = false;
+        PalyaNovel();
+        PalyaValaszto(true);
+        menu_be = false;
+    } else if (vesztes_ablak || multi_ablak) {
+        vesztes_ablak = false;
+        multi_ablak = false;
+        if (ujra_proba) {
+            JatekVege();
+            UjJatek(akt_palya);
+            ujra_proba = false;
+            menu_be = false;
+        } else {
+            PalyaValaszto(true);
+            menu_be = false;
+        }
+    }
 }
 
 void alkalmazas::AblakBeallit(bool _k_ablak, bool _v_ablak, bool _ny_ablak, bool _m_ablak) {
@@ -30,21 +239,12 @@ void alkalmazas::AblakBeallit(bool _k_ablak, bool _v_ablak, bool _ny_ablak, bool
     multi_ablak = _m_ablak;
 }
 
-void alkalmazas::PalyaValaszto(bool _be) { palya_valaszto_be = _be; }
+void alkalmazas::PalyaValaszto(bool _be) {
+    palya_valaszto_be = _be;
+    if (p_valaszto) p_valaszto->AktSorNull();
+}
 
-void alkalmazas::KurzorLetrehoz(terep* _kurzor) { kurzor = _kurzor; }
-
-// Filled in with the rounds work.
-void alkalmazas::Init() {}
-void alkalmazas::Fut() {}
-void alkalmazas::logok() {}
-void alkalmazas::Iranyit() {}
-void alkalmazas::Rajzol() {}
-void alkalmazas::Adatok() {}
-void alkalmazas::KurzorMozgat(float, float) {}
-void alkalmazas::UjJatek(int) {}
-void alkalmazas::JatekVege() {}
-void alkalmazas::Robbanas() {}
-void alkalmazas::PalyaNovel() {}
-void alkalmazas::ListaBetolt(int) {}
-void alkalmazas::ListaTorol() {}
+void alkalmazas::KurzorLetrehoz(terep* _kurzor) {
+    if (kurzor != _kurzor) delete kurzor;
+    kurzor = _kurzor;
+}

@@ -69,7 +69,12 @@ public:
     menu* Menu() const { return m; }
     palya_valaszto* PValaszto() const { return p_valaszto; }
 
+    // The progress file, in the working directory.
+    static const char* const HALADAS_FAJL;
+
 private:
+    bool VanAblak() const;
+
     bool start;
     bool menu_be;
     bool palya_valaszto_be;

@@ -61,6 +61,9 @@ public:
     float Irany() const { return irany; }
 
 protected:
+    // Elements 0..4 only, with the heading given: for arrays without element 5.
+    terep(const float* _t, float _irany);
+
     int tipus;
     float irany;
     float sebesseg;

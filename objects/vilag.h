@@ -15,6 +15,8 @@ public:
     // Elements 0..5 as terep, 6 sway direction (non-zero: adds to the heading).
     explicit bolygo(const float* _t);
     ~bolygo() override;
+    bolygo(const bolygo&) = delete;
+    bolygo& operator=(const bolygo&) = delete;
 
     void Rajzol() override;
     bool Sebzes() override;
@@ -38,6 +40,8 @@ class repulo : public terep {
 public:
     explicit repulo(const float* _t);
     ~repulo() override;
+    repulo(const repulo&) = delete;
+    repulo& operator=(const repulo&) = delete;
 
     void Rajzol() override;
     void UjLoves() override;

@@ -1,6 +1,22 @@
 // TGAImg: one TGA picture (types 1, 2, 9, 10) decoded into top-row-first
 // RGB(A) pixels, with the extent of its content (alpha <= 249) measured from the
 // top-left corner, and for textures the OpenGL texture made from it.
+//
+// What is read:
+// - true colour (types 2, 10) of 24 or 32 bits; any other depth is refused
+//   with 64 by every entry point, as the pixel swap and the upload need 3 or 4
+//   bytes per pixel;
+// - colour-mapped (types 1, 9) of 8 bits with 256 entries of 24 bits; other
+//   index depths are refused with 64. GetImg() keeps one index per pixel; Load
+//   uploads the picture expanded through the palette (a temporary RGB copy).
+// - The mask extent needs an alpha byte: for 24-bit and colour-mapped pictures
+//   it is the whole picture.
+// Hostile files: the run-length decoder stops with 8 at any packet that would
+// read past the file or write past the picture, and a header never makes the
+// reader allocate more than the file could fill: uncompressed data must be
+// present in full, and run-length data can give at most 128 pixels for every
+// (1 + pixel size) bytes after the header and palette (one run packet).
+// A failed read leaves null pixel and palette pointers and zero sizes.
 #pragma once
 
 #include <GL/gl.h>
@@ -47,8 +63,14 @@ private:
     void MaszkMeret();
     int SorSzelesseg(int _sor) const;
     int OszlopMagassag(int _oszlop) const;
+    // Reads the whole file into pData, then Feldolgoz; textura also uploads.
     int Olvas(const char* szFilename, bool textura);
+    // Header, decoding, colour order, flip and (maszk) the mask extent, on pData.
     int Feldolgoz(bool maszk);
+    int Feltolt();
+    // A failed read leaves no pixels, no palette and no sizes behind.
+    int Hiba(int kod);
+    std::size_t AdatKezdet() const;
 
     std::int16_t iWidth;
     std::int16_t iHeight;
@@ -62,4 +84,8 @@ private:
     GLuint texID;
     std::int32_t maszk_w;
     std::int32_t maszk_h;
+    // From the header of the read in progress.
+    unsigned char bIdHossz;
+    unsigned char bSzinTerkep;
+    unsigned char bLeiro;
 };

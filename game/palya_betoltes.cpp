@@ -1,0 +1,137 @@
+// Level loading: a level map (one pixel per 32 x 32 cell) becomes the round's
+// meteors, planets and flyers; a background tinted by the map and the items
+// are scattered at random.
+#include <cstdlib>
+
+#include "files.h"
+#include "game/alkalmazas.h"
+#include "effects/robbanas.h"
+#include "objects/vilag.h"
+#include "render/tga.h"
+
+namespace {
+
+constexpr int CELLA = 32;
+constexpr int TINTA_SOR = 24;
+// The tint of a map that has none (fewer than 25 rows, unreadable, not 32 bits):
+// grey, so the nebulae take their colours evenly around the middle.
+constexpr int ALAP_TINTA = 127;
+
+void Ujravet() { std::srand(static_cast<unsigned>(SysIdo())); }
+
+}  // namespace
+
+void alkalmazas::ListaBetolt(int _palya) {
+    TGAImg* terkep = new TGAImg;
+    char nev[100];
+    std::snprintf(nev, sizeof nev, multiplayer ? "multi_palya/p%d.tga" : "palya/p%d.tga", _palya);
+
+    std::FILE* f = std::fopen(nev, "rb");
+    if (!f) {
+        delete terkep;
+        char uzenet[200];
+        std::snprintf(uzenet, sizeof uzenet, "The level map %s cannot be opened.", nev);
+        SysUzenet(uzenet, "Level Error");
+        SysKilep(1);
+    }
+    std::fclose(f);
+
+    const bool olvasva = terkep->PalyaBetolt(nev) == TGAImg::OK;
+    akt_palya = _palya;
+
+    int r_hatter = ALAP_TINTA, g_hatter = ALAP_TINTA, b_hatter = ALAP_TINTA;
+    const int szel = terkep->GetWidth();
+    const int mag = terkep->GetHeight();
+    const unsigned char* kep = terkep->GetImg();
+    // Only a 32-bit map with all its pixels decoded is read; anything else has no cells.
+    const bool hasznalhato = olvasva && kep && terkep->GetBPP() == 32 && szel > 0 && mag > 0 &&
+                             terkep->ImageSize() >= static_cast<std::uint32_t>(szel) * mag * 4u;
+    if (hasznalhato) {
+        for (int sor = 0; sor < mag; ++sor) {
+            for (int oszlop = 0; oszlop < szel; ++oszlop) {
+                const unsigned char* p = kep + (static_cast<std::size_t>(sor) * szel + oszlop) * 4;
+                const int r = p[0], g = p[1], b = p[2];
+                const float cx = static_cast<float>(CELLA * oszlop);
+                const float cy = static_cast<float>(CELLA * sor);
+                if (r == 255 && g == 0 && b == 0) {
+                    const float t[6] = {cx, cy, 32, 32, 3, 0};
+                    terep_lista.Beszur(new terep(t));
+                } else if (r == 0 && g == 0 && b == 255) {
+                    const float t[6] = {cx, cy, 32, 32, 3, 90};
+                    terep_lista.Beszur(new terep(t));
+                } else if (r == 255 && g == 255 && b == 0) {
+                    const float t[7] = {cx, cy, 32, 32, 22, 0, -45};
+                    terep_lista.Beszur(new bolygo(t));
+                } else if (r == 0 && g == 255 && b == 0) {
+                    const float t[7] = {cx, cy, 32, 32, 23, 0, 0};
+                    terep_lista.Beszur(new bolygo(t));
+                } else if (r == 0 && g == 255 && b == 255) {
+                    const float t[6] = {cx, cy, 64, 45, 35, static_cast<float>(std::rand() % 360)};
+                    repulo* rep = new repulo(t);
+                    rep->AlkalmazasBeallit(this);
+                    terep_lista.Beszur(rep);
+                }
+                if (sor == TINTA_SOR && oszlop == 0) {
+                    r_hatter = r;
+                    g_hatter = g;
+                    b_hatter = b;
+                }
+            }
+        }
+    }
+
+    for (int n = 0; n < 820; ++n) {
+        const int x = std::rand() % 1024;
+        const int y = std::rand() % 768;
+        const int s = std::rand() % (n < 800 ? 6 : 20);
+        const float t[9] = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(s),
+                            static_cast<float>(s), 2, 1, 1, 1, 1};
+        hatter_lista.Beszur(new hatter(t));
+    }
+
+    Ujravet();
+    for (int n = 0; n < 10; ++n) {
+        const int x = std::rand() % 1024;
+        const int y = std::rand() % 768;
+        const int s = 100 + std::rand() % 412;
+        const float r = static_cast<float>(std::rand() % 1000) / 1000 + r_hatter / 255.0f - 0.5f;
+        const float g = static_cast<float>(std::rand() % 1000) / 1000 + g_hatter / 255.0f - 0.5f;
+        const float b = static_cast<float>(std::rand() % 1000) / 1000 + b_hatter / 255.0f - 0.5f;
+        const float t[9] = {static_cast<float>(x - 200), static_cast<float>(y - 200),
+                            static_cast<float>(s), static_cast<float>(s), 4, r, g, b, 1};
+        hatter_lista.Beszur(new hatter(t));
+    }
+
+    Ujravet();
+    for (int n = 0; n < 30; ++n) {
+        const int x = std::rand() % 1024;
+        const int y = std::rand() % 768;
+        const float t[5] = {static_cast<float>(x), static_cast<float>(y), 30, 30, 9};
+        fv_targy_lista.Beszur(new fv_targy(t));
+    }
+
+    Ujravet();
+    for (int n = 0; n < 7; ++n) {
+        const int x = std::rand() % 1024;
+        const int y = std::rand() % 768;
+        const float t[5] = {static_cast<float>(x), static_cast<float>(y), 50, 50, 16};
+        fv_targy_lista.Beszur(new fv_targy(t));
+    }
+    {
+        const int x = std::rand() % 1024;
+        const int y = std::rand() % 768;
+        const int tipus = 17 + std::rand() % 5;
+        const float t[5] = {static_cast<float>(x), static_cast<float>(y), 28, 28,
+                            static_cast<float>(tipus)};
+        fv_targy_lista.Beszur(new fv_targy(t));
+    }
+
+    delete terkep;
+}
+
+void alkalmazas::ListaTorol() {
+    terep_lista.Torol(nullptr, true);
+    fv_targy_lista.Torol(nullptr, true);
+    hatter_lista.Torol(nullptr, true);
+    robbanas_lista.Torol(nullptr, true);
+}

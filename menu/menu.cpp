@@ -1,0 +1,173 @@
+#include "menu/menu.h"
+
+#include "files.h"
+#include "game/alkalmazas.h"
+#include "objects/rajz_seged.h"
+#include "render/megjelenites.h"
+
+namespace {
+
+// A place in the backdrop box for a new item: x first, then y.
+void TargyHelye(float* t) {
+    t[0] = static_cast<float>(458 + std::rand() % 439);
+    t[1] = static_cast<float>(254 + std::rand() % 408);
+}
+
+menu_fv_targy* UjTargy(float meret, int tipus) {
+    float t[5];
+    TargyHelye(t);
+    t[2] = meret;
+    t[3] = meret;
+    t[4] = static_cast<float>(tipus);
+    return new menu_fv_targy(t);
+}
+
+}  // namespace
+
+menu::menu(alkalmazas* alk)
+    : menu_akt(nullptr), menu_start(nullptr), menu_uj(nullptr), m_irany(0), elozo_szint(0),
+      kovetkezo_szint(false), elso_futas(true), fuggveny_index_szamlalo(0), alk_p(alk),
+      kis_hatter(nullptr), csik(nullptr), cim(nullptr), j1(nullptr) {
+    menu_init();
+}
+
+menu::~menu() {
+    delete kis_hatter;
+    delete csik;
+    delete cim;
+    delete j1;
+}
+
+void menu::menu_init() {
+    const float hatter_t[6] = {458, 254, 439, 408, 25, 0};
+    const float csik_t[6] = {10, 100, 887, 3, 27, 0};
+    const float cim_t[6] = {40, 50, 230, 24, 28, 0};
+    const float kurzor_t[6] = {412, 384, 23, 28, 26, 0};
+    kis_hatter = new terep(hatter_t);
+    csik = new terep(csik_t);
+    cim = new terep(cim_t);
+    alk_p->KurzorLetrehoz(new terep(kurzor_t));
+
+    // The gauges' x (last element) is never shown on the menu.
+    const float jatekos_t[13] = {478, 454, 20, 20, 2, 100, 0, 3, -20, 0.941f, 0.941f, 0.745f, 30};
+    j1 = new menu_jatekos(jatekos_t);
+
+    for (int i = 0; i < 3; ++i) {
+        const float t[6] = {458.0f + 25 * i, 400, 25, 25, 3, 0};
+        terep_lista.Beszur(new menu_terep(t));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const float t[6] = {658, 500.0f + 25 * i, 25, 25, 3, 90};
+        terep_lista.Beszur(new menu_terep(t));
+    }
+
+    // The first eight items come from the unseeded sequence, so they start in
+    // the same places at every run; the rest follow the clock.
+    for (int i = 0; i < 8; ++i) fv_targy_lista.Beszur(UjTargy(30, 9));
+    std::srand(static_cast<unsigned>(SysIdo()));
+    for (int i = 0; i < 3; ++i) fv_targy_lista.Beszur(UjTargy(50, 16));
+    {
+        float t[5];
+        TargyHelye(t);
+        t[2] = 22;
+        t[3] = 22;
+        t[4] = static_cast<float>(17 + std::rand() % 5);
+        fv_targy_lista.Beszur(new menu_fv_targy(t));
+    }
+
+    MenuOlvas();
+}
+
+menu::menu_str* menu::SzintEleje(menu_str* m) {
+    while (m->elozo_mp) m = m->elozo_mp;
+    return m;
+}
+
+menu::menu_str* menu::Szulo(menu_str* m) {
+    while (!m->elozo_szint) m = m->elozo_mp;
+    return m->elozo_szint;
+}
+
+void menu::menu_iranyit() {
+    const terep* kurzor = alk_p->Kurzor();
+    const double cx = kurzor->X();
+    const double cy = kurzor->Y();
+    const bool klikk = bal_eger && !bal_eger_be;
+
+    int a = 0;
+    for (menu_str* e = SzintEleje(menu_akt); e; e = Kovetkezo(e), ++a) {
+        const double n = static_cast<double>(std::strlen(e->nev));
+        if (!(30 < cx && cx < 30 + 18 * n && 350 + 30 * a < cy && cy < 368 + 30 * a)) continue;
+        menu_akt = e;
+        if (!klikk) continue;
+        if (AlSzint(menu_akt))
+            menu_akt = AlSzint(menu_akt);
+        else if (menu_akt->fuggveny_index != -1)
+            menupont(menu_akt->fuggveny_index);
+    }
+
+    if (keys[27] && !keys_be[27]) menu_akt = Szulo(menu_akt);
+
+    BemenetMasol(true);
+}
+
+void menu::menupont(int fuggveny_index) {
+    switch (fuggveny_index) {
+    case -2:
+        alk_p->JatekVege();
+        SysKilep(0);
+    case 4:
+        alk_p->MultiplayerBe(false);
+        alk_p->PalyaValaszto(true);
+        alk_p->MenuBe(false);
+        break;
+    case 5:
+        alk_p->MultiplayerBe(true);
+        alk_p->PalyaValaszto(true);
+        alk_p->MenuBe(false);
+        break;
+    case 6:
+        if (!alk_p->Jatekos1()) {
+            alk_p->PalyaValaszto(true);
+            alk_p->MultiplayerBe(false);
+        }
+        alk_p->MenuBe(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void menu::menu_megjelenit() {
+    menu_str* mentett = menu_akt;
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+
+    kis_hatter->Rajzol();
+    terep_lista.ListaMozgat();
+    terep_lista.ListaRajzol();
+    fv_targy_lista.ListaMozgat();
+    fv_targy_lista.ListaRajzol();
+    j1->Mozgat();
+    j1->Rajzol();
+    csik->Rajzol();
+    cim->Rajzol();
+
+    glLoadIdentity();
+    glEnable(GL_TEXTURE_2D);
+    glColor3f(1, 1, 1);
+    TexturaKot(TX_BETU);
+    int a = 0;
+    for (menu_str* e = SzintEleje(menu_akt); e; e = Kovetkezo(e), ++a) {
+        if (e == menu_akt)
+            glColor3f(0.454f, 0.278f, 0.278f);
+        else
+            glColor3f(1, 1, 1);
+        szoveg_kiir(e->nev, 30, 350 + 30 * a, 12, 21, 21);
+    }
+
+    menu_akt = mentett;
+    glColor3f(1, 1, 1);
+    alk_p->Kurzor()->Rajzol();
+}

@@ -1,0 +1,72 @@
+// menu: the menu tree read from "menu.txt" and the menu screen that shows one
+// level of it as a column of texts over a small animated backdrop.
+#pragma once
+
+#include "core/generikuslista.h"
+#include "menu/menu_objektumok.h"
+#include "objects/objektum.h"
+
+class alkalmazas;
+
+class menu {
+public:
+    // One item of the tree. nev is its line as read, line feed included.
+    struct menu_str {
+        char nev[100];
+        int fuggveny_index;         // -1 none, -2 quit, 4 or more an action
+        menu_str* elozo_mp;         // previous item of the same level
+        menu_str* kovetkezo_mp;     // next item of the same level
+        menu_str* elozo_szint;      // first item of a level only: its parent (top level: itself)
+        menu_str* kovetkezo_szint;  // first item of the sub-level
+    };
+
+    explicit menu(alkalmazas* alk);
+    ~menu();
+    menu(const menu&) = delete;
+    menu& operator=(const menu&) = delete;
+
+    // Builds the backdrop and the cursor, then reads the tree.
+    void menu_init();
+    void menu_iranyit();
+    void menu_megjelenit();
+    void menupont(int fuggveny_index);
+
+    // Walks of the tree.
+    static menu_str* SzintEleje(menu_str* m);
+    static menu_str* Szulo(menu_str* m);
+    static menu_str* Kovetkezo(menu_str* m) { return m->kovetkezo_mp; }
+    static menu_str* AlSzint(menu_str* m) { return m->kovetkezo_szint; }
+
+    menu_str* MenuAkt() const { return menu_akt; }
+    menu_str* MenuStart() const { return menu_start; }
+    menu_jatekos* MenuJatekos() const { return j1; }
+    lista<menu_terep>* TerepLista() { return &terep_lista; }
+    lista<menu_fv_targy>* TargyLista() { return &fv_targy_lista; }
+
+private:
+    // The second half of menu_init: "menu.txt" into the tree.
+    void MenuOlvas();
+    void ElemHozzaad(const char* sor);
+    void Utasitas(int ertek);
+    // Links menu_uj behind the last item of menu_akt's level.
+    void SzintVegereFuz();
+    [[noreturn]] void OlvasasiHiba(const char* szoveg);
+
+    menu_str* menu_akt;
+    menu_str* menu_start;
+    menu_str* menu_uj;
+    int m_irany;
+    int elozo_szint;
+    bool kovetkezo_szint;
+    bool elso_futas;
+    int fuggveny_index_szamlalo;
+    alkalmazas* alk_p;
+    terep* kis_hatter;
+    terep* csik;
+    terep* cim;
+    menu_jatekos* j1;
+    lista<menu_terep> terep_lista;
+    lista<menu_fv_targy> fv_targy_lista;
+    // Owns every item, whatever the links of a malformed file make of them.
+    lista<menu_str> elemek;
+};

@@ -1,0 +1,129 @@
+#include "objects/jatekos.h"
+
+#include "files.h"
+#include "objects/rajz_seged.h"
+#include "render/megjelenites.h"
+
+// ---- jatekos_resz --------------------------------------------------------------
+
+jatekos_resz::jatekos_resz(const float* _t)
+    : terep(_t), feny(_t[8]), r(_t[5]), g(_t[6]), b(_t[7]) {}
+
+void jatekos_resz::FenyCsokkent() {
+    // Frame time in seconds, not the frame factor: about e^-5 per second.
+    feny = static_cast<float>(feny - static_cast<double>(feny) * idotartam * 5.0);
+}
+
+void jatekos_resz::Rajzol() {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glColor4f(r, g, b, feny);
+    TexturaKot(tipus - 1);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    teglalap(0, 0, w, h, KiterjedesTipus(tipus - 1), 0);
+    glPopMatrix();
+}
+
+// ---- jatekos -------------------------------------------------------------------
+
+jatekos::jatekos(const float* _t)
+    : terep(_t),
+      elet(static_cast<int>(_t[5])),
+      pont(static_cast<int>(_t[6])),
+      sebesseg(_t[7]),
+      irany(_t[8]),
+      fordulas_szog(5.0f),
+      r(_t[9]),
+      g(_t[10]),
+      b(_t[11]),
+      alk_p(nullptr),
+      elet_kijelzo(nullptr),
+      energia_kijelzo(nullptr),
+      terep_p(nullptr),
+      fv_targy_p(nullptr) {
+    const float resz[9] = {x, y, 20, 20, 2, r, g, b, 1.0f};
+    for (int i = 0; i < 3; ++i) jr_lista.Beszur(new jatekos_resz(resz));
+    const float elet_t[8] = {_t[12], 670, 161, 8, 0.9f, 0.2f, 0.2f, 100};
+    elet_kijelzo = new kijelzo(elet_t);
+    const float energia_t[8] = {_t[12], 700, 161, 8, 0.258f, 0.7803f, 1.0f, 100};
+    energia_kijelzo = new kijelzo(energia_t);
+}
+
+jatekos::~jatekos() {
+    delete elet_kijelzo;
+    delete energia_kijelzo;
+    // The trail list deletes its own segments.
+}
+
+void jatekos::Fordul(int _irany) {
+    if (_irany == 1)
+        irany = static_cast<float>(irany + fordulas_szog * IdoSzorzo());
+    else if (_irany == 2)
+        irany = static_cast<float>(irany - fordulas_szog * IdoSzorzo());
+}
+
+void jatekos::FordulasNovel(float _szog) { fordulas_szog += _szog; }
+
+void jatekos::Gyorsit(float _ertek) {
+    sebesseg += _ertek;
+    if (sebesseg < 2.0f) sebesseg = 2.0f;
+}
+
+void jatekos::PontNovel(int _tipus) {
+    switch (_tipus) {
+        case 3: pont += 2; break;
+        case 22: pont += 4; break;
+        case 23: pont += 5; break;
+        case 35: pont += 10; break;
+        case 36: pont += 3; break;
+        default: break;
+    }
+}
+
+void jatekos::CsikFrissit() {
+    const float resz[9] = {x, y, 20, 20, 2, r, g, b, 1.0f};
+    jr_lista.Beszur(new jatekos_resz(resz));
+    while (lista_elem<jatekos_resz>* e = jr_lista.KovElem()) {
+        e->Adat()->FenyCsokkent();
+        if (e->Adat()->Feny() <= 0.1f) e->Torolhet();
+    }
+    jr_lista.Torol(nullptr, false);
+}
+
+void jatekos::Mozgat() {
+    mozgas::Elore(x, y, irany, sebesseg);
+    mozgas::Pattan(x, y, irany, w, h);
+    CsikFrissit();
+    TerepUtkozik();
+    TargyHozzaad();
+}
+
+void jatekos::Rajzol() {
+    jr_lista.ListaRajzol();
+    const float e = energia_kijelzo->Szazalek();
+    if (e < 50) return;
+    // The shield glow: alpha 0.2 at 50, past 1 near full (GL clamps it).
+    glColor4f(1, 1, 0.7f, (e - 50) / 50 + 0.2f);
+    TexturaKot(TX_PAJZS);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glPushMatrix();
+    glTranslatef(x - 5, y - 5, 0);
+    teglalap(0, 0, w + 10, h + 10, KiterjedesTipus(TX_PAJZS), 0);
+    glPopMatrix();
+}
+
+void jatekos::PontKiir() {
+    TexturaKot(TX_BETU);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glColor3f(r, g, b);
+    char szoveg[100];
+    // The question mark is the last character, which the text drawing leaves out.
+    std::snprintf(szoveg, sizeof szoveg, "%d ?", pont);
+    const float hely = energia_kijelzo->X() < 512 ? 30.0f : 939.0f;
+    szoveg_kiir(szoveg, hely, 30, 19, 40, 40);
+}

@@ -1,0 +1,56 @@
+#include "objects/kijelzo.h"
+
+#include "files.h"
+#include "objects/rajz_seged.h"
+#include "render/megjelenites.h"
+
+kijelzo::kijelzo(const float* _t)
+    : objektum(_t), r(_t[4]), g(_t[5]), b(_t[6]), szazalek(_t[7]) {}
+
+void kijelzo::Kiir() {}
+
+void kijelzo::SzazalekNovel(float _ertek) {
+    szazalek += _ertek;
+    if (szazalek > 100) szazalek = 100;
+}
+
+void kijelzo::SzazalekCsokkent(float _ertek) {
+    szazalek -= _ertek;
+    if (szazalek < 0) szazalek = 0;
+}
+
+void kijelzo::Savok() {
+    glColor3f(r, g, b);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+
+    TexturaKot(TX_KIJELZO_KERET);
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    teglalap(0, 0, w, h, KiterjedesTipus(TX_KIJELZO_KERET), 0);
+    glPopMatrix();
+
+    // The fill grows from the left edge.
+    TexturaKot(TX_KIJELZO_TOLTES);
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    teglalap(0, 0, szazalek / 100 * w, h, KiterjedesTipus(TX_KIJELZO_TOLTES), 0);
+    glPopMatrix();
+}
+
+void kijelzo::Rajzol() {
+    Savok();
+    TexturaKot(TX_BETU);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glColor3f(1, 1, 1);
+    char szoveg[100];
+    // Truncated, not rounded; the closing question mark is never drawn.
+    std::snprintf(szoveg, sizeof szoveg, "%d ?", static_cast<int>(szazalek));
+    szoveg_kiir(szoveg, x + w + 20, y, 19, 20, 20);
+}
+
+kiskijelzo::kiskijelzo(const float* _t) : kijelzo(_t) {}
+
+// No number: the planet's drawing sets the state it needs afterwards.
+void kiskijelzo::Rajzol() { Savok(); }

@@ -1,0 +1,154 @@
+#include "objects/objektum.h"
+
+#include "files.h"
+#include "objects/rajz_seged.h"
+#include "render/megjelenites.h"
+
+// ---- objektum ----------------------------------------------------------------
+
+objektum::objektum() : x(0), y(0), w(0), h(0), uj_x(0), uj_y(0) {}
+
+objektum::objektum(const float* _t)
+    : x(_t[0]), y(_t[1]), w(_t[2]), h(_t[3]), uj_x(_t[0]), uj_y(_t[1]) {}
+
+void objektum::Kiir() { std::printf("x: %g y: %g\n", x, y); }
+
+void objektum::Rajzol() {
+    glColor3f(1, 1, 1);
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    teglalap(0, 0, w, h, -1, 0);
+    glPopMatrix();
+}
+
+bool objektum::ObjUtkozik(const objektum* _obj) const {
+    if (_obj->x >= x + w) return false;
+    if (x >= _obj->x + _obj->w) return false;
+    if (_obj->y >= y + h) return false;
+    if (y >= _obj->y + _obj->h) return false;
+    return true;
+}
+
+bool objektum::ObjUtkozik2(const objektum* _obj) const {
+    const double dx = w / 2.0 + x - _obj->x;
+    const double dy = h / 2.0 + y - _obj->y;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    return w / 2.0 + _obj->w / 2.0 > d;
+}
+
+// ---- terep -------------------------------------------------------------------
+
+terep::terep() : objektum(), tipus(0), irany(0), sebesseg(0) {}
+
+terep::terep(const float* _t)
+    : objektum(_t), tipus(static_cast<int>(_t[4])), irany(_t[5]), sebesseg(1.0f) {}
+
+terep::terep(const float* _t, float _irany)
+    : objektum(_t), tipus(static_cast<int>(_t[4])), irany(_irany), sebesseg(1.0f) {}
+
+void terep::Kiir() {}
+
+void terep::Rajzol() {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glColor3f(1, 1, 1);
+    TexturaKot(tipus - 1);
+    glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    teglalap(0, 0, w, h, KiterjedesTipus(tipus - 1), 0);
+    glPopMatrix();
+}
+
+void terep::UjLoves() {}
+float terep::Elet() { return 1.0f; }
+bool terep::Sebzes() { return false; }
+void terep::EletCsokkent() {}
+void terep::SebzesBeallit(float) {}
+kijelzo* terep::Kijelzo_p() { return nullptr; }
+void terep::Fordul(float) {}
+void terep::Adatok() {}
+
+void terep::Mozgat() {
+    switch (tipus) {
+        case 3: case 9: case 16: case 17: case 18: case 19: case 20: case 21:
+        case 36: case 37:
+            mozgas::Elore(x, y, irany, sebesseg);
+            if (tipus == 37) Fordul(5.0f);
+            mozgas::Pattan(x, y, irany, w, h);
+            break;
+        case 22:
+        case 35:
+            if (tipus == 35) {
+                Fordul(0);
+                mozgas::Hatra(x, y, irany, sebesseg);
+                UjLoves();
+            } else {
+                Fordul(0.3f);
+                mozgas::Elore(x, y, irany, sebesseg);
+            }
+            mozgas::Korbe(x, y, w, h);
+            Adatok();
+            break;
+        case 23:
+            // No edge rule: a circling planet near an edge may leave the screen in part.
+            irany = static_cast<float>(irany + IdoSzorzo() * 0.3);
+            mozgas::Elore(x, y, irany, sebesseg);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- the shared movement rules -------------------------------------------------
+
+namespace mozgas {
+
+namespace {
+
+void Lep(float& x, float& y, float a, float v, double elojel) {
+    const double szog = a / 180.0 * pi;
+    const double f = IdoSzorzo();
+    x = static_cast<float>(x + elojel * std::cos(szog) * v * f);
+    y = static_cast<float>(y + elojel * std::sin(szog) * v * f);
+}
+
+}  // namespace
+
+void Elore(float& x, float& y, float a, float v) { Lep(x, y, a, v, 1.0); }
+
+void Hatra(float& x, float& y, float a, float v) { Lep(x, y, a, v, -1.0); }
+
+void PattanDobozban(float& x, float& y, float& a, float w, float h,
+                    float bal, float fent, float jobb, float lent) {
+    if (x < bal) {
+        a = 180 - a;
+        x = bal;
+    } else if (x > jobb - w) {
+        a = 180 - a;
+        x = jobb - w;
+    } else if (y < fent) {
+        a = -a;
+        y = fent;
+    } else if (y > lent - h) {
+        a = -a;
+        y = lent - h;
+    }
+}
+
+void Pattan(float& x, float& y, float& a, float w, float h) {
+    PattanDobozban(x, y, a, w, h, 0, 0, 1024, 768);
+}
+
+void Korbe(float& x, float& y, float w, float h) {
+    if (x < -w)
+        x = 1024;
+    else if (x > 1024)
+        x = -w;
+    else if (y < -h)
+        y = 768;
+    else if (y > 768)
+        y = -h;
+}
+
+}  // namespace mozgas

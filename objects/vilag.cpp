@@ -1,0 +1,209 @@
+#include "objects/vilag.h"
+
+#include "files.h"
+#include "game/alkalmazas.h"
+#include "objects/rajz_seged.h"
+#include "render/megjelenites.h"
+
+namespace {
+
+// The drawing state every world object starts from; nothing restores it.
+void RajzAllapot(GLenum forras, GLenum cel) {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(forras, cel);
+}
+
+void Teglalap(float tx, float ty, float szog, double bx, double by, double bw, double bh,
+              int index) {
+    glPushMatrix();
+    glTranslatef(tx, ty, 0);
+    if (szog != 0) glRotatef(szog, 0, 0, 1);
+    teglalap(bx, by, bw, bh, index, 0);
+    glPopMatrix();
+}
+
+}  // namespace
+
+// ---- bolygo --------------------------------------------------------------------
+
+bolygo::bolygo(const float* _t)
+    : terep(_t), r(1), g(1), b(1), fordulas_irany(_t[6] != 0), sebzes(true), kijelzo_p(nullptr) {
+    SzinBeallit();
+    const float k[8] = {x, y, w, 5, 0.9f, 0.2f, 0.2f, 100};
+    kijelzo_p = new kiskijelzo(k);
+}
+
+bolygo::~bolygo() { delete kijelzo_p; }
+
+void bolygo::SzinBeallit() {
+    if (tipus == 22) {
+        r = 1; g = 1; b = 0;
+    } else if (tipus == 23) {
+        r = 0.5f; g = 1; b = 1;
+    }
+}
+
+bool bolygo::Sebzes() { return sebzes; }
+void bolygo::SebzesBeallit(float _sebzes) { sebzes = _sebzes != 0; }
+kijelzo* bolygo::Kijelzo_p() { return kijelzo_p; }
+void bolygo::Adatok() {}
+
+void bolygo::Fordul(float _szog) {
+    // Sways between -90 and 90, turning round at either end.
+    if (irany >= 90) {
+        fordulas_irany = !fordulas_irany;
+        irany = 90;
+    }
+    if (irany <= -90) {
+        fordulas_irany = !fordulas_irany;
+        irany = -90;
+    }
+    const double d = _szog * IdoSzorzo();
+    irany = static_cast<float>(fordulas_irany ? irany + d : irany - d);
+}
+
+void bolygo::Rajzol() {
+    kijelzo_p->XBeallit(x + w * 0.04f);
+    kijelzo_p->YBeallit(y - 7);
+    kijelzo_p->Rajzol();
+
+    // Outer layer: the whole texture, 1.23 times the planet, from its top-left corner.
+    RajzAllapot(GL_SRC_ALPHA, GL_ONE);
+    TexturaKot(TX_BOLYGO_KULSO);
+    glColor3f(r, g, b);
+    Teglalap(x, y, 0, 0, 0, w + w * 0.23f, h + h * 0.23f, -1);
+
+    glColor3f(r, g, b);
+    TexturaKot(TX_BOLYGO);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    Teglalap(x, y, 0, 0, 0, w, h, KiterjedesTipus(TX_BOLYGO));
+}
+
+// ---- repulo --------------------------------------------------------------------
+
+repulo::repulo(const float* _t)
+    : terep(_t),
+      f_sebesseg(0),
+      r_idozito(nullptr),
+      alk_p(nullptr),
+      loves_szamlalo(0),
+      loves_db(0),
+      loves_szunet(0),
+      l_idozito(nullptr) {
+    // The order of the random numbers is part of a reproducible run.
+    sebesseg = 3.0f;
+    loves_szamlalo = 0;
+    loves_db = std::rand() % 6 + 3;
+    loves_szunet = std::rand() % 6 + 1;
+    UjFordulas();
+    r_idozito = new idozito;
+    l_idozito = new idozito;
+}
+
+repulo::~repulo() {
+    delete r_idozito;
+    delete l_idozito;
+}
+
+void repulo::UjFordulas() {
+    if (std::rand() % 2 == 0)
+        f_sebesseg = (std::rand() % 2 + 1) / 10.0f;
+    else
+        f_sebesseg = (std::rand() % 2 - 2) / 10.0f;
+}
+
+void repulo::Fordul(float) {
+    r_idozito->IdoSzamol();
+    if (r_idozito->ElteltIdo() > 3) {
+        r_idozito->IdoNullaz();
+        UjFordulas();
+    }
+    irany = static_cast<float>(irany + f_sebesseg * IdoSzorzo());
+}
+
+void repulo::UjLoves() {
+    l_idozito->IdoSzamol();
+    if (l_idozito->ElteltIdo() <= loves_szunet) return;
+    if (loves_db <= 0) {
+        // Burst over: a new pause of a fresh length before the next one.
+        loves_szamlalo = 0;
+        loves_db = std::rand() % 6 + 3;
+        loves_szunet = std::rand() % 6 + 1;
+        l_idozito->IdoNullaz();
+        return;
+    }
+    // A whole counter: frames shorter than the reference frame never add up.
+    loves_szamlalo = static_cast<int>(loves_szamlalo + IdoSzorzo());
+    if (loves_szamlalo <= 20) return;
+    const double szog = irany / 180.0 * pi;
+    const float t[6] = {static_cast<float>(x - std::cos(szog) * 32),
+                        static_cast<float>(y - std::sin(szog) * 32),
+                        25, 25, 36, irany + 180};
+    if (alk_p) alk_p->Terep_lista()->Beszur(new lovedek(t));
+    loves_szamlalo = 0;
+    --loves_db;
+}
+
+void repulo::Rajzol() {
+    RajzAllapot(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+    glColor3f(1, 1, 1);
+    TexturaKot(tipus - 1);
+    Teglalap(x, y, irany, -w / 2, -h / 2, w, h, KiterjedesTipus(tipus - 1));
+}
+
+// ---- lovedek -------------------------------------------------------------------
+
+lovedek::lovedek(const float* _t) : terep(_t), elet(500) { sebesseg = 6.0f; }
+
+float lovedek::Elet() { return elet; }
+
+void lovedek::EletCsokkent() { elet = static_cast<float>(elet - IdoSzorzo()); }
+
+void lovedek::Rajzol() {
+    RajzAllapot(GL_SRC_ALPHA, GL_ONE);
+    glColor3f(1, 1, 0.5f);
+    TexturaKot(TX_CSILLAG);
+    Teglalap(x, y, 0, 0, 0, w, h, KiterjedesTipus(TX_CSILLAG));
+}
+
+// ---- feketelyuk ----------------------------------------------------------------
+
+feketelyuk::feketelyuk(const float* _t) : terep(_t), mj_irany(0) {}
+
+void feketelyuk::Fordul(float _szog) {
+    mj_irany = static_cast<float>(mj_irany + _szog * IdoSzorzo());
+}
+
+void feketelyuk::Rajzol() {
+    RajzAllapot(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+    glColor3f(1, 1, 1);
+    TexturaKot(TX_FEKETELYUK);
+    Teglalap(x, y, mj_irany, -w / 2 - 0.11 * w, -h / 2 - 0.11 * h, w, h,
+             KiterjedesTipus(TX_FEKETELYUK));
+}
+
+// ---- hatter --------------------------------------------------------------------
+
+hatter::hatter(const float* _t)
+    : terep(_t), feny(_t[8]), feny_irany(0), r(_t[5]), g(_t[6]), b(_t[7]), szog(0) {
+    feny_irany = static_cast<float>(std::rand() % 2);
+}
+
+void hatter::Mozgat() {}
+
+void hatter::Rajzol() {
+    RajzAllapot(GL_SRC_ALPHA, GL_ONE);
+    glColor4f(r, g, b, feny);
+    TexturaKot(tipus - 1);
+    Teglalap(x, y, 0, 0, 0, w, h, KiterjedesTipus(tipus - 1));
+}
+
+// ---- fv_targy ------------------------------------------------------------------
+
+fv_targy::fv_targy(const float* _t) : terep(_t, 0) {
+    irany = static_cast<float>(std::rand() % 360);
+    sebesseg = 0.4f;
+}
+
+void fv_targy::Kiir() {}

@@ -1,0 +1,133 @@
+#include "render/megjelenites.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+TGAImg* textura = nullptr;
+int textura_db = 0;
+TGAImg* p_textura = nullptr;
+int p_textura_db = 0;
+TGAImg* pm_textura = nullptr;
+int pm_textura_db = 0;
+
+namespace {
+
+constexpr std::size_t NEV_HOSSZ = 100;
+
+// Files numbered from 1; the first number that does not open ends the set.
+int Szamol(const char* minta) {
+    char nev[NEV_HOSSZ];
+    int n = 1;
+    for (;; ++n) {
+        std::snprintf(nev, sizeof nev, minta, n);
+        std::FILE* f = std::fopen(nev, "rb");
+        if (!f) break;
+        std::fclose(f);
+    }
+    return n - 1;
+}
+
+void KeszletBetolt(const char* minta, TGAImg*& tomb, int& db) {
+    db = Szamol(minta);
+    tomb = db > 0 ? new TGAImg[db] : nullptr;
+    char nev[NEV_HOSSZ];
+    for (int i = 0; i < db; ++i) {
+        std::snprintf(nev, sizeof nev, minta, i + 1);
+        tomb[i].Load(nev);
+    }
+}
+
+void KeszletFelszabadit(TGAImg*& tomb, int& db) {
+    for (int i = 0; i < db; ++i) {
+        const GLuint id = tomb[i].GetID();
+        if (id) glDeleteTextures(1, &id);
+    }
+    delete[] tomb;
+    tomb = nullptr;
+    db = 0;
+}
+
+}  // namespace
+
+void TexturaBetolt() {
+    TexturaFelszabadit();
+    KeszletBetolt("textura/t%d.tga", textura, textura_db);
+    KeszletBetolt("palya_kep/p%d.tga", p_textura, p_textura_db);
+    KeszletBetolt("multi_palya_kep/p%d.tga", pm_textura, pm_textura_db);
+}
+
+void TexturaFelszabadit() {
+    KeszletFelszabadit(textura, textura_db);
+    KeszletFelszabadit(p_textura, p_textura_db);
+    KeszletFelszabadit(pm_textura, pm_textura_db);
+}
+
+void teglalap(double x, double y, double w, double h, int tipus, int tex_tipus) {
+    float s = 1.0f, t = 1.0f;
+    if (tipus != -1) {
+        const TGAImg* kep = nullptr;
+        if (tex_tipus == 0 && tipus >= 0 && tipus < textura_db) kep = &textura[tipus];
+        if (tex_tipus == 1 && tipus >= 0 && tipus < p_textura_db) kep = &p_textura[tipus];
+        // No image, or one that failed to load: the whole texture.
+        if (kep && kep->GetImg() && kep->GetWidth() > 0 && kep->GetHeight() > 0) {
+            s = static_cast<float>(kep->MaszkW()) / static_cast<float>(kep->GetWidth());
+            t = static_cast<float>(kep->MaszkH()) / static_cast<float>(kep->GetHeight());
+        }
+    }
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex2d(x, y);
+    glTexCoord2f(s, 0.0f);
+    glVertex2d(x + w, y);
+    glTexCoord2f(s, t);
+    glVertex2d(x + w, y + h);
+    glTexCoord2f(0.0f, t);
+    glVertex2d(x, y + h);
+    glEnd();
+}
+
+void szoveg_kiir(const char* nev, double x, double y, double suruseg_in, double width_in, double height_in) {
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    if (!nev) return;
+    const std::size_t hossz = std::strlen(nev);
+    for (std::size_t i = 0; i + 1 < hossz; ++i) {
+        const unsigned c = static_cast<unsigned char>(nev[i]);
+        const float oszlop = static_cast<float>(c % 16);
+        const float sor = static_cast<float>(c / 16);
+        const double bal = x + static_cast<double>(i) * suruseg_in;
+        glBegin(GL_QUADS);
+        glTexCoord2f(oszlop / 16.0f, 1.0f - sor / 16.0f);
+        glVertex2d(bal, y);
+        glTexCoord2f((oszlop + 1.0f) / 16.0f, 1.0f - sor / 16.0f);
+        glVertex2d(bal + width_in, y);
+        glTexCoord2f((oszlop + 1.0f) / 16.0f, 1.0f - (sor + 1.0f) / 16.0f);
+        glVertex2d(bal + width_in, y + height_in);
+        glTexCoord2f(oszlop / 16.0f, 1.0f - (sor + 1.0f) / 16.0f);
+        glVertex2d(bal, y + height_in);
+        glEnd();
+    }
+}
+
+void ertek_kiir(const char* nev_be, double szam, double x, double y) {
+    // Truncation toward zero; values beyond int (and NaN) are held at the edge
+    // rather than converted with undefined results.
+    int egesz = 0;
+    if (szam >= static_cast<double>(INT_MAX))
+        egesz = INT_MAX;
+    else if (szam <= static_cast<double>(INT_MIN))
+        egesz = INT_MIN;
+    else if (szam == szam)
+        egesz = static_cast<int>(szam);
+    char szam_szoveg[16];
+    std::snprintf(szam_szoveg, sizeof szam_szoveg, "%d ", egesz);
+    // A label too long for the buffer is shortened, so the number and the
+    // trailing undrawn space always fit.
+    char szoveg[NEV_HOSSZ];
+    const int cimke = static_cast<int>(sizeof szoveg - 1 - std::strlen(szam_szoveg));
+    std::snprintf(szoveg, sizeof szoveg, "%.*s%s", cimke, nev_be ? nev_be : "", szam_szoveg);
+    szoveg_kiir(szoveg, x, y, 14, 20, 20);
+}

@@ -1,0 +1,203 @@
+#include "selector/palyavalaszto.h"
+
+#include "files.h"
+#include "game/alkalmazas.h"
+#include "objects/rajz_seged.h"
+#include "render/megjelenites.h"
+
+namespace {
+
+bool Belul(const objektum* o, double cx, double cy) {
+    return o->X() < cx && cx < o->X() + o->W() && o->Y() < cy && cy < o->Y() + o->H();
+}
+
+// A thumbnail of a set, or none when the set has no such element.
+GLuint KepNev(const TGAImg* kepek, int db, int i) {
+    return (kepek && i >= 0 && i < db) ? kepek[i].GetID() : 0;
+}
+
+// The one-pixel frame one pixel outside a box at (x, y), untextured.
+void Keret(float x, float y, float w, float h, float szurke) {
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glColor3f(szurke, szurke, szurke);
+    glPushMatrix();
+    glTranslatef(x - 1, y - 1, 0);
+    teglalap(0, 0, w + 2, h + 2, -1, 0);
+    glPopMatrix();
+    glEnable(GL_TEXTURE_2D);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+}  // namespace
+
+palya_kep::palya_kep(const float* _t) : terep(_t), kivalasztott(false) {}
+
+void palya_kep::Rajzol() {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glColor3f(1, 1, 1);
+    glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    teglalap(0, 0, w, h, tipus, 1);
+    glPopMatrix();
+    Keret(x, y, w, h, kivalasztott ? 1.0f : 0.184f);
+}
+
+void x_kep::Rajzol() {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glColor3f(1, 1, 1);
+    glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+    TexturaKot(tipus - 1);
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    teglalap(0, 0, w, h, KiterjedesTipus(tipus - 1), 0);
+    glPopMatrix();
+    Keret(x, y, w, h, 0.184f);
+}
+
+palya_valaszto::palya_valaszto(alkalmazas* alk)
+    : alk_p(alk), kis_hatter(nullptr), csik(nullptr), cim(nullptr), fel_nyil(nullptr),
+      le_nyil(nullptr), sav(nullptr), pipa(nullptr), x(nullptr), akt_sor(0) {
+    const float csik_t[6] = {10, 100, 887, 3, 27, 0};
+    const float cim_t[6] = {40, 50, 230, 24, 28, 0};
+    const float x_t[6] = {0, 0, 250, 187.5f, 33, 0};
+    const float pipa_t[6] = {0, 0, 30, 30, 34, 0};
+    const float fel_t[6] = {900, 175, 22, 22, 30, 0};
+    const float le_t[6] = {900, 650, 22, 22, 31, 0};
+    const float sav_t[6] = {900, 197, 22, 453, 32, 0};
+    csik = new terep(csik_t);
+    cim = new terep(cim_t);
+    x = new x_kep(x_t);
+    pipa = new terep(pipa_t);
+    fel_nyil = new terep(fel_t);
+    le_nyil = new terep(le_t);
+    sav = new terep(sav_t);
+
+    for (int multi = 0; multi < 2; ++multi) {
+        const int db = multi ? pm_textura_db : p_textura_db;
+        for (int k = 0; k < db; ++k) {
+            const float t[6] = {static_cast<float>(30 + 295 * (k % 3)),
+                                static_cast<float>(210 + sor_magassag * (k / 3)), 250, 187.5f,
+                                static_cast<float>(k), 0};
+            (multi ? mpalya_kep_lista : palya_kep_lista).Beszur(new palya_kep(t));
+        }
+    }
+}
+
+palya_valaszto::~palya_valaszto() {
+    delete csik;
+    delete cim;
+    delete x;
+    delete pipa;
+    delete fel_nyil;
+    delete le_nyil;
+    delete sav;
+}
+
+lista<palya_kep>& palya_valaszto::AktLista() {
+    return alk_p->Multiplayer() ? mpalya_kep_lista : palya_kep_lista;
+}
+
+int palya_valaszto::AktDb() const { return alk_p->Multiplayer() ? pm_textura_db : p_textura_db; }
+
+bool palya_valaszto::Lathato(const palya_kep* k) const {
+    const int sor = k->Tipus() / 3;
+    return sor == akt_sor || sor == akt_sor + 1;
+}
+
+bool palya_valaszto::TPalya(int palya) const {
+    const int* tp = alk_p->TeljesitettPalya();
+    if (!tp) return false;
+    for (int i = 0; i < alk_p->TpDb(); ++i)
+        if (tp[i] == palya) return true;
+    return false;
+}
+
+palya_kep* palya_valaszto::PalyaKep(bool multi, int k) {
+    lista<palya_kep>& l = multi ? mpalya_kep_lista : palya_kep_lista;
+    palya_kep* talalt = nullptr;
+    // A whole walk, so the cursor ends on the first node again.
+    while (lista_elem<palya_kep>* e = l.KovElem())
+        if (e->Adat()->Tipus() == k) talalt = e->Adat();
+    return talalt;
+}
+
+void palya_valaszto::Iranyit() {
+    const terep* kurzor = alk_p->Kurzor();
+    const double cx = kurzor->X();
+    const double cy = kurzor->Y();
+    const bool klikk = bal_eger && !bal_eger_be;
+
+    if (keys[27] && !keys_be[27]) {
+        alk_p->PalyaValaszto(false);
+        alk_p->MenuBe(true);
+    }
+
+    lista<palya_kep>& l = AktLista();
+    while (lista_elem<palya_kep>* e = l.KovElem()) {
+        palya_kep* k = e->Adat();
+        const double teteje = k->Y() - akt_sor * sor_magassag;
+        const bool talalat = Lathato(k) && k->X() < cx && cx < k->X() + k->W() && teteje < cy &&
+                             cy < teteje + k->H();
+        k->Kivalasztott(talalat);
+        if (talalat && klikk) {
+            alk_p->PalyaValaszto(false);
+            alk_p->JatekVege();
+            alk_p->UjJatek(k->Tipus() + 1);
+        }
+    }
+
+    if (Belul(fel_nyil, cx, cy) && klikk) {
+        --akt_sor;
+        if (akt_sor < 0) akt_sor = 0;
+    }
+    if (Belul(le_nyil, cx, cy) && klikk) {
+        ++akt_sor;
+        const int utolso = AktDb() / 3 - 1;
+        if (akt_sor > utolso) akt_sor = utolso;
+        if (akt_sor < 0) akt_sor = 0;
+    }
+
+    BemenetMasol(true);
+}
+
+void palya_valaszto::Rajzol() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+    glLoadIdentity();
+
+    csik->Rajzol();
+    cim->Rajzol();
+    fel_nyil->Rajzol();
+    le_nyil->Rajzol();
+    sav->Rajzol();
+
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glColor3f(1, 1, 1);
+    glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+    glTranslatef(0, static_cast<float>(-sor_magassag * akt_sor), 0);
+
+    const bool multi = alk_p->Multiplayer();
+    lista<palya_kep>& l = AktLista();
+    while (lista_elem<palya_kep>* e = l.KovElem()) {
+        palya_kep* k = e->Adat();
+        if (!Lathato(k)) continue;
+        glBindTexture(GL_TEXTURE_2D, multi ? KepNev(pm_textura, pm_textura_db, k->Tipus())
+                                           : KepNev(p_textura, p_textura_db, k->Tipus()));
+        k->Rajzol();
+        if (!multi && TPalya(k->Tipus() + 1)) {
+            pipa->XBeallit(k->X() + k->W() - pipa->W() / 2);
+            pipa->YBeallit(k->Y() + k->H() - pipa->H() / 2);
+            pipa->Rajzol();
+        }
+    }
+
+    glLoadIdentity();
+    alk_p->Kurzor()->Rajzol();
+}
