@@ -1,0 +1,70 @@
+#include "shell/parancssor.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// A whole positive number that fits an int, nothing else.
+bool PozitivSzam(const char* s, long& n) {
+    if (!s || !*s) return false;
+    errno = 0;
+    char* vege = nullptr;
+    const long v = std::strtol(s, &vege, 10);
+    if (errno || *vege || v < 1 || v > INT_MAX) return false;
+    n = v;
+    return true;
+}
+
+}  // namespace
+
+bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
+    b = inditas{};
+    for (int i = 1; i < argc; ++i) {
+        const std::string o = argv[i];
+        // The option's argument, or a reason why there is none.
+        auto ertek = [&](const char*& v) {
+            if (i + 1 >= argc) {
+                hiba = o + " needs an argument";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        if (o == "--window") {
+            b.ablakban = true;
+        } else if (o == "--vsync") {
+            b.vsync = true;
+        } else if (o == "--help" || o == "-h") {
+            b.sugo = true;
+        } else if (o == "--data") {
+            if (!ertek(b.adat)) return false;
+            if (!*b.adat) {
+                hiba = "--data needs a directory";
+                return false;
+            }
+        } else if (o == "--frames") {
+            const char* v = nullptr;
+            if (!ertek(v)) return false;
+            if (!PozitivSzam(v, b.kepkockak)) {
+                hiba = "--frames needs a positive whole number, not '" + std::string(v) + "'";
+                return false;
+            }
+        } else {
+            hiba = "unknown option '" + o + "' (try --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+const char* ParancssorSugo() {
+    return "usage: zorvanta [options]\n"
+           "  --window     play in a 1024 x 768 window; the display mode is left alone\n"
+           "  --vsync      wait for the display's vertical refresh at every frame\n"
+           "  --data DIR   read and write the game's data files in DIR\n"
+           "  --frames N   end, as a closed window does, after N frames\n"
+           "  --help       this text\n";
+}

@@ -1,0 +1,19 @@
+// The command line of the game: every option in one place.
+#pragma once
+
+#include <string>
+
+struct inditas {
+    bool ablakban = false;      // --window: a centred window, the display left alone
+    bool vsync = false;         // --vsync: swap interval 1
+    const char* adat = nullptr; // --data DIR: working directory of the data files
+    long kepkockak = 0;         // --frames N: close after N passes; 0 runs until closed
+    bool sugo = false;          // --help
+};
+
+// Called by WinMain first of all. Fills b from argv[1..]; on an unknown option,
+// a missing or bad argument returns false with a one-line reason in hiba.
+bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba);
+
+// The text --help prints.
+const char* ParancssorSugo();

@@ -1,0 +1,88 @@
+#include "shell/sdl_forras.h"
+
+#include <SDL2/SDL.h>
+
+#include "shell/billentyuk.h"
+
+namespace {
+
+// The key message's second parameter as Windows fills it: repeat count 1,
+// the scan code, bit 29 with Alt held, bit 30 when the key was already down,
+// bits 30 and 31 on release.
+std::intptr_t BillentyuParameter(const SDL_KeyboardEvent& k, bool alt) {
+    std::uint32_t l = 1u | ((static_cast<std::uint32_t>(k.keysym.scancode) & 0xFFu) << 16);
+    if (alt) l |= 1u << 29;
+    if (k.type == SDL_KEYUP) l |= 3u << 30;
+    else if (k.repeat) l |= 1u << 30;
+    return static_cast<std::intptr_t>(l);
+}
+
+std::uintptr_t GombAllapot(std::uint32_t sdl_gombok) {
+    std::uintptr_t w = 0;
+    if (sdl_gombok & SDL_BUTTON_LMASK) w |= MK_LBUTTON;
+    if (sdl_gombok & SDL_BUTTON_RMASK) w |= MK_RBUTTON;
+    return w;
+}
+
+}  // namespace
+
+bool SdlUzenet(const SDL_Event& e, uzenet& u) {
+    switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const int vk = VirtualisKod(e.key.keysym.sym);
+        if (!vk) return false;
+        const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        const bool rendszer = vk == VK_MENU || vk == VK_F10;
+        if (e.type == SDL_KEYDOWN)
+            u.message = (alt || rendszer) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+        else
+            // A release always clears the key, Alt or not: a key pressed before
+            // Alt would otherwise stay held for good.
+            u.message = rendszer ? WM_SYSKEYUP : WM_KEYUP;
+        u.wParam = static_cast<std::uintptr_t>(vk);
+        u.lParam = BillentyuParameter(e.key, alt);
+        return true;
+    }
+    case SDL_MOUSEMOTION:
+        u.message = WM_MOUSEMOVE;
+        u.wParam = GombAllapot(e.motion.state);
+        u.lParam = MAKELPARAM(512 + e.motion.xrel, 384 + e.motion.yrel);
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const bool le = e.type == SDL_MOUSEBUTTONDOWN;
+        if (e.button.button == SDL_BUTTON_LEFT) u.message = le ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+        else if (e.button.button == SDL_BUTTON_RIGHT) u.message = le ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+        else return false;
+        // The buttons held after the event; the other button is not tracked here.
+        u.wParam = le ? (e.button.button == SDL_BUTTON_LEFT ? MK_LBUTTON : MK_RBUTTON) : 0;
+        u.lParam = MAKELPARAM(512, 384);
+        return true;
+    }
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            u.message = WM_SIZE;
+            u.wParam = 0;
+            u.lParam = MAKELPARAM(e.window.data1, e.window.data2);
+            return true;
+        }
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            u = {WM_CLOSE, 0, 0};
+            return true;
+        }
+        return false;
+    case SDL_QUIT:  // also Ctrl-C in the terminal: close the way the window does
+        u = {WM_CLOSE, 0, 0};
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool sdl_forras::Kovetkezo(uzenet& u) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (SdlUzenet(e, u)) return true;
+    return false;
+}

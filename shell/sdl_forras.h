@@ -1,0 +1,21 @@
+// sdl_forras: the message source of a normal run, SDL's event queue turned
+// into window messages.
+#pragma once
+
+#include <SDL2/SDL_events.h>
+
+#include "shell/uzenet_forras.h"
+
+// Called by sdl_forras for each event it takes, and by tests: the window
+// message an SDL event stands for. False for events the game has no message
+// for. Keys get their virtual-key codes (WM_SYSKEYDOWN with Alt held, for Alt
+// itself and for F10, as Windows reports them); a pointer motion arrives as
+// the position (512 + dx, 384 + dy), the form of a pointer held at the screen
+// centre; a size change gives WM_SIZE, a close request WM_CLOSE.
+bool SdlUzenet(const SDL_Event& e, uzenet& u);
+
+class sdl_forras : public uzenet_forras {
+public:
+    // Polls SDL's queue, skipping events that have no message.
+    bool Kovetkezo(uzenet& u) override;
+};
