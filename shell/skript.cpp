@@ -79,8 +79,8 @@ bool SorElemez(const std::vector<std::string>& sz, skript_parancs& p, std::strin
             uzenet(le ? skript_uzenet::jobb_le : skript_uzenet::jobb_fel);
     } else if (c == "move") {
         long long dx = 0, dy = 0;
-        if (n != 3 || !Egesz(sz[1], -100000, 100000, dx) || !Egesz(sz[2], -100000, 100000, dy)) {
-            mi = "move needs two whole offsets from -100000 to 100000";
+        if (n != 3 || !Egesz(sz[1], -30000, 30000, dx) || !Egesz(sz[2], -30000, 30000, dy)) {
+            mi = "move needs two whole offsets from -30000 to 30000";
             return false;
         }
         uzenet(skript_uzenet::mozgas);

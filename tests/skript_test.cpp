@@ -75,7 +75,7 @@ TEST(SkriptElemzes, HibasSorAFajltEsASortNevezi) {
     const char* hibas[] = {
         "jump 3", "down", "down 256", "down -1", "down 1x", "down 1 2", "up 0x0d",
         "lbutton", "lbutton left", "rbutton down now", "move 1", "move 1 2 3", "move a 2",
-        "move 100001 0", "close 1", "wait", "wait -1", "wait 2.5", "dt", "dt -0.1", "dt nan",
+        "move 30001 0", "move 0 -30001", "close 1", "wait", "wait -1", "wait 2.5", "dt", "dt -0.1", "dt nan",
         "dt inf", "dt 1e7", "dt 0.1 0.2", "clock", "clock -5", "clock 1.5", "DOWN 13",
     };
     for (const char* sor : hibas) {
