@@ -35,7 +35,9 @@ public:
     void Rajzol() override;  // trail and shield glow
     void Mozgat() override;  // one frame of flight, collisions included
 
-    // 1 clockwise, 2 anticlockwise, anything else nothing.
+    // 1 clockwise, 2 anticlockwise, anything else nothing. The inherited
+    // Fordul(float) stays as it is: the craft never turns through it.
+    using terep::Fordul;
     void Fordul(int _irany);
     void FordulasNovel(float _szog);
     // Adds to the speed, keeping it at least 2.0.

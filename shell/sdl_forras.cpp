@@ -56,7 +56,7 @@ bool SdlUzenet(const SDL_Event& e, uzenet& u) {
         else if (e.button.button == SDL_BUTTON_RIGHT) u.message = le ? WM_RBUTTONDOWN : WM_RBUTTONUP;
         else return false;
         // The buttons held after the event; the other button is not tracked here.
-        u.wParam = le ? (e.button.button == SDL_BUTTON_LEFT ? MK_LBUTTON : MK_RBUTTON) : 0;
+        u.wParam = le ? (e.button.button == SDL_BUTTON_LEFT ? MK_LBUTTON : MK_RBUTTON) : std::uintptr_t{0};
         u.lParam = MAKELPARAM(512, 384);
         return true;
     }

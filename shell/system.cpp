@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #endif
 
+#include "shell/i_rendszer.h"
 #include "shell/uzenet_sor.h"
 #include "shell/winmain.h"
 

@@ -54,7 +54,7 @@ void SysShutdown();
 void SysDoboz(const char* szoveg, const char* cim);
 // Run by SysKilep before a fatal exit of the game (menu quit, missing level
 // map, unwritable progress file): restores the display, releases the context,
-// closes the window and SDL.
+// closes the window and SDL. WinMain ends with it as well.
 void SysVegsoLeallit();
 
 // Called by WinMain before SDL starts, in sanitizer builds only: keeps the GL

@@ -23,7 +23,8 @@ enum : unsigned {
 };
 
 // Button state in the first parameter of pointer messages.
-enum : unsigned { MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002 };
+constexpr std::uintptr_t MK_LBUTTON = 0x0001;
+constexpr std::uintptr_t MK_RBUTTON = 0x0002;
 
 struct uzenet {
     unsigned message;

@@ -59,25 +59,6 @@ void Letrehozas(SDL_Window* hWnd) {
     if (w > 0) WinProc(hWnd, WM_SIZE, 0, MAKELPARAM(w, h));
 }
 
-// Whatever the quit message left: a context made after an early shutdown, the
-// window, the display mode, SDL itself.
-void Takaritas() {
-    if (hglrc) {
-        SDL_GL_MakeCurrent(hwnd, nullptr);
-        SDL_GL_DeleteContext(hglrc);
-        hglrc = nullptr;
-    }
-    if (screenmode == 1) {
-        SysRecoverDisplayMode();
-        screenmode = 0;
-    }
-    if (hwnd) {
-        SDL_DestroyWindow(hwnd);
-        hwnd = nullptr;
-    }
-    SDL_Quit();
-}
-
 }  // namespace
 
 std::intptr_t WinProc(SDL_Window* hWnd, unsigned uMsg, std::uintptr_t wParam,
@@ -272,7 +253,9 @@ int WinMain(int argc, char** argv) {
     delete alk;
     alk = nullptr;
     TexturaFelszabadit();
-    Takaritas();
+    // Whatever the quit message left: a context made after an early shutdown,
+    // the window, the display mode, SDL itself.
+    SysVegsoLeallit();
     SysHivasokAlap();
     return kod;
 }

@@ -1,0 +1,249 @@
+// The keys and pointer as the window procedure receives them: the key table,
+// the translation of SDL's events, and what WinProc makes of each message.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files.h"
+#include "shell/billentyuk.h"
+#include "shell/sdl_forras.h"
+#include "shell/uzenet_sor.h"
+#include "shell/winmain.h"
+#include "tamogatas/gl_kornyezet.h"
+
+namespace {
+
+TEST(BillentyuTabla, AzSdlKodokAWindowsKodjaira) {
+    struct eset {
+        SDL_Keycode sdl;
+        int vk;
+    };
+    const eset esetek[] = {
+        {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27}, {SDLK_SPACE, 32},
+        {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9}, {SDLK_LSHIFT, 16}, {SDLK_RSHIFT, 16},
+        {SDLK_LCTRL, 17}, {SDLK_RCTRL, 17}, {SDLK_LALT, 18}, {SDLK_LEFT, 37}, {SDLK_UP, 38},
+        {SDLK_RIGHT, 39}, {SDLK_DOWN, 40}, {SDLK_0, 48}, {SDLK_5, 53}, {SDLK_9, 57},
+        {SDLK_a, 65}, {SDLK_d, 68}, {SDLK_r, 82}, {SDLK_z, 90}, {SDLK_F1, 112},
+        {SDLK_F10, 121}, {SDLK_F12, 123}, {SDLK_KP_0, 96}, {SDLK_KP_9, 105},
+        // Keys the game has no code for are dropped.
+        {SDLK_UNKNOWN, 0}, {SDLK_LGUI, 0}, {SDLK_F13, 0}, {SDLK_VOLUMEUP, 0}};
+    for (const eset& e : esetek)
+        EXPECT_EQ(VirtualisKod(e.sdl), e.vk) << SDL_GetKeyName(e.sdl);
+}
+
+SDL_Event Billentyu(Uint32 tipus, SDL_Keycode k, Uint16 mod = KMOD_NONE, Uint8 ismetles = 0) {
+    SDL_Event e{};
+    e.type = tipus;
+    e.key.type = tipus;
+    e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
+    e.key.repeat = ismetles;
+    return e;
+}
+
+SDL_Event Mozgas(int dx, int dy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    return e;
+}
+
+SDL_Event Gomb(Uint32 tipus, Uint8 gomb) {
+    SDL_Event e{};
+    e.type = tipus;
+    e.button.button = gomb;
+    return e;
+}
+
+SDL_Event AblakEsemeny(Uint8 mi, int a = 0, int b = 0) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = mi;
+    e.window.data1 = a;
+    e.window.data2 = b;
+    return e;
+}
+
+TEST(SdlUzenet, AzEsemenyekAblakUzenetekke) {
+    struct eset {
+        const char* nev;
+        SDL_Event e;
+        bool van;
+        unsigned message;
+        std::uintptr_t wParam;
+    };
+    const eset esetek[] = {
+        {"balNyil", Billentyu(SDL_KEYDOWN, SDLK_LEFT), true, WM_KEYDOWN, 37},
+        {"ismetlesIsLenyomas", Billentyu(SDL_KEYDOWN, SDLK_LEFT, KMOD_NONE, 1), true, WM_KEYDOWN, 37},
+        {"balNyilFel", Billentyu(SDL_KEYUP, SDLK_LEFT), true, WM_KEYUP, 37},
+        {"shiftTelAIsBillentyu", Billentyu(SDL_KEYDOWN, SDLK_a, KMOD_LSHIFT), true, WM_KEYDOWN, 65},
+        // Windows' system keys: Alt combinations, Alt itself and F10.
+        {"altBalNyil", Billentyu(SDL_KEYDOWN, SDLK_LEFT, KMOD_LALT), true, WM_SYSKEYDOWN, 37},
+        {"jobbAltEnter", Billentyu(SDL_KEYDOWN, SDLK_RETURN, KMOD_RALT), true, WM_SYSKEYDOWN, 13},
+        {"alt", Billentyu(SDL_KEYDOWN, SDLK_LALT), true, WM_SYSKEYDOWN, 18},
+        {"f10", Billentyu(SDL_KEYDOWN, SDLK_F10), true, WM_SYSKEYDOWN, 121},
+        {"f10Fel", Billentyu(SDL_KEYUP, SDLK_F10), true, WM_SYSKEYUP, 121},
+        // A key released while Alt is down is released all the same.
+        {"felengedesAlttal", Billentyu(SDL_KEYUP, SDLK_LEFT, KMOD_LALT), true, WM_KEYUP, 37},
+        {"ismeretlenKod", Billentyu(SDL_KEYDOWN, SDLK_LGUI), false, 0, 0},
+        {"balGomb", Gomb(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT), true, WM_LBUTTONDOWN, MK_LBUTTON},
+        {"balGombFel", Gomb(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT), true, WM_LBUTTONUP, 0},
+        {"jobbGomb", Gomb(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT), true, WM_RBUTTONDOWN, MK_RBUTTON},
+        {"jobbGombFel", Gomb(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT), true, WM_RBUTTONUP, 0},
+        {"kozepsoGomb", Gomb(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE), false, 0, 0},
+        {"bezaras", AblakEsemeny(SDL_WINDOWEVENT_CLOSE), true, WM_CLOSE, 0},
+        {"kilepesKeres", [] { SDL_Event e{}; e.type = SDL_QUIT; return e; }(), true, WM_CLOSE, 0},
+        {"mozgatas", AblakEsemeny(SDL_WINDOWEVENT_MOVED, 5, 5), false, 0, 0},
+    };
+    for (const eset& e : esetek) {
+        uzenet u{0xBEEF, 0, 0};
+        ASSERT_EQ(SdlUzenet(e.e, u), e.van) << e.nev;
+        if (!e.van) continue;
+        EXPECT_EQ(u.message, e.message) << e.nev;
+        EXPECT_EQ(u.wParam, e.wParam) << e.nev;
+    }
+}
+
+TEST(SdlUzenet, AltJelzoEsFelengedesBitekAMasodikParameterben) {
+    uzenet u{};
+    ASSERT_TRUE(SdlUzenet(Billentyu(SDL_KEYDOWN, SDLK_F4, KMOD_LALT), u));
+    EXPECT_EQ(u.message, WM_SYSKEYDOWN);
+    EXPECT_TRUE(u.lParam & (1 << 29));
+    ASSERT_TRUE(SdlUzenet(Billentyu(SDL_KEYDOWN, SDLK_F4), u));
+    EXPECT_FALSE(u.lParam & (1 << 29));
+    ASSERT_TRUE(SdlUzenet(Billentyu(SDL_KEYUP, SDLK_F4), u));
+    EXPECT_EQ((static_cast<std::uint32_t>(u.lParam) >> 30) & 3u, 3u);
+}
+
+TEST(SdlUzenet, MozgasAKozepretolMertHelyzetkent) {
+    const struct {
+        int dx, dy, x, y;
+    } esetek[] = {{0, 0, 512, 384}, {10, -5, 522, 379}, {-600, 500, -88, 884}, {1, 1, 513, 385}};
+    for (const auto& e : esetek) {
+        uzenet u{};
+        ASSERT_TRUE(SdlUzenet(Mozgas(e.dx, e.dy), u));
+        EXPECT_EQ(u.message, WM_MOUSEMOVE);
+        EXPECT_EQ(GET_X_LPARAM(u.lParam), e.x);
+        EXPECT_EQ(GET_Y_LPARAM(u.lParam), e.y);
+    }
+}
+
+TEST(SdlUzenet, MeretvaltozasAKliensMerettel) {
+    uzenet u{};
+    ASSERT_TRUE(SdlUzenet(AblakEsemeny(SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600), u));
+    EXPECT_EQ(u.message, WM_SIZE);
+    EXPECT_EQ(LOWORD(u.lParam), 800);
+    EXPECT_EQ(HIWORD(u.lParam), 600);
+}
+
+class WinProcTest : public testing::Test {
+protected:
+    void SetUp() override {
+        BemenetTorol();
+        UzenetSorTorol();
+        alk = nullptr;
+        hwnd = nullptr;
+    }
+    void TearDown() override {
+        BemenetTorol();
+        UzenetSorTorol();
+    }
+};
+
+TEST_F(WinProcTest, BillentyukEsGombok) {
+    struct lepes {
+        unsigned message;
+        std::uintptr_t wParam;
+        int vk;  // the key to look at, 0: none
+        bool lent, bal, jobb;
+    };
+    const lepes lepesek[] = {
+        {WM_KEYDOWN, 37, 37, true, false, false},
+        {WM_KEYDOWN, 37, 37, true, false, false},  // auto-repeat
+        {WM_KEYUP, 37, 37, false, false, false},
+        {WM_KEYUP, 39, 39, false, false, false},   // a release never pressed
+        {WM_SYSKEYDOWN, 65, 65, false, false, false},
+        {WM_SYSKEYDOWN, 121, 121, false, false, false},
+        {WM_KEYDOWN, 255, 255, true, false, false},
+        {WM_KEYDOWN, 256, 0, false, false, false},  // out of the table: ignored
+        {WM_LBUTTONDOWN, MK_LBUTTON, 0, false, true, false},
+        {WM_RBUTTONDOWN, MK_RBUTTON, 0, false, true, true},
+        {WM_LBUTTONUP, 0, 0, false, false, true},
+        {WM_RBUTTONUP, 0, 0, false, false, false},
+    };
+    for (const lepes& l : lepesek) {
+        WinProc(nullptr, l.message, l.wParam, 1);
+        if (l.vk) {
+            EXPECT_EQ(keys[l.vk], l.lent) << l.message << " " << l.wParam;
+        }
+        EXPECT_EQ(bal_eger, l.bal) << l.message;
+        EXPECT_EQ(jobb_eger, l.jobb) << l.message;
+    }
+    EXPECT_FALSE(keys[0]);
+    // The shell never touches the previous-frame copies.
+    for (int k = 0; k < 256; ++k) EXPECT_FALSE(keys_be[k]) << k;
+    EXPECT_FALSE(bal_eger_be);
+    EXPECT_FALSE(jobb_eger_be);
+}
+
+TEST_F(WinProcTest, MutatoMozgasUresAlkalmazassal) {
+    pt = {0, 0};
+    WinProc(nullptr, WM_MOUSEMOVE, 0, MAKELPARAM(522, 379));
+    EXPECT_EQ(pt.x, 522);
+    EXPECT_EQ(pt.y, 379);
+    WinProc(nullptr, WM_MOUSEMOVE, 0, MAKELPARAM(-88, 884));
+    EXPECT_EQ(pt.x, -88);
+    EXPECT_EQ(pt.y, 884);
+    EXPECT_EQ(alk, nullptr);
+}
+
+TEST_F(WinProcTest, BezarasAblakNelkulNemCsinalSemmit) {
+    WinProc(nullptr, WM_CLOSE, 0, 0);
+    uzenet u;
+    EXPECT_FALSE(PeekMessage(u, nullptr));
+}
+
+TEST_F(WinProcTest, MeretvaltozasVetitesEsKepernyomeret) {
+    GL_KORNYEZET_KELL();
+    struct eset {
+        int w, h;     // the client size the message carries
+        int vp_h;     // the viewport's and projection's height
+    } esetek[] = {{1024, 768, 768}, {800, 600, 600}, {640, 0, 1}, {1, 1, 1}};
+    for (const eset& e : esetek) {
+        WinProc(nullptr, WM_SIZE, 0, MAKELPARAM(e.w, e.h));
+        EXPECT_EQ(screenw, e.w);
+        EXPECT_EQ(screenh, e.h);
+        GLint vp[4];
+        glGetIntegerv(GL_VIEWPORT, vp);
+        EXPECT_EQ(vp[0], 0);
+        EXPECT_EQ(vp[1], 0);
+        EXPECT_EQ(vp[2], e.w);
+        EXPECT_EQ(vp[3], e.vp_h);
+        GLfloat p[16];
+        glGetFloatv(GL_PROJECTION_MATRIX, p);
+        // One unit per pixel, y downwards: x 0..w to -1..1, y 0..h to 1..-1.
+        EXPECT_FLOAT_EQ(p[0], 2.0f / e.w);
+        EXPECT_FLOAT_EQ(p[5], -2.0f / e.vp_h);
+        EXPECT_FLOAT_EQ(p[12], -1.0f);
+        EXPECT_FLOAT_EQ(p[13], 1.0f);
+        GLint mod = 0;
+        glGetIntegerv(GL_MATRIX_MODE, &mod);
+        EXPECT_EQ(mod, GL_MODELVIEW);
+    }
+    screenw = 1024;
+    screenh = 768;
+}
+
+TEST_F(WinProcTest, NegativMagassagIsEgy) {
+    GL_KORNYEZET_KELL();
+    Resize(300, -4);
+    GLint vp[4];
+    glGetIntegerv(GL_VIEWPORT, vp);
+    EXPECT_EQ(vp[2], 300);
+    EXPECT_EQ(vp[3], 1);
+}
+
+}  // namespace
