@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 
 #include "files.h"
@@ -132,6 +133,12 @@ bool VisszajatszasIndit(const visszajatszas_beallitas& b, std::string& hiba) {
     vj& v = V();
     v.idomeres = b.idomeres;
     v.kepek = b.kepek;
+    // Shots are written after the move into the data directory.
+    for (auto& k : v.kepek) {
+        std::error_code ec;
+        const auto teljes = std::filesystem::absolute(k.second, ec);
+        if (!ec) k.second = teljes.string();
+    }
     if (b.jatszas) {
         std::vector<skript_parancs> p;
         if (!SkriptBeolvas(b.jatszas, p, hiba)) return false;
