@@ -190,7 +190,8 @@ std::vector<std::uint8_t> Tga(int w, int h, const std::vector<std::uint8_t>& rgb
     f[14] = static_cast<std::uint8_t>(h & 0xFF);
     f[15] = static_cast<std::uint8_t>(h >> 8);
     f[16] = 32;
-    f[17] = static_cast<std::uint8_t>(0x08 | (felulrol ? 0x20 : 0));
+    // The reader takes 0x20 (top-down) and 0x08 (bottom-up, 8 alpha bits) but not both bits together.
+    f[17] = felulrol ? 0x20 : 0x08;
     for (int i = 0; i < h; ++i) {
         const int sor = felulrol ? i : h - 1 - i;
         std::vector<std::uint32_t> px(static_cast<std::size_t>(w));

@@ -76,12 +76,10 @@ bool MenuMasol(const fs::path& forras, const fs::path& ki) {
     return Ir(ki, std::vector<std::uint8_t>(t.begin(), t.end()));
 }
 
-bool PalyakIr(const fs::path& forras, const fs::path& ki, bool multi, adat::betuk& b,
-              std::vector<adat::kep>* kepek) {
+// Every level source of a set, read and checked before anything is drawn.
+bool PalyakOlvas(const fs::path& forras, bool multi, std::vector<adat::palya>& ki) {
     const char* mappa = multi ? "multi_palya" : "palya";
-    const char* kep_mappa = multi ? "multi_palya_kep" : "palya_kep";
-    int n = 1;
-    for (;; ++n) {
+    for (int n = 1;; ++n) {
         const fs::path ut = forras / mappa / Nev("p%d.txt", n);
         if (!fs::exists(ut)) break;
         adat::palya p;
@@ -92,6 +90,21 @@ bool PalyakIr(const fs::path& forras, const fs::path& ki, bool multi, adat::betu
             std::fprintf(stderr, "zv_adatkeszito: %s: %s\n", ut.string().c_str(), hiba.c_str());
             return false;
         }
+        ki.push_back(p);
+    }
+    if (ki.empty()) {
+        std::fprintf(stderr, "zv_adatkeszito: no levels in %s\n", (forras / mappa).string().c_str());
+        return false;
+    }
+    return true;
+}
+
+bool PalyakIr(const std::vector<adat::palya>& palyak, const fs::path& ki, bool multi, adat::betuk& b,
+              std::vector<adat::kep>* kepek) {
+    const char* mappa = multi ? "multi_palya" : "palya";
+    const char* kep_mappa = multi ? "multi_palya_kep" : "palya_kep";
+    for (const adat::palya& p : palyak) {
+        const int n = p.sorszam;
         const std::vector<std::uint8_t> terkep = adat::PalyaTerkep(p);
         if (!Ir(ki / mappa / Nev("p%d.tga", n),
                 adat::Tga(adat::PALYA_OSZLOP, adat::PALYA_SOR + 1, terkep, p.rle, p.felulrol)))
@@ -101,12 +114,9 @@ bool PalyakIr(const fs::path& forras, const fs::path& ki, bool multi, adat::betu
         if (!Ir(ki / kep_mappa / Nev("p%d.tga", n), adat::Tga(k.W(), k.H(), rgba, n % 2 == 0, true))) return false;
         if (kepek) kepek->push_back(std::move(k));
     }
-    if (n == 1) {
-        std::fprintf(stderr, "zv_adatkeszito: no levels in %s\n", (forras / mappa).string().c_str());
-        return false;
-    }
-    RegiekTorlese(ki / mappa, "p%d.tga", n);
-    RegiekTorlese(ki / kep_mappa, "p%d.tga", n);
+    const int kov = static_cast<int>(palyak.size()) + 1;
+    RegiekTorlese(ki / mappa, "p%d.tga", kov);
+    RegiekTorlese(ki / kep_mappa, "p%d.tga", kov);
     return true;
 }
 
@@ -130,6 +140,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path forras = helyek[0], ki = helyek[1];
+    std::vector<adat::palya> egy, ketto;
+    if (!PalyakOlvas(forras, false, egy) || !PalyakOlvas(forras, true, ketto)) return 1;
     adat::betuk b;
     if (!b.mono.Megnyit(betu) || !b.sans.Megnyit(sans)) {
         std::fprintf(stderr, "zv_adatkeszito: cannot open the fonts %s and %s (package fonts-dejavu-core)\n",
@@ -156,8 +168,8 @@ int main(int argc, char** argv) {
     RegiekTorlese(ki / "textura", "t%d.tga", static_cast<int>(t.size()) + 1);
     std::vector<adat::kep> kepek, mkepek;
     const bool lap = !kontakt.empty();
-    if (!PalyakIr(forras, ki, false, b, lap ? &kepek : nullptr)) return 1;
-    if (!PalyakIr(forras, ki, true, b, lap ? &mkepek : nullptr)) return 1;
+    if (!PalyakIr(egy, ki, false, b, lap ? &kepek : nullptr)) return 1;
+    if (!PalyakIr(ketto, ki, true, b, lap ? &mkepek : nullptr)) return 1;
     if (!MenuMasol(forras / "menu.txt", ki / "menu.txt")) return 1;
     if (lap && !adat::KontaktLap(kontakt, t, kepek, mkepek, b)) {
         std::fprintf(stderr, "zv_adatkeszito: cannot write %s\n", kontakt.c_str());

@@ -87,10 +87,10 @@ kep Kod() {
             const float d = std::hypot(u - 0.5f, v - 0.5f) * 2;
             const float wx = Fbm(u * 3, v * 3, 11, 4) - 0.5f, wy = Fbm(u * 3 + 5, v * 3 + 9, 12, 4) - 0.5f;
             const float s = Fbm(u * 4 + wx * 1.6f, v * 4 + wy * 1.6f, 13, 6);
-            const float forma = Lepcso(1.0f, 0.15f, d + (wx * 0.5f));
-            float sur = Korlat((s - 0.36f) * 2.2f, 0.0f, 1.0f) * forma;
-            sur = sur * sur * (0.6f + 0.4f * sur);
-            a = sur * 0.62f;
+            const float forma = Lepcso(1.0f, 0.1f, d + (wx * 0.4f));
+            float sur = Korlat((s - 0.3f) * 2.4f, 0.0f, 1.0f) * forma;
+            sur = sur * (0.55f + 0.45f * sur);
+            a = sur * 0.85f;
             const float t = Fbm(u * 6 + 3, v * 6 + 1, 14, 3);
             c = Kever(Szin(0.78f, 0.86f, 1.0f), Szin(1.0f, 0.9f, 0.95f), t);
         },
@@ -188,9 +188,9 @@ kep BolygoKulso() {
             const float szel = Lepcso(0.0f, 5.0f, std::min(x, y));
             float v;
             if (d < 1.0f) {
-                v = 0.05f + 0.6f * std::pow(d, 7.0f);
+                v = 0.05f + 0.8f * std::pow(d, 7.0f);
             } else {
-                v = 0.65f * std::exp(-((d - 1) / 0.07f) * ((d - 1) / 0.07f));
+                v = 0.85f * std::exp(-((d - 1) / 0.07f) * ((d - 1) / 0.07f));
             }
             const float oldal = 0.55f + 0.45f * Korlat(((c0 - x) * 0.6f + (c0 - y) * 0.8f) / R + 0.5f, 0.0f, 1.0f);
             a = v * szel * oldal;
@@ -514,9 +514,9 @@ kep Csik() {
     Rajzol(k, [&](float x, float y, szin& c, float& a) {
         const float u = x / 512;
         const float vege = Lepcso(0.0f, 0.08f, u) * Lepcso(1.0f, 0.55f, u);
-        const float kozep = 1.0f - std::fabs(y - 2.0f) / 2.6f;
+        const float kozep = 1.0f - std::max(0.0f, std::fabs(y - 2.0f) - 0.6f) / 1.4f;
         c = Kever(Szin(0.35f, 0.7f, 1.0f), Szin(0.95f, 0.98f, 1.0f), kozep * vege);
-        a = vege * (0.55f + 0.45f * kozep);
+        a = vege * (0.6f + 0.4f * kozep);
     });
     return k;
 }
