@@ -131,7 +131,8 @@ void SysMeghajtoMegtart() {
 #ifdef ZV_SANITIZE
     for (const char* konyvtar : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
                                  "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so",
-                                 "/usr/lib/dri/swrast_dri.so", "libGLX_mesa.so.0", "libGL.so.1"})
+                                 "/usr/lib/dri/swrast_dri.so", "libGLX_mesa.so.0", "libGL.so.1",
+                                 "libEGL_mesa.so.0", "libEGL.so.1"})
         dlopen(konyvtar, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
 #endif
 }

@@ -125,11 +125,13 @@ void DestroyWindow(SDL_Window* hWnd) {
 }
 
 void SetGLFormat() {
-    const SDL_GLattr nev[] = {SDL_GL_DOUBLEBUFFER, SDL_GL_RED_SIZE,   SDL_GL_GREEN_SIZE,
-                              SDL_GL_BLUE_SIZE,    SDL_GL_ALPHA_SIZE, SDL_GL_DEPTH_SIZE};
-    const int ertek[] = {1, 8, 8, 8, 8, 16};
+    // SDL's sizes are minimums, as the closest match of a format request is;
+    // the 32 colour bits are three 8-bit channels, no alpha asked for.
+    const SDL_GLattr nev[] = {SDL_GL_DOUBLEBUFFER, SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE,
+                              SDL_GL_BLUE_SIZE, SDL_GL_DEPTH_SIZE};
+    const int ertek[] = {1, 8, 8, 8, 16};
     bool jo = true;
-    for (int i = 0; i < 6; ++i) jo = SDL_GL_SetAttribute(nev[i], ertek[i]) == 0 && jo;
+    for (int i = 0; i < 5; ++i) jo = SDL_GL_SetAttribute(nev[i], ertek[i]) == 0 && jo;
     if (!jo) {
         SysUzenet("Failed to find pixel format", "Pixel Format Error");
         SysShutdown();

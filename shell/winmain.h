@@ -55,8 +55,8 @@ void DestroyWindow(SDL_Window* hWnd);
 SDL_Window* CreateWnd(int width, int height, int depth, int type);
 
 // Called by CreateWnd before the window exists (SDL fixes a window's pixel
-// format when it is made): a double-buffered RGBA format of 32 colour bits and
-// 16 depth bits.
+// format when it is made): double-buffered RGBA, 8 bits a colour channel, at
+// least 16 depth bits.
 void SetGLFormat();
 
 // Called by the creation handler (1024 x 768) and on every WM_SIZE: viewport

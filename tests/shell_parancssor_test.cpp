@@ -7,33 +7,36 @@
 
 namespace {
 
-bool Olvas(std::vector<std::string> szavak, inditas& b, std::string& hiba) {
-    szavak.insert(szavak.begin(), "zorvanta");
-    std::vector<char*> argv;
+// The words stay the caller's: the options point into the command line, as
+// they do into the process's own argv.
+bool Olvas(std::vector<std::string>& szavak, inditas& b, std::string& hiba) {
+    std::vector<char*> argv = {const_cast<char*>("zorvanta")};
     for (std::string& s : szavak) argv.push_back(s.data());
     argv.push_back(nullptr);
-    return ParancssorOlvas(static_cast<int>(szavak.size()), argv.data(), b, hiba);
+    return ParancssorOlvas(static_cast<int>(argv.size()) - 1, argv.data(), b, hiba);
 }
 
 TEST(Parancssor, ElfogadottOpciok) {
     inditas b;
     std::string hiba;
-    ASSERT_TRUE(Olvas({}, b, hiba));
+    std::vector<std::string> semmi, minden = {"--window", "--vsync", "--data", "d/x", "--frames", "5"},
+                                    sugo = {"--help"};
+    ASSERT_TRUE(Olvas(semmi, b, hiba));
     EXPECT_FALSE(b.ablakban);
     EXPECT_FALSE(b.vsync);
     EXPECT_EQ(b.adat, nullptr);
     EXPECT_EQ(b.kepkockak, 0);
-    ASSERT_TRUE(Olvas({"--window", "--vsync", "--data", "d/x", "--frames", "5"}, b, hiba)) << hiba;
+    ASSERT_TRUE(Olvas(minden, b, hiba)) << hiba;
     EXPECT_TRUE(b.ablakban);
     EXPECT_TRUE(b.vsync);
     EXPECT_STREQ(b.adat, "d/x");
     EXPECT_EQ(b.kepkockak, 5);
-    ASSERT_TRUE(Olvas({"--help"}, b, hiba));
+    ASSERT_TRUE(Olvas(sugo, b, hiba));
     EXPECT_TRUE(b.sugo);
 }
 
 TEST(Parancssor, HibasParancssorEgySorosIndoklassal) {
-    const struct {
+    struct {
         std::vector<std::string> szavak;
         const char* resz;  // part of the reason
     } esetek[] = {
@@ -48,7 +51,7 @@ TEST(Parancssor, HibasParancssorEgySorosIndoklassal) {
         {{"--frames", ""}, "positive whole number"},
         {{"--frames", "99999999999999999999"}, "positive whole number"},
     };
-    for (const auto& e : esetek) {
+    for (auto& e : esetek) {
         inditas b;
         std::string hiba;
         EXPECT_FALSE(Olvas(e.szavak, b, hiba)) << e.resz;
