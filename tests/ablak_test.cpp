@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files.h"
+#include "game/ablak.h"
+#include "game/alkalmazas.h"
+#include "objects/jatekos.h"
+#include "objects/rajz_seged.h"
+#include "objects/vilag.h"
+#include "render/megjelenites.h"
+#include "tamogatas/gl_kornyezet.h"
+#include "tamogatas/kor_tamogatas.h"
+
+namespace {
+
+const float ABLAK[6] = {304, 261, 416, 246, 29, 0};
+
+// Every character gets its own pattern, so a wrong text shows.
+bool Mintas(int kod, int cx, int cy) { return ((kod * 7 + cx * 3 + cy * 5) % 4) == 0 || (cx + cy + kod) % 7 == 0; }
+// A block in the middle of every cell but the space's.
+bool Kocka(int kod, int cx, int cy) { return kod != ' ' && cx >= 3 && cx <= 4 && cy >= 2 && cy <= 5; }
+
+struct sor {
+    std::string szoveg;
+    double x, y, suruseg, cella;
+    float r, g, b;
+};
+
+class Ablak : public testing::Test {
+protected:
+    void SetUp() override {
+        GL_KORNYEZET_KELL();
+        teszt::OraBe(100);
+        ASSERT_TRUE(teszt::PalyaIr(1, teszt::UresPalya(), true));
+    }
+    void TearDown() override {
+        TexturaFelszabadit();
+        teszt::OraKi();
+    }
+    void Font(bool (*jel)(int, int, int)) { teszt::TexturakBetolt(teszt::Betukep(jel)); }
+
+    // The panel alone, then the lines by hand: what the window must look like.
+    std::vector<std::uint8_t> Vart(const std::vector<sor>& sorok) {
+        teszt::GlAlapallapot();
+        ablak ures(ABLAK);
+        ures.Rajzol();
+        TexturaKot(TX_BETU);
+        for (const auto& s : sorok) {
+            glColor3f(s.r, s.g, s.b);
+            szoveg_kiir(s.szoveg.c_str(), s.x, s.y, s.suruseg, s.cella, s.cella);
+        }
+        return teszt::Kep();
+    }
+    std::vector<std::uint8_t> Rajz(ablak& _a) {
+        teszt::GlAlapallapot();
+        _a.Rajzol();
+        return teszt::Kep();
+    }
+
+    teszt::munka_konyvtar mk{"ablak"};
+};
+
+TEST_F(Ablak, PanelEsSzurkeKeret) {
+    Font(Kocka);
+    ablak a(ABLAK);
+    teszt::GlAlapallapot();
+    a.Rajzol();
+    const auto panel = teszt::Pixel(500, 400);
+    EXPECT_EQ(panel[0], 40);
+    EXPECT_EQ(panel[1], 80);
+    EXPECT_EQ(panel[2], 160);
+    EXPECT_EQ(teszt::Pixel(304, 261)[2], 160);
+    EXPECT_EQ(teszt::Pixel(719, 506)[2], 160);
+    // A grey, untextured line just outside each edge, nothing beyond it.
+    auto szurke = [](std::array<std::uint8_t, 4> p) { return p[0] == 47 && p[1] == 47 && p[2] == 47; };
+    EXPECT_TRUE(szurke(teszt::Pixel(500, 260)) || szurke(teszt::Pixel(500, 259)));
+    EXPECT_TRUE(szurke(teszt::Pixel(500, 507)) || szurke(teszt::Pixel(500, 508)));
+    EXPECT_TRUE(szurke(teszt::Pixel(303, 400)) || szurke(teszt::Pixel(302, 400)));
+    EXPECT_TRUE(szurke(teszt::Pixel(720, 400)) || szurke(teszt::Pixel(721, 400)));
+    EXPECT_EQ(teszt::Pixel(500, 256)[0], 0);
+    EXPECT_EQ(teszt::Pixel(298, 400)[0], 0);
+    // Left as the text needs it: textured, filled.
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    GLint mod[2];
+    glGetIntegerv(GL_POLYGON_MODE, mod);
+    EXPECT_EQ(mod[0], GL_FILL);
+}
+
+TEST_F(Ablak, AzEgyJatekosAblakokSzovegeiAzAsztalSzerint) {
+    Font(Mintas);
+    struct eset {
+        const char* nev;
+        std::function<ablak*()> uj;
+        std::vector<sor> sorok;
+    };
+    const eset esetek[] = {
+        {"start", [] { return new ablak_1(ABLAK); },
+         {{"Press enter to start the game! ", 320, 290, 12, 23, 1, 1, 1},
+          {"Turn to left: Left cursor ", 340, 380, 10, 19, 0.559f, 1, 0.5f},
+          {"Turn to right: Right cursor ", 340, 410, 10, 19, 0.559f, 1, 0.5f}}},
+        {"failure", [] { return new ablak_2(ABLAK); },
+         {{"You failed this map! ", 320, 300, 12, 23, 1, 0.3254f, 0.3254f},
+          {"Press enter to continue! ", 340, 400, 12, 19, 1, 1, 1},
+          {"Press r to play again! ", 340, 430, 12, 19, 1, 1, 1}}},
+        {"success", [] { return new ablak_3(ABLAK); },
+         {{"Congratulations! ", 410, 300, 12, 23, 0.559f, 1, 0.5f},
+          {"You completed this map! ", 370, 340, 12, 23, 0.559f, 1, 0.5f},
+          {"Press enter to continue! ", 350, 440, 12, 19, 1, 1, 1}}},
+    };
+    for (const auto& e : esetek) {
+        ablak* a = e.uj();
+        const auto kep = Rajz(*a);
+        delete a;
+        EXPECT_TRUE(kep == Vart(e.sorok)) << e.nev;
+    }
+}
+
+struct meccs_eset {
+    int p1_harmas, p1_otos, p2_harmas, p2_otos;  // PontNovel(3) gives 2, PontNovel(23) gives 5
+    const char* eredmeny;
+    const char* pontok;
+};
+
+TEST_F(Ablak, AMeccsEredmenyAPontokatHasonlitjaOssze) {
+    Font(Mintas);
+    const meccs_eset esetek[] = {{1, 2, 1, 1, "Yellow player wins the match! ", "12 : 7 ?"},
+                                 {1, 1, 1, 2, "Green player wins the match! ", "7 : 12 ?"},
+                                 {0, 1, 0, 1, "The match is drawn! ", "5 : 5 ?"},
+                                 {0, 0, 0, 0, "The match is drawn! ", "0 : 0 ?"}};
+    for (const auto& e : esetek) {
+        alkalmazas alk;
+        alk.MultiplayerBe(true);
+        alk.UjJatek(1);
+        jatekos* j1 = alk.Jatekos1();
+        jatekos* j2 = alk.Jatekos2();
+        for (int i = 0; i < e.p1_harmas; ++i) j1->PontNovel(3);
+        for (int i = 0; i < e.p1_otos; ++i) j1->PontNovel(23);
+        for (int i = 0; i < e.p2_harmas; ++i) j2->PontNovel(3);
+        for (int i = 0; i < e.p2_otos; ++i) j2->PontNovel(23);
+        ablak_4 a(ABLAK);
+        a.AlkBeallit(&alk);
+        const auto kep = Rajz(a);
+        const std::vector<sor> sorok = {
+            {e.eredmeny, 320, 300, 12, 23, 0.559f, 1, 0.5f},
+            {e.pontok, 450, 350, 12, 23, 0.941f, 0.941f, 0.745f},
+            {"Press enter to continue! ", 350, 400, 12, 19, 1, 1, 1},
+            {"Press r to play again! ", 350, 430, 12, 19, 1, 1, 1}};
+        EXPECT_TRUE(kep == Vart(sorok)) << e.pontok;
+    }
+}
+
+// The score line shows its digits and colon; its closing question mark stays undrawn.
+TEST_F(Ablak, AzUtolsoKarakterNemLatszik) {
+    Font(Kocka);
+    alkalmazas alk;
+    alk.MultiplayerBe(true);
+    alk.UjJatek(1);
+    alk.Jatekos1()->PontNovel(3);
+    alk.Jatekos1()->PontNovel(36);
+    alk.Jatekos1()->PontNovel(35);
+    alk.Jatekos2()->PontNovel(23);
+    alk.Jatekos2()->PontNovel(3);
+    ablak_4 a(ABLAK);
+    a.AlkBeallit(&alk);
+    Rajz(a);
+    // Count the lit blocks along the middle of the score line.
+    int blokk = 0;
+    bool elozo = false;
+    for (int x = 440; x < 720; ++x) {
+        const auto p = teszt::Pixel(x, 350 + 11);
+        const bool vilagos = p[0] > 200;
+        if (vilagos && !elozo) ++blokk;
+        elozo = vilagos;
+    }
+    EXPECT_EQ(blokk, 4);  // "15 : 7 ?": 1, 5, : and 7; no question mark
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "files.h"
+#include "game/alkalmazas.h"
+#include "objects/vilag.h"
+#include "render/megjelenites.h"
+#include "tamogatas/gl_kornyezet.h"
+#include "tamogatas/kor_tamogatas.h"
+
+namespace {
+
+constexpr std::time_t ORA = 5000;
+
+template <class T>
+std::vector<T*> Elemek(lista<T>* l) {
+    std::vector<T*> v;
+    while (lista_elem<T>* e = l->KovElem()) v.push_back(e->Adat());
+    return v;
+}
+
+class PalyaBetoltes : public testing::Test {
+protected:
+    void SetUp() override {
+        idotartam = 0.0117;
+        teszt::OraBe(ORA);
+        std::srand(1);
+    }
+    void TearDown() override { teszt::OraKi(); }
+    teszt::munka_konyvtar mk{"palya"};
+};
+
+struct cella_eset {
+    std::uint8_t r, g, b, a;
+    int tipus;  // 0: nothing
+    float w, h, irany;
+};
+
+TEST_F(PalyaBetoltes, ACellaSzineDontiElAzObjektumot) {
+    const cella_eset esetek[] = {
+        {255, 0, 0, 255, 3, 32, 32, 0},    {255, 0, 0, 0, 3, 32, 32, 0},
+        {0, 0, 255, 255, 3, 32, 32, 90},   {255, 255, 0, 255, 22, 32, 32, 0},
+        {0, 255, 0, 255, 23, 32, 32, 0},   {0, 255, 255, 255, 35, 64, 45, -1},
+        {255, 0, 1, 255, 0, 0, 0, 0},      {254, 0, 0, 255, 0, 0, 0, 0},
+        {0, 0, 0, 255, 0, 0, 0, 0},        {255, 255, 255, 255, 0, 0, 0, 0},
+        {0, 254, 255, 255, 0, 0, 0, 0},    {255, 0, 255, 255, 0, 0, 0, 0},
+    };
+    int n = 1;
+    for (const auto& e : esetek) {
+        teszt::tga_kep k = teszt::UresPalya();
+        teszt::Kepont(k, 5, 7, e.r, e.g, e.b, e.a);
+        ASSERT_TRUE(teszt::PalyaIr(n, k));
+        alkalmazas a;
+        a.ListaBetolt(n);
+        EXPECT_EQ(a.AktPalya(), n);
+        const auto v = Elemek(a.Terep_lista());
+        const std::string nev = std::to_string(e.r) + "," + std::to_string(e.g) + "," + std::to_string(e.b);
+        if (e.tipus == 0) {
+            EXPECT_TRUE(v.empty()) << nev;
+        } else {
+            ASSERT_EQ(v.size(), 1u) << nev;
+            EXPECT_EQ(v[0]->Tipus(), e.tipus) << nev;
+            EXPECT_EQ(v[0]->X(), 160) << nev;
+            EXPECT_EQ(v[0]->Y(), 224) << nev;
+            EXPECT_EQ(v[0]->W(), e.w) << nev;
+            EXPECT_EQ(v[0]->H(), e.h) << nev;
+            if (e.irany >= 0) {
+                EXPECT_EQ(v[0]->Irany(), e.irany) << nev;
+            }
+        }
+        ++n;
+    }
+}
+
+TEST_F(PalyaBetoltes, AzObjektumokSoronkentBalrolJobbraKerulnekAListaba) {
+    teszt::tga_kep k = teszt::UresPalya();
+    teszt::Kepont(k, 31, 23, 0, 255, 255);
+    teszt::Kepont(k, 3, 2, 255, 255, 0);
+    teszt::Kepont(k, 4, 2, 0, 0, 255);
+    teszt::Kepont(k, 0, 24, 255, 0, 0);  // the tint pixel is a cell too, below the screen
+    ASSERT_TRUE(teszt::PalyaIr(1, k));
+    alkalmazas a;
+    a.ListaBetolt(1);
+    const auto v = Elemek(a.Terep_lista());
+    ASSERT_EQ(v.size(), 4u);
+    const struct { int tipus; float x, y; } vart[] = {{22, 96, 64}, {3, 128, 64}, {35, 992, 736}, {3, 0, 768}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(v[i]->Tipus(), vart[i].tipus) << i;
+        EXPECT_EQ(v[i]->X(), vart[i].x) << i;
+        EXPECT_EQ(v[i]->Y(), vart[i].y) << i;
+    }
+    const float h = v[2]->Irany();
+    EXPECT_EQ(h, static_cast<int>(h));
+    EXPECT_GE(h, 0);
+    EXPECT_LT(h, 360);
+}
+
+TEST_F(PalyaBetoltes, HatterEsTargyakSzamaEsFajtaja) {
+    ASSERT_TRUE(teszt::PalyaIr(1, teszt::UresPalya()));
+    alkalmazas a;
+    a.ListaBetolt(1);
+    const auto h = Elemek(a.Hatter_lista());
+    ASSERT_EQ(h.size(), 830u);
+    for (int i = 0; i < 830; ++i) {
+        EXPECT_EQ(h[i]->Tipus(), i < 820 ? 2 : 4) << i;
+        EXPECT_EQ(h[i]->W(), h[i]->H()) << i;
+        const float legfeljebb = i < 800 ? 6 : i < 820 ? 20 : 512;
+        EXPECT_LT(h[i]->W(), legfeljebb) << i;
+    }
+    const auto t = Elemek(a.FvTargy_lista());
+    ASSERT_EQ(t.size(), 38u);
+    for (int i = 0; i < 37; ++i) EXPECT_EQ(t[i]->Tipus(), i < 30 ? 9 : 16) << i;
+    EXPECT_GE(t[37]->Tipus(), 17);
+    EXPECT_LE(t[37]->Tipus(), 21);
+    EXPECT_EQ(t[0]->W(), 30);
+    EXPECT_EQ(t[30]->W(), 50);
+    EXPECT_EQ(t[37]->W(), 28);
+
+    a.ListaTorol();
+    EXPECT_TRUE(a.Hatter_lista()->Ures());
+    EXPECT_TRUE(a.FvTargy_lista()->Ures());
+    EXPECT_TRUE(a.Terep_lista()->Ures());
+}
+
+// The generator is reseeded from the clock before the nebulae, the energy items
+// and the large ones: within one second they all start from the same numbers.
+TEST_F(PalyaBetoltes, AzUjravetesekAzOraMasodperceibolIndulnak) {
+    ASSERT_TRUE(teszt::PalyaIr(1, teszt::UresPalya()));
+    alkalmazas a;
+    a.ListaBetolt(1);
+    const auto h = Elemek(a.Hatter_lista());
+    const auto t = Elemek(a.FvTargy_lista());
+    EXPECT_EQ(t[30]->X(), t[0]->X());
+    EXPECT_EQ(t[30]->Y(), t[0]->Y());
+    EXPECT_EQ(t[0]->X(), h[820]->X() + 200);
+    EXPECT_EQ(t[0]->Y(), h[820]->Y() + 200);
+
+    std::srand(static_cast<unsigned>(ORA));
+    for (int i = 820; i < 830; ++i) {
+        const int x = std::rand() % 1024;
+        const int y = std::rand() % 768;
+        const int s = 100 + std::rand() % 412;
+        for (int c = 0; c < 4; ++c) (void)std::rand();  // the colours, then the constructor's own
+        EXPECT_EQ(h[i]->X(), x - 200) << i;
+        EXPECT_EQ(h[i]->Y(), y - 200) << i;
+        EXPECT_EQ(h[i]->W(), s) << i;
+    }
+}
+
+struct rossz_terkep_eset {
+    const char* nev;
+    teszt::tga_kep kep;
+    unsigned cellak;
+};
+
+// Maps that are not what the loader expects are never read past their pixels.
+TEST_F(PalyaBetoltes, RosszMeretuTerkepNemOlvasTulAKepen) {
+    teszt::tga_kep k24 = teszt::UresPalya();
+    k24.bpp = 24;
+    k24.pixel.assign(32 * 25 * 3, 0);
+    teszt::Kepont(k24, 0, 0, 255, 0, 0);
+    teszt::Kepont(k24, 31, 24, 255, 0, 0);
+    teszt::tga_kep k10 = teszt::UresPalya(32, 10);
+    teszt::Kepont(k10, 31, 9, 255, 0, 0);
+    teszt::tga_kep k1 = teszt::UresPalya(1, 1);
+    teszt::Kepont(k1, 0, 0, 0, 0, 255);
+    const rossz_terkep_eset esetek[] = {
+        {"24-bit", k24, 0}, {"10 rows", k10, 1}, {"1 x 1", k1, 1}};
+    int n = 1;
+    for (const auto& e : esetek) {
+        ASSERT_TRUE(teszt::PalyaIr(n, e.kep));
+        alkalmazas a;
+        a.ListaBetolt(n);
+        EXPECT_EQ(Elemek(a.Terep_lista()).size(), e.cellak) << e.nev;
+        EXPECT_EQ(Elemek(a.Hatter_lista()).size(), 830u) << e.nev;
+        EXPECT_EQ(Elemek(a.FvTargy_lista()).size(), 38u) << e.nev;
+        ++n;
+    }
+    // Not a picture at all: stars and items, no cells.
+    ASSERT_TRUE(teszt::FajlIr("palya/p9.tga", {1, 2, 3}));
+    alkalmazas a;
+    a.ListaBetolt(9);
+    EXPECT_TRUE(a.Terep_lista()->Ures());
+    EXPECT_EQ(Elemek(a.Hatter_lista()).size(), 830u);
+}
+
+TEST_F(PalyaBetoltes, KetjatekosMapaAMultiPalyakKozul) {
+    teszt::tga_kep k = teszt::UresPalya();
+    teszt::Kepont(k, 1, 1, 255, 0, 0);
+    ASSERT_TRUE(teszt::PalyaIr(2, k, true));
+    ASSERT_TRUE(teszt::PalyaIr(2, teszt::UresPalya()));
+    alkalmazas a;
+    a.MultiplayerBe(true);
+    a.ListaBetolt(2);
+    EXPECT_EQ(Elemek(a.Terep_lista()).size(), 1u);
+}
+
+// A flyer knows the application: its shots land in the world list.
+TEST_F(PalyaBetoltes, ARepuloLoveseiAVilagListabaKerulnek) {
+    teszt::tga_kep k = teszt::UresPalya();
+    teszt::Kepont(k, 10, 10, 0, 255, 255);
+    ASSERT_TRUE(teszt::PalyaIr(1, k));
+    alkalmazas a;
+    a.ListaBetolt(1);
+    a.Terep_lista()->ListaMozgat();  // starts the flyer's pause
+    teszt::OraLeptet(10);
+    bool lovedek = false;
+    for (int i = 0; i < 200 && !lovedek; ++i) {
+        a.Terep_lista()->ListaMozgat();
+        for (terep* o : Elemek(a.Terep_lista())) lovedek = lovedek || o->Tipus() == 36;
+    }
+    EXPECT_TRUE(lovedek);
+}
+
+struct hianyzo_eset {
+    bool multi;
+    int palya;
+    const char* minta;
+};
+
+TEST_F(PalyaBetoltes, HianyzoTerkepUzenettelEsEgyesKoddalAllLe) {
+    const hianyzo_eset esetek[] = {{false, 7, "Level Error: .*palya/p7\\.tga"},
+                                   {true, 3, "Level Error: .*multi_palya/p3\\.tga"}};
+    for (const auto& e : esetek) {
+        alkalmazas a;
+        a.MultiplayerBe(e.multi);
+        EXPECT_EXIT(a.UjJatek(e.palya), testing::ExitedWithCode(1), e.minta);
+    }
+}
+
+// The nebulae take the tint pixel's share with a random spread of under one;
+// without a tint pixel the tint is a neutral grey.
+struct tinta_eset {
+    const char* nev;
+    teszt::tga_kep kep;
+    int r, g, b;
+};
+
+TEST_F(PalyaBetoltes, AKodokSzineATintaPixelbolJon) {
+    GL_KORNYEZET_KELL();
+    teszt::TexturakBetolt(teszt::Egyszinu(16, 16, 255, 255, 255, 255));
+    teszt::tga_kep sajat = teszt::UresPalya();
+    teszt::Kepont(sajat, 0, 24, 200, 100, 50);
+    teszt::tga_kep piros = teszt::UresPalya();
+    teszt::Kepont(piros, 0, 24, 255, 0, 0);
+    teszt::tga_kep k24 = teszt::UresPalya();
+    k24.bpp = 24;
+    k24.pixel.assign(32 * 25 * 3, 200);
+    const tinta_eset esetek[] = {{"tint 200,100,50", sajat, 200, 100, 50},
+                                 {"tint 255,0,0", piros, 255, 0, 0},
+                                 {"10 rows", teszt::UresPalya(32, 10), 127, 127, 127},
+                                 {"24-bit", k24, 127, 127, 127}};
+    int n = 1;
+    for (const auto& e : esetek) {
+        ASSERT_TRUE(teszt::PalyaIr(n, e.kep));
+        alkalmazas a;
+        a.ListaBetolt(n);
+        const auto h = Elemek(a.Hatter_lista());
+        std::srand(static_cast<unsigned>(ORA));
+        for (int i = 820; i < 830; ++i) {
+            (void)std::rand();
+            (void)std::rand();
+            (void)std::rand();
+            int vart[3];
+            const int tinta[3] = {e.r, e.g, e.b};
+            for (int c = 0; c < 3; ++c) {
+                const float v = static_cast<float>(std::rand() % 1000) / 1000 + tinta[c] / 255.0f - 0.5f;
+                vart[c] = static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+            }
+            (void)std::rand();  // the nebula's constructor draws one
+            // One nebula alone on black, sampled inside its visible part.
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            h[i]->Rajzol();
+            const float x0 = std::max(0.0f, h[i]->X()), x1 = std::min(1024.0f, h[i]->X() + h[i]->W());
+            const float y0 = std::max(0.0f, h[i]->Y()), y1 = std::min(768.0f, h[i]->Y() + h[i]->H());
+            if (x1 - x0 < 4 || y1 - y0 < 4) continue;
+            const auto p = teszt::Pixel(static_cast<int>((x0 + x1) / 2), static_cast<int>((y0 + y1) / 2));
+            for (int c = 0; c < 3; ++c) EXPECT_NEAR(p[c], vart[c], 2) << e.nev << " nebula " << i << " channel " << c;
+        }
+        ++n;
+    }
+    TexturaFelszabadit();
+}
+
+}  // namespace
