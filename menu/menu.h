@@ -59,7 +59,7 @@ private:
     int elozo_szint;
     bool kovetkezo_szint;
     bool elso_futas;
-    int fuggveny_index_szamlalo;
+    [[maybe_unused]] int fuggveny_index_szamlalo;
     alkalmazas* alk_p;
     terep* kis_hatter;
     terep* csik;

@@ -54,7 +54,7 @@ private:
     bool Lathato(const palya_kep* k) const;
 
     alkalmazas* alk_p;
-    terep* kis_hatter;
+    [[maybe_unused]] terep* kis_hatter;  // the selector has no backdrop frame
     terep* csik;
     terep* cim;
     terep* fel_nyil;

@@ -1,0 +1,316 @@
+// The level selector: scrolling limits, hit areas, starting a level, Escape,
+// and what it draws (rows on show, hover frames, ticks).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "files.h"
+#include "game/alkalmazas.h"
+#include "render/megjelenites.h"
+#include "selector/palyavalaszto.h"
+#include "tamogatas/gl_kornyezet.h"
+#include "tamogatas/jatek_konyvtar.h"
+
+namespace {
+
+// Inside the arrows and the thumbnails of the grid (screen rows 0 and 1).
+constexpr float le_x = 911, le_y = 661, fel_x = 911, fel_y = 186;
+constexpr float KepX(int oszlop) { return 155.0f + 295 * oszlop; }
+constexpr float KepY(int sor) { return 300.0f + 232.5f * sor; }
+
+class PalyaValaszto : public testing::Test {
+protected:
+    void SetUp() override {
+        SysHivasokAlap();
+        BemenetTorol();
+        idotartam = 0.0117;
+        konyvtar.Fajl("menu.txt", "Play\n4\n");
+    }
+    void TearDown() override {
+        alk_.reset();
+        p_textura_db = 0;
+        pm_textura_db = 0;
+        SysHivasokAlap();
+        BemenetTorol();
+    }
+    // Only the counts: enough for everything but the drawing.
+    void Epit(int db, int mdb = 0) {
+        p_textura_db = db;
+        pm_textura_db = mdb;
+        alk_ = std::make_unique<alkalmazas>();
+        pv = alk_->PValaszto();
+        alk_->PalyaValaszto(true);
+        alk_->MenuBe(false);
+    }
+    void Kurzor(float x, float y) {
+        alk_->Kurzor()->XBeallit(x);
+        alk_->Kurzor()->YBeallit(y);
+    }
+    void Lepes(bool gomb = false, bool escape = false) {
+        bal_eger = gomb;
+        keys[27] = escape;
+        pv->Iranyit();
+    }
+    void Klikk(float x, float y, int szor = 1) {
+        Kurzor(x, y);
+        for (int i = 0; i < szor; ++i) {
+            Lepes(true);
+            Lepes(false);
+        }
+    }
+
+    teszt::jatek_konyvtar konyvtar;
+    std::unique_ptr<alkalmazas> alk_;
+    palya_valaszto* pv = nullptr;
+};
+
+struct hatar {
+    int db;
+    int legalso;  // akt_sor after many clicks on the down arrow
+};
+
+class PalyaValasztoGorgetes : public PalyaValaszto, public testing::WithParamInterface<hatar> {};
+
+TEST_P(PalyaValasztoGorgetes, AktSorHatarai) {
+    Epit(GetParam().db);
+    Klikk(le_x, le_y, 6);
+    EXPECT_EQ(pv->AktSor(), GetParam().legalso);
+    Klikk(fel_x, fel_y);
+    EXPECT_EQ(pv->AktSor(), std::max(0, GetParam().legalso - 1));
+    Klikk(fel_x, fel_y, 6);
+    EXPECT_EQ(pv->AktSor(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Darabok, PalyaValasztoGorgetes,
+                         testing::Values(hatar{10, 2}, hatar{9, 2}, hatar{7, 1}, hatar{5, 0},
+                                         hatar{4, 0}, hatar{0, 0}));
+
+TEST_F(PalyaValaszto, KetJatekosnalATobbJatekosLista) {
+    Epit(3, 10);
+    alk_->MultiplayerBe(true);
+    Klikk(le_x, le_y, 6);
+    EXPECT_EQ(pv->AktSor(), 2);
+    // Switching the screen, on or off, opens it at its top row.
+    alk_->PalyaValaszto(true);
+    EXPECT_EQ(pv->AktSor(), 0);
+}
+
+TEST_F(PalyaValaszto, UresListan_KattintasNemIndit) {
+    Epit(0);
+    Klikk(KepX(0), KepY(0));
+    EXPECT_EQ(alk_->Jatekos1(), nullptr);
+    EXPECT_TRUE(alk_->PalyaValasztoFut());
+}
+
+struct pont {
+    float x, y;
+    bool talal;
+};
+
+class PalyaValasztoHatar : public PalyaValaszto, public testing::WithParamInterface<pont> {};
+
+// Thumbnail 0: 30 < x < 280, 210 < y < 397.5.
+TEST_P(PalyaValasztoHatar, AHataronNemTalal) {
+    Epit(10);
+    Kurzor(GetParam().x, GetParam().y);
+    Lepes();
+    EXPECT_EQ(pv->PalyaKep(false, 0)->Kivalasztott(), GetParam().talal)
+        << GetParam().x << ", " << GetParam().y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pontok, PalyaValasztoHatar,
+                         testing::Values(pont{30, 300, false}, pont{30.5f, 300, true},
+                                         pont{279.5f, 300, true}, pont{280, 300, false},
+                                         pont{100, 210, false}, pont{100, 210.5f, true},
+                                         pont{100, 397, true}, pont{100, 397.5f, false}));
+
+TEST_F(PalyaValaszto, NyilakHatara) {
+    Epit(10);
+    for (const pont& p : {pont{900, 661, false}, pont{922, 661, false}, pont{911, 650, false},
+                          pont{911, 672, false}})
+        Klikk(p.x, p.y);
+    EXPECT_EQ(pv->AktSor(), 0);
+    Klikk(900.5f, 671.5f);
+    EXPECT_EQ(pv->AktSor(), 1);
+    Klikk(900, 186);
+    Klikk(911, 197);
+    EXPECT_EQ(pv->AktSor(), 1);
+}
+
+TEST_F(PalyaValaszto, ARaVitelKeretetJelol_AtobbiekenNem) {
+    Epit(10);
+    Kurzor(KepX(1), KepY(1));
+    Lepes();
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(pv->PalyaKep(false, k)->Kivalasztott(), k == 4) << k;
+    Kurzor(10, 10);
+    Lepes();
+    EXPECT_FALSE(pv->PalyaKep(false, 4)->Kivalasztott());
+}
+
+TEST_F(PalyaValaszto, KigorgetettSorNemJelolNemIndit) {
+    konyvtar.Palyak(10, false);
+    Epit(10);
+    // Row 2 lies partly on the screen (from y 675) but is not on show.
+    Kurzor(KepX(0), 700);
+    Lepes(true);
+    EXPECT_FALSE(pv->PalyaKep(false, 6)->Kivalasztott());
+    EXPECT_EQ(alk_->Jatekos1(), nullptr);
+    Lepes(false);
+    // Two rows down, the top row is scrolled out: a cursor where it lies hits nothing.
+    Klikk(le_x, le_y, 2);
+    Kurzor(KepX(0), KepY(0) - 2 * 232.5f);
+    Lepes(true);
+    EXPECT_FALSE(pv->PalyaKep(false, 0)->Kivalasztott());
+    EXPECT_EQ(alk_->Jatekos1(), nullptr);
+    Lepes(false);
+    // Row 2 is on top now: its first thumbnail starts level 7.
+    Klikk(KepX(0), KepY(0));
+    EXPECT_NE(alk_->Jatekos1(), nullptr);
+    EXPECT_EQ(alk_->AktPalya(), 7);
+    EXPECT_FALSE(alk_->PalyaValasztoFut());
+    EXPECT_TRUE(alk_->KezdoAblak());
+    EXPECT_EQ(pv->AktSor(), 0);
+}
+
+TEST_F(PalyaValaszto, KetJatekosKattintas_KetJatekosPalyatIndit) {
+    konyvtar.Palyak(2, true);
+    Epit(1, 5);
+    alk_->MultiplayerBe(true);
+    Klikk(KepX(1), KepY(0));
+    EXPECT_EQ(alk_->AktPalya(), 2);
+    EXPECT_NE(alk_->Jatekos2(), nullptr);
+}
+
+TEST_F(PalyaValaszto, EscapeEsKattintasEgyKockaban_MindkettoHat) {
+    konyvtar.Palyak(2, false);
+    Epit(5);
+    Kurzor(KepX(1), KepY(0));
+    Lepes(true, true);
+    EXPECT_TRUE(alk_->MenuFut());
+    EXPECT_FALSE(alk_->PalyaValasztoFut());
+    EXPECT_EQ(alk_->AktPalya(), 2);
+    EXPECT_NE(alk_->Jatekos1(), nullptr);
+}
+
+TEST_F(PalyaValaszto, EscapeVisszaAMenube) {
+    Epit(10);
+    Klikk(le_x, le_y);
+    Lepes(false, true);
+    EXPECT_TRUE(alk_->MenuFut());
+    EXPECT_FALSE(alk_->PalyaValasztoFut());
+    EXPECT_EQ(pv->AktSor(), 0);
+    EXPECT_TRUE(keys_be[27]);
+}
+
+TEST_F(PalyaValaszto, NyomvaTartottGombEgyszerIndit) {
+    konyvtar.Palyak(1, false);
+    Epit(3);
+    Kurzor(KepX(0), KepY(0));
+    Lepes(true);
+    ASSERT_TRUE(alk_->KezdoAblak());
+    alk_->AblakBeallit(false, false, false, false);
+    jatekos* j = alk_->Jatekos1();
+    Lepes(true);
+    Lepes(true);
+    EXPECT_FALSE(alk_->KezdoAblak());
+    EXPECT_EQ(alk_->Jatekos1(), j);
+}
+
+TEST_F(PalyaValaszto, TPalyaAHaladasiFajlbol) {
+    konyvtar.Haladas({3, 5});
+    Epit(6);
+    EXPECT_TRUE(pv->TPalya(3));
+    EXPECT_TRUE(pv->TPalya(5));
+    EXPECT_FALSE(pv->TPalya(4));
+    EXPECT_FALSE(pv->TPalya(0));
+}
+
+// Drawing against real textures: the set is opaque to the inverted blend
+// (alpha 255 shows nothing), the tick and the thumbnails carry alpha 0.
+class PalyaValasztoRajz : public PalyaValaszto {
+protected:
+    void Adatok(int db, int mdb) {
+        for (int i = 1; i <= TEXTURA_SZAM; ++i)
+            konyvtar.Kep("textura/t" + std::to_string(i) + ".tga",
+                         i == TX_PIPA + 1 ? teszt::Egyszinu(4, 4, 0, 255, 0, 0)
+                                          : teszt::Egyszinu(4, 4, 255, 255, 255, 255));
+        for (int k = 0; k < db; ++k)
+            konyvtar.Kep("palya_kep/p" + std::to_string(k + 1) + ".tga",
+                         teszt::Egyszinu(4, 4, 0, static_cast<std::uint8_t>(20 * k), 200, 0));
+        for (int k = 0; k < mdb; ++k)
+            konyvtar.Kep("multi_palya_kep/p" + std::to_string(k + 1) + ".tga",
+                         teszt::Egyszinu(4, 4, 0, static_cast<std::uint8_t>(20 * k), 100, 0));
+        TexturaBetolt();
+        alk_ = std::make_unique<alkalmazas>();
+        pv = alk_->PValaszto();
+        alk_->PalyaValaszto(true);
+        alk_->MenuBe(false);
+        Kurzor(1000, 20);
+    }
+    void TearDown() override {
+        alk_.reset();
+        TexturaFelszabadit();
+        PalyaValaszto::TearDown();
+    }
+    // The brightest red along a short column across the top frame of a
+    // thumbnail at (x, y); the blue thumbnails carry no red.
+    int KeretVoros(int x, int y) {
+        int m = 0;
+        for (int yy = y - 3; yy <= y + 1; ++yy) m = std::max<int>(m, teszt::Pixel(x, yy)[0]);
+        return m;
+    }
+};
+
+TEST_F(PalyaValasztoRajz, CsakALathatoSorokRajzolodnak) {
+    GL_KORNYEZET_KELL();
+    Adatok(10, 0);
+    pv->Rajzol();
+    EXPECT_EQ(teszt::Pixel(155, 300)[2], 200);
+    EXPECT_EQ(teszt::Pixel(450, 530)[1], 80);
+    // Row 2 would start at y 675: not on show, not drawn.
+    EXPECT_EQ(teszt::Pixel(155, 720)[2], 0);
+    Klikk(le_x, le_y, 2);
+    pv->Rajzol();
+    EXPECT_EQ(teszt::Pixel(155, 300)[1], 120);  // thumbnail 6
+    EXPECT_EQ(teszt::Pixel(155, 530)[1], 180);  // thumbnail 9
+    EXPECT_EQ(teszt::Pixel(450, 530)[2], 0);    // no thumbnail 10
+}
+
+TEST_F(PalyaValasztoRajz, RaVittKepKereteFeher_AtobbiSotetSzurke) {
+    GL_KORNYEZET_KELL();
+    Adatok(3, 0);
+    Kurzor(KepX(1), KepY(0));
+    Lepes();
+    Kurzor(1000, 20);
+    pv->Rajzol();
+    EXPECT_EQ(KeretVoros(400, 210), 255);
+    EXPECT_NEAR(KeretVoros(100, 210), 47, 2);
+}
+
+TEST_F(PalyaValasztoRajz, PipaCsakEgyJatekosModbanATeljesitettPalyan) {
+    GL_KORNYEZET_KELL();
+    konyvtar.Haladas({2});
+    Adatok(3, 3);
+    pv->Rajzol();
+    // Thumbnail 1 ends at (575, 397.5); the tick is centred on that corner.
+    EXPECT_EQ(teszt::Pixel(583, 405)[1], 255);
+    EXPECT_EQ(teszt::Pixel(288, 405)[1], 0);  // level 1: not completed
+    alk_->MultiplayerBe(true);
+    pv->Rajzol();
+    EXPECT_EQ(teszt::Pixel(583, 405)[1], 0);
+    EXPECT_EQ(teszt::Pixel(450, 300)[2], 100);
+}
+
+// Two-player thumbnails beyond the one-player set take the whole texture.
+TEST_F(PalyaValasztoRajz, TobbJatekosKepEgyJatekosPar_Nelkul) {
+    GL_KORNYEZET_KELL();
+    Adatok(2, 5);
+    alk_->MultiplayerBe(true);
+    pv->Rajzol();
+    EXPECT_EQ(teszt::Pixel(450, 530)[1], 80);  // thumbnail 4
+    EXPECT_EQ(teszt::Pixel(450, 530)[2], 100);
+}
+
+}  // namespace
