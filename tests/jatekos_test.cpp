@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "files.h"
-#include "game/alkalmazas.h"
 #include "objects/jatekos.h"
-#include "objects/vilag.h"
 
 namespace {
 
@@ -16,17 +14,13 @@ class Jatekos : public ::testing::Test {
 protected:
     void SetUp() override { idotartam = 0.0117; }  // frame factor 1
 
-    // Player 1 of a round unless a test changes the array.
+    // Player 1 of a round unless a test changes the array. No application and
+    // no lists: flight and trail only, the collisions have nothing to meet.
     std::unique_ptr<jatekos> Uj(float x = 20, float y = 400, float sebesseg = 3.0f,
                                 float irany = 0) {
         const float t[13] = {x, y, 20, 20, 2, 100, 0, sebesseg, irany, 0.941f, 0.941f, 0.745f, 30};
-        auto j = std::make_unique<jatekos>(t);
-        j->AlkBeallit(&a);
-        j->ListaBeallit(a.Terep_lista(), a.FvTargy_lista());
-        return j;
+        return std::make_unique<jatekos>(t);
     }
-
-    alkalmazas a;
 };
 
 TEST_F(Jatekos, EpitesHaromCsikdarabbalEsKetKijelzovel) {

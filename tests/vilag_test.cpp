@@ -1,9 +1,11 @@
 // The world objects: planets, flyers and their shots, items, backgrounds.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "files.h"
@@ -23,6 +25,33 @@ protected:
         SysHivasokBeallit({ProbaOra, nullptr, nullptr});
     }
     void TearDown() override { SysHivasokAlap(); }
+};
+
+// The flyer's shots go into the application's world list, so these tests make
+// one, before any test seeds the generator: its construction may draw numbers.
+// The application reads its start-up files from the working directory; where
+// the build has made the game's data directory, it is made there.
+class Loves : public Vilag {
+protected:
+    void SetUp() override {
+        Vilag::SetUp();
+        char hol[4096];
+        if (getcwd(hol, sizeof hol)) regi_konyvtar = hol;
+        const std::string adat = ZV_ADAT_DIR;
+        if (access((adat + "/menu.txt").c_str(), R_OK) == 0) {
+            ASSERT_EQ(chdir(adat.c_str()), 0);
+        }
+        alk_p = new alkalmazas;
+    }
+    void TearDown() override {
+        delete alk_p;
+        if (!regi_konyvtar.empty()) {
+            EXPECT_EQ(chdir(regi_konyvtar.c_str()), 0);
+        }
+        Vilag::TearDown();
+    }
+    alkalmazas* alk_p = nullptr;
+    std::string regi_konyvtar;
 };
 
 // ---- planets -----------------------------------------------------------------
@@ -69,6 +98,7 @@ TEST_F(Vilag, HintazoBolygoFordulasaAVegeken) {
         {"down the sweep past -90, then back", -89.9f, 0, {-90.2f, -89.7f, -89.4f}},
         {"from 0 to the right", 0, 1, {0.3f, 0.6f}},
         {"at exactly 90 turns at once", 90, 1, {89.7f, 89.4f}},
+        {"at exactly -90 turns at once", -90, 0, {-89.7f}},
         {"beyond -90 turns at once", -95, 0, {-89.7f}},
     };
     for (const auto& e : esetek) {
@@ -93,15 +123,16 @@ TEST_F(Vilag, HintazoBolygoMozgasaFordulEloreEsAtfordul) {
 
 // ---- flyers ------------------------------------------------------------------
 
+// A flyer at (500, 400) whose shots go into the given application, if any.
 struct repulo_proba {
-    std::unique_ptr<alkalmazas> a = std::make_unique<alkalmazas>();
+    alkalmazas* a;
     std::unique_ptr<repulo> r;
-    explicit repulo_proba(float irany = 0) {
+    explicit repulo_proba(alkalmazas* _a, float irany = 0) : a(_a) {
         const float t[6] = {500, 400, 64, 45, 35, irany};
         r = std::make_unique<repulo>(t);
-        r->AlkalmazasBeallit(a.get());
+        r->AlkalmazasBeallit(a);
     }
-    int Lovesek() const { return a->Terep_lista()->Darab(); }
+    int Lovesek() const { return a ? a->Terep_lista()->Darab() : -1; }
 };
 
 TEST_F(Vilag, RepuloVeletlenSzamaiAzEpitesSorrendjeben) {
@@ -114,7 +145,7 @@ TEST_F(Vilag, RepuloVeletlenSzamaiAzEpitesSorrendjeben) {
         const int utana = std::rand();
 
         std::srand(mag);
-        repulo_proba p;
+        repulo_proba p(nullptr);
         EXPECT_EQ(p.r->LovesDb(), db) << mag;
         EXPECT_EQ(p.r->LovesSzunet(), szunet) << mag;
         EXPECT_FLOAT_EQ(p.r->FSebesseg(), f) << mag;
@@ -127,15 +158,15 @@ TEST_F(Vilag, RepuloVeletlenSzamaiAzEpitesSorrendjeben) {
 TEST_F(Vilag, RepuloFordulasiSebessegeMindigAMegengedettNegyEgyike) {
     std::srand(3);
     for (int i = 0; i < 200; ++i) {
-        repulo_proba p;
+        repulo_proba p(nullptr);
         const float f = p.r->FSebesseg();
         EXPECT_TRUE(f == 0.1f || f == 0.2f || f == -0.1f || f == -0.2f) << f;
     }
 }
 
-TEST_F(Vilag, RepuloSorozatai21FramenkentEsUjSzunet) {
+TEST_F(Loves, RepuloSorozatai21FramenkentEsUjSzunet) {
     std::srand(99);
-    repulo_proba p;
+    repulo_proba p(alk_p);
     p.r->UjLoves();  // starts the pause timer
     const int db = p.r->LovesDb();
     const int szunet = p.r->LovesSzunet();
@@ -174,9 +205,9 @@ TEST_F(Vilag, RepuloSorozatai21FramenkentEsUjSzunet) {
     EXPECT_EQ(p.r->LovesSzamlalo(), 0);
 }
 
-TEST_F(Vilag, RovidFramekenARepuloSosemLo) {
+TEST_F(Loves, RovidFramekenARepuloSosemLo) {
     std::srand(5);
-    repulo_proba p;
+    repulo_proba p(alk_p);
     idotartam = 0.0116;  // just under the reference frame
     p.r->UjLoves();
     proba_ora += 10;  // well past any pause
@@ -185,15 +216,16 @@ TEST_F(Vilag, RovidFramekenARepuloSosemLo) {
     EXPECT_EQ(p.r->LovesSzamlalo(), 0);
 }
 
-TEST_F(Vilag, ALovedekARepuloEleBeEsAHaladasIranyaba) {
+TEST_F(Loves, ALovedekARepuloEleBeEsAHaladasIranyaba) {
     struct eset {
         float irany;
         float lx, ly, li;
     };
     for (const eset& e : {eset{0, 468, 400, 180}, eset{90, 500, 368, 270},
                           eset{180, 532, 400, 360}}) {
+        alk_p->Terep_lista()->Torol(nullptr, true);
         std::srand(1);
-        repulo_proba p(e.irany);
+        repulo_proba p(alk_p, e.irany);
         p.r->UjLoves();
         proba_ora += 7;
         for (int i = 0; i < 21; ++i) p.r->UjLoves();
@@ -213,7 +245,7 @@ TEST_F(Vilag, ALovedekARepuloEleBeEsAHaladasIranyaba) {
 
 TEST_F(Vilag, RepuloFordulasiSebessegeHaromMasodpercUtanValtozik) {
     std::srand(21);
-    repulo_proba p;
+    repulo_proba p(nullptr);
     const float f0 = p.r->FSebesseg();
     for (int i = 0; i < 3; ++i) {
         p.r->Fordul(0);
@@ -238,13 +270,12 @@ TEST_F(Vilag, RepuloFordulasiSebessegeHaromMasodpercUtanValtozik) {
 
 TEST_F(Vilag, RepuloHatrafeleHaladEsAtfordul) {
     std::srand(2);
-    repulo_proba p;
+    repulo_proba p(nullptr);
     p.r->XBeallit(-62);
     p.r->Mozgat();  // heading about 0: it travels to the left, past -64
     EXPECT_FLOAT_EQ(p.r->X(), 1024);
     const float t[6] = {1027, 400, 64, 45, 35, 180};
     repulo jobbra(t);
-    jobbra.AlkalmazasBeallit(p.a.get());
     jobbra.Mozgat();
     EXPECT_FLOAT_EQ(jobbra.X(), -64);
 }
