@@ -13,17 +13,22 @@ extern int p_textura_db;
 extern TGAImg* pm_textura;   // "multi_palya_kep/p%d.tga"
 extern int pm_textura_db;
 
-// Counts each set (numbered from 1, ended by the first gap) and loads it.
-// Needs a current GL context with texturing enabled.
+// Counts each set (numbered from 1, ended by the first gap) and loads it; sets
+// loaded before are released first. Needs a current GL context with texturing
+// enabled. An element whose file does not decode stays empty (GetImg() null).
 void TexturaBetolt();
-// Releases the three sets (and their textures); for a clean exit and for tests.
+// Releases the three sets (and their textures; the context must be current);
+// for a clean exit and for tests.
 void TexturaFelszabadit();
 
 // One textured quad with whatever texture, colour and blend the caller set.
 // tipus -1: the whole texture; otherwise the mask extent of textura[tipus]
-// (tex_tipus 0) or p_textura[tipus] (tex_tipus 1).
+// (tex_tipus 0) or p_textura[tipus] (tex_tipus 1). An index outside its set, or
+// an image that failed to load, also gets the whole texture.
 void teglalap(double x, double y, double w, double h, int tipus, int tex_tipus);
 // Text in the bound font texture; the last character is never drawn.
 void szoveg_kiir(const char* nev, double x, double y, double suruseg_in, double width_in, double height_in);
-// nev_be followed by szam truncated to an integer.
+// nev_be followed by szam truncated to an integer and a space, advance 14,
+// cells of 20 x 20. A label too long for the 100-character text is cut so the
+// number still shows; values beyond int are held at INT_MIN / INT_MAX, NaN is 0.
 void ertek_kiir(const char* nev_be, double szam, double x, double y);

@@ -101,7 +101,8 @@ struct elfogadott_eset {
 
 std::vector<elfogadott_eset> ElfogadottEsetek() {
     std::vector<elfogadott_eset> e;
-    for (auto [w, h] : {std::pair{5, 3}, std::pair{1, 1}, std::pair{4, 6}}) {
+    for (const auto& meret : {std::pair{5, 3}, std::pair{1, 1}, std::pair{4, 6}}) {
+        const int w = meret.first, h = meret.second;
         for (int bpp : {24, 32}) {
             const tga_kep k = Minta(w, h, bpp);
             e.push_back({"tipus 2", w, h, bpp, false, [k](bool f) { return teszt::TgaBajtok(k, f, false); }, k.pixel});

@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <gtest/gtest.h>
-
 namespace teszt {
 
 tga_kep Egyszinu(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -165,7 +163,10 @@ bool FajlIr(const std::string& ut, const std::vector<std::uint8_t>& bajtok) {
 }
 
 std::string UjKonyvtar() {
-    std::string minta = testing::TempDir();
+    // Where the test runner wants temporary files, as gtest's TempDir finds it.
+    const char* alap = std::getenv("TEST_TMPDIR");
+    if (!alap || !*alap) alap = std::getenv("TMPDIR");
+    std::string minta = alap && *alap ? alap : "/tmp";
     if (minta.empty() || minta.back() != '/') minta += '/';
     minta += "zorvanta_XXXXXX";
     std::vector<char> nev(minta.begin(), minta.end());
