@@ -20,6 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+fs::path masolat;
+
 // A private copy of the data, so that nothing the game writes reaches the build.
 bool AdatKonyvtar() {
     static int kesz = 0;
@@ -31,6 +33,7 @@ bool AdatKonyvtar() {
     std::error_code ec;
     fs::remove_all(cel, ec);
     fs::copy(forras, cel, fs::copy_options::recursive, ec);
+    masolat = cel;
     if (ec || ::chdir(cel.c_str()) != 0) return false;
     kesz = 1;
     return true;
@@ -112,4 +115,15 @@ BENCHMARK(UresKepkocka)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!masolat.empty()) {
+        std::error_code ec;
+        fs::current_path(fs::temp_directory_path(), ec);
+        fs::remove_all(masolat, ec);
+    }
+    return 0;
+}
