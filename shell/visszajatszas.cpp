@@ -223,6 +223,10 @@ int VisszajatszasVege() {
         std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
         v.hibas = true;
     }
+    for (const auto& k : v.kepek)
+        if (k.first > v.pass)
+            std::fprintf(stderr, "zorvanta: no shot %s: the run ended after %lld passes\n",
+                         k.second.c_str(), v.pass);
     if (v.idomeres) {
         const double s = std::chrono::duration<double>(v.utolso - v.elso).count();
         std::printf("timedemo: %lld frames in %.3f s, %.1f fps\n", v.pass, s,
