@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,14 +17,34 @@ namespace teszt {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::vector<fs::path>& Keszitettek() {
+    static std::vector<fs::path> k;
+    return k;
+}
+
+// Everything a test made goes when its process ends.
+void Takarit() {
+    std::error_code ec;
+    for (const auto& p : Keszitettek()) fs::remove_all(p, ec);
+}
+
+}  // namespace
+
 std::string UjKonyvtar(const std::string& nev) {
     static int sorszam = 0;
+    if (sorszam == 0) {
+        Keszitettek();  // built before the handler is registered, so it outlives it
+        std::atexit(Takarit);
+    }
     const fs::path p = fs::path(testing::TempDir()) /
                        ("zv_e2e_" + std::to_string(::getpid()) + "_" + std::to_string(++sorszam) +
                         "_" + nev);
     std::error_code ec;
     fs::remove_all(p, ec);
     fs::create_directories(p);
+    Keszitettek().push_back(p);
     return p.string();
 }
 
