@@ -53,8 +53,12 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
                 return false;
             }
         } else {
-            hiba = "unknown option '" + o + "' (try --help)";
-            return false;
+            bool sajat = false;
+            if (!VisszajatszasOpcio(argc, argv, i, b.vj, sajat, hiba)) return false;
+            if (!sajat) {
+                hiba = "unknown option '" + o + "' (try --help)";
+                return false;
+            }
         }
     }
     return true;

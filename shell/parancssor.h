@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "shell/visszajatszas.h"
+
 struct inditas {
     bool ablakban = false;      // --window: a centred window, the display left alone
     bool vsync = false;         // --vsync: swap interval 1
     const char* adat = nullptr; // --data DIR: working directory of the data files
     long kepkockak = 0;         // --frames N: close after N passes; 0 runs until closed
     bool sugo = false;          // --help
+    visszajatszas_beallitas vj; // --play --timedemo --record --trace --shot
 };
 
 // Called by WinMain first of all. Fills b from argv[1..]; on an unknown option,

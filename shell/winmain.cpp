@@ -17,6 +17,7 @@
 #include "shell/sdl_forras.h"
 #include "shell/system.h"
 #include "shell/uzenet_sor.h"
+#include "shell/visszajatszas.h"
 
 SDL_Window* hwnd = nullptr;
 SDL_GLContext hglrc = nullptr;
@@ -197,8 +198,10 @@ int UzenetHurok(uzenet_forras& forras, long kepkockak) {
     long menet = 0;
     int kod = 0;
     while (!quit) {
+        if (!VjPassKezd()) break;  // the replayed script is over
         uzenet u;
         if (PeekMessage(u, &forras)) {
+            VjUzenet(u);
             if (u.message == WM_QUIT) {
                 quit = true;
                 kod = static_cast<int>(u.wParam);
@@ -208,9 +211,12 @@ int UzenetHurok(uzenet_forras& forras, long kepkockak) {
         const std::uint64_t cur_time = OraSzamlalo();
         idotartam = static_cast<double>(static_cast<std::int64_t>(cur_time - last_time)) * time_factor;
         last_time = cur_time;
+        VjIdotartam();
         RenderFrame();
+        VjCsereElott();
         if (hwnd) SDL_GL_SwapWindow(hwnd);
         if (menet_horog) menet_horog();
+        VjCsereUtan();
         // Ends the way a closed window does: the quit message follows.
         if (kepkockak > 0 && ++menet == kepkockak) WinProc(hwnd, WM_CLOSE, 0, 0);
     }
@@ -226,7 +232,13 @@ int WinMain(int argc, char** argv) {
     }
     if (b.sugo) {
         std::fputs(ParancssorSugo(), stdout);
+        std::fputs(VisszajatszasSugo(), stdout);
         return 0;
+    }
+    // Before the data directory: the script and output paths are the caller's.
+    if (!VisszajatszasIndit(b.vj, hiba)) {
+        std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
+        return 2;
     }
     if (b.adat && chdir(b.adat) != 0) {
         std::fprintf(stderr, "zorvanta: cannot use the data directory '%s': %s\n", b.adat,
@@ -249,8 +261,10 @@ int WinMain(int argc, char** argv) {
     // Not every driver can hold the pointer; the game then sees plain motion.
     SDL_SetRelativeMouseMode(SDL_TRUE);
 
-    sdl_forras forras;
-    const int kod = UzenetHurok(forras, b.kepkockak);
+    sdl_forras sdl;
+    uzenet_forras* forras = VisszajatszasForras();
+    const int kod = UzenetHurok(forras ? *forras : sdl, b.kepkockak);
+    const int vj_kod = VisszajatszasVege();
 
     delete alk;
     alk = nullptr;
@@ -259,5 +273,5 @@ int WinMain(int argc, char** argv) {
     // the window, the display mode, SDL itself.
     SysVegsoLeallit();
     SysHivasokAlap();
-    return kod;
+    return kod ? kod : vj_kod;
 }

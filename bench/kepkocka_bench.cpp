@@ -1,0 +1,129 @@
+// One game frame without drawing (Iranyit + Adatok) on the busiest one-player
+// level, and an empty frame (clear, finish, swap) on the same offscreen context,
+// so that the two can be read as a ratio.
+#include <benchmark/benchmark.h>
+
+#include <SDL2/SDL.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "files.h"
+#include "game/alkalmazas.h"
+#include "objects/jatekos.h"
+#include "objects/kijelzo.h"
+#include "tamogatas/gl_kornyezet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path masolat;
+
+// A private copy of the data, so that nothing the game writes reaches the build.
+bool AdatKonyvtar() {
+    static int kesz = 0;
+    if (kesz) return kesz > 0;
+    kesz = -1;
+    const fs::path forras = ZV_ADAT_DIR;
+    if (!fs::is_directory(forras)) return false;
+    const fs::path cel = fs::temp_directory_path() / ("zv_bench_" + std::to_string(::getpid()));
+    std::error_code ec;
+    fs::remove_all(cel, ec);
+    fs::copy(forras, cel, fs::copy_options::recursive, ec);
+    masolat = cel;
+    if (ec || ::chdir(cel.c_str()) != 0) return false;
+    kesz = 1;
+    return true;
+}
+
+// The round as it stands once Enter has closed its start window.
+void Kor(alkalmazas& a, int palya) {
+    a.JatekVege();
+    a.UjJatek(palya);
+    a.AblakBeallit(false, false, false, false);
+    a.Jatekos1()->EnergiaKijelzo()->SzazalekCsokkent(100);
+}
+
+// The one-player level with the most world objects.
+int LegzsufoltabbPalya(alkalmazas& a) {
+    int legjobb = 1, legtobb = -1;
+    for (int p = 1;; ++p) {
+        char nev[64];
+        std::snprintf(nev, sizeof nev, "palya/p%d.tga", p);
+        if (!fs::exists(nev)) break;
+        Kor(a, p);
+        const int db = a.Terep_lista()->Darab();
+        if (db > legtobb) {
+            legtobb = db;
+            legjobb = p;
+        }
+    }
+    return legjobb;
+}
+
+void JatekLogika(benchmark::State& st) {
+    if (!teszt::GlKornyezet() || !AdatKonyvtar()) {
+        st.SkipWithError("no OpenGL context or no data directory");
+        return;
+    }
+    teszt::GlAlapallapot();
+    BemenetTorol();
+    idotartam = 0.0117;
+    alkalmazas* a = new alkalmazas;
+    alk = a;
+    a->MultiplayerBe(false);
+    const int palya = LegzsufoltabbPalya(*a);
+    Kor(*a, palya);
+    const int kezdo_db = a->Terep_lista()->Darab();
+    long long ujrakezdes = 0;
+    for (auto _ : st) {
+        a->Iranyit();
+        a->Adatok();
+        if (a->VesztesAblak() || a->NyertesAblak()) {
+            st.PauseTiming();
+            Kor(*a, palya);
+            ++ujrakezdes;
+            st.ResumeTiming();
+        }
+    }
+    st.counters["level"] = palya;
+    st.counters["world_objects_at_start"] = kezdo_db;
+    st.counters["restarts"] = static_cast<double>(ujrakezdes);
+    a->JatekVege();
+    delete a;
+    alk = nullptr;
+}
+BENCHMARK(JatekLogika)->Unit(benchmark::kMicrosecond);
+
+void UresKepkocka(benchmark::State& st) {
+    if (!teszt::GlKornyezet()) {
+        st.SkipWithError("no OpenGL context");
+        return;
+    }
+    teszt::GlAlapallapot();
+    SDL_Window* ablak = SDL_GL_GetCurrentWindow();
+    for (auto _ : st) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glFinish();
+        SDL_GL_SwapWindow(ablak);
+    }
+}
+BENCHMARK(UresKepkocka)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!masolat.empty()) {
+        std::error_code ec;
+        fs::current_path(fs::temp_directory_path(), ec);
+        fs::remove_all(masolat, ec);
+    }
+    return 0;
+}

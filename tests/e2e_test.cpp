@@ -1,0 +1,358 @@
+// End-to-end: the built game run as a process on scripted input, checked by
+// its per-pass trace, its files and its screenshots.
+#include <gtest/gtest.h>
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tamogatas/e2e_futtato.h"
+#include "tamogatas/tga_iro.h"
+
+namespace {
+
+using teszt::nyom_sor;
+
+const std::string skriptek = ZV_FORRAS_DIR "/tests/e2e/";
+
+// Data directory for one test: the built data, or nothing (the test skips).
+#define ADAT_KELL(valtozo, nev)                                               \
+    const std::string valtozo = teszt::AdatMasolat(nev);                      \
+    if (valtozo.empty()) GTEST_SKIP() << "no built data directory " ZV_ADAT_DIR
+
+struct jatszas {
+    teszt::futas_eredmeny e;
+    std::vector<nyom_sor> nyom;
+    std::string nyom_ut;
+};
+
+jatszas Jatszik(const std::string& adat, const std::string& skript,
+                std::vector<std::string> tobbi = {}) {
+    jatszas j;
+    j.nyom_ut = teszt::UjKonyvtar("nyom") + "/nyom.txt";
+    std::vector<std::string> a = {"--window", "--data", adat, "--play", skript,
+                                  "--trace", j.nyom_ut};
+    a.insert(a.end(), tobbi.begin(), tobbi.end());
+    j.e = teszt::Zorvanta(a);
+    j.nyom = teszt::NyomOlvas(j.nyom_ut);
+    return j;
+}
+
+// Index of the first trace line after `tol` for which all pairs hold, or -1.
+int Elso(const std::vector<nyom_sor>& n, const nyom_sor& feltetel, int tol = 0) {
+    for (int i = std::max(tol, 0); i < static_cast<int>(n.size()); ++i) {
+        bool jo = true;
+        for (const auto& f : feltetel) {
+            const auto it = n[i].find(f.first);
+            if (it == n[i].end() || it->second != f.second) jo = false;
+        }
+        if (jo) return i;
+    }
+    return -1;
+}
+
+// The i-th comma-separated field of a player's trace value.
+double Mezo(const std::string& jatekos, int i) {
+    std::size_t kezd = 0;
+    for (int k = 0; k < i; ++k) kezd = jatekos.find(',', kezd) + 1;
+    return std::stod(jatekos.substr(kezd));
+}
+
+// A level map of 32 x 25 cells: the listed cells red (meteor heading right),
+// the tint pixel grey.
+void Terkep(const std::string& ut, const std::vector<std::pair<int, int>>& meteorok) {
+    teszt::tga_kep k = teszt::Egyszinu(32, 25, 0, 0, 0);
+    auto pixel = [&](int c, int r, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
+        std::uint8_t* p = &k.pixel[(r * 32 + c) * 4];
+        p[0] = R;
+        p[1] = G;
+        p[2] = B;
+    };
+    for (const auto& m : meteorok) pixel(m.first, m.second, 255, 0, 0);
+    pixel(0, 24, 90, 90, 90);
+    ASSERT_TRUE(teszt::FajlIr(ut, teszt::TgaBajtok(k)));
+}
+
+// RGB of a PNG written by --shot, rows from the top.
+std::vector<std::uint8_t> Png(const std::string& ut) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    std::vector<std::uint8_t> kep;
+    if (!png_image_begin_read_from_file(&png, ut.c_str())) return kep;
+    png.format = PNG_FORMAT_RGB;
+    kep.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, kep.data(), 0, nullptr)) kep.clear();
+    if (png.width != 1024 || png.height != 768) kep.clear();
+    return kep;
+}
+
+std::string Hiba(const jatszas& j) { return "status " + std::to_string(j.e.status) + "\n" + j.e.hiba; }
+
+}  // namespace
+
+TEST(E2eLogok, EnterLogonkentEgyetLepEsAMenuJon) {
+    ADAT_KELL(adat, "logok");
+    const jatszas j = Jatszik(adat, skriptek + "logok.zvs");
+    ASSERT_EQ(j.e.status, 0) << Hiba(j);
+    // Six messages, one per pass; the logo moves on at every press.
+    ASSERT_EQ(j.nyom.size(), 6u);
+    const char* logo[] = {"2", "2", "3", "3", "4", "4"};
+    const char* kepernyo[] = {"logo", "logo", "logo", "logo", "menu", "menu"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(j.nyom[i].at("pass"), std::to_string(i + 1));
+        EXPECT_EQ(j.nyom[i].at("logo"), logo[i]) << i;
+        EXPECT_EQ(j.nyom[i].at("screen"), kepernyo[i]) << i;
+        EXPECT_EQ(j.nyom[i].at("window"), "none");
+        EXPECT_EQ(j.nyom[i].at("level"), "0");
+        EXPECT_EQ(j.nyom[i].at("cursor"), "412.00,384.00");
+        EXPECT_EQ(j.nyom[i].at("p1"), "-");
+    }
+}
+
+// Held Enter skips one logo only; without keys the scripted clock runs them
+// out, each after more than three whole seconds.
+TEST(E2eLogok, TartottEnterEsAzOra) {
+    ADAT_KELL(adat, "logok_ora");
+    struct eset {
+        const char* skript;
+        int menu_pass;  // first pass on the menu, 0: never
+    } esetek[] = {
+        {"down 13\nwait 40\n", 0},
+        // 0.5 s a pass: each logo's timer passes 3 s at its ninth pass.
+        {"dt 0.5\nwait 40\n", 25},
+        {"dt 0.5\ndown 13\nwait 40\n", 17},
+    };
+    for (const auto& e : esetek) {
+        const std::string s = teszt::UjKonyvtar("skript") + "/s.zvs";
+        teszt::FajlIr(s, e.skript);
+        const jatszas j = Jatszik(adat, s);
+        ASSERT_EQ(j.e.status, 0) << Hiba(j);
+        ASSERT_EQ(j.nyom.size(), 40u) << e.skript;
+        const int i = Elso(j.nyom, {{"screen", "menu"}});
+        EXPECT_EQ(i < 0 ? 0 : i + 1, e.menu_pass) << e.skript;
+        if (e.menu_pass == 0) {
+            EXPECT_EQ(j.nyom.back().at("logo"), "2") << e.skript;
+        }
+    }
+}
+
+TEST(E2eMenu, EgyJatekosValasztoNyilik) {
+    ADAT_KELL(adat, "valaszto");
+    const jatszas j = Jatszik(adat, skriptek + "egy_jatekos_valaszto.zvs");
+    ASSERT_EQ(j.e.status, 0) << Hiba(j);
+    ASSERT_EQ(j.nyom.size(), 11u);
+    EXPECT_EQ(j.nyom[6].at("cursor"), "50.00,359.00");  // the move of pass 7
+    EXPECT_EQ(j.nyom[8].at("screen"), "menu");          // sub-level opened
+    EXPECT_EQ(j.nyom[9].at("screen"), "selector");      // "One player" chosen
+    EXPECT_EQ(j.nyom[9].at("mode"), "1");
+    EXPECT_EQ(j.nyom[10].at("screen"), "selector");
+    EXPECT_EQ(j.nyom[10].at("p1"), "-");
+}
+
+TEST(E2eKor, Palya1Indul) {
+    ADAT_KELL(adat, "palya1");
+    const jatszas j = Jatszik(adat, skriptek + "palya1_indul.zvs");
+    ASSERT_EQ(j.e.status, 0) << Hiba(j);
+    // Pass 12 clicks the thumbnail, pass 14 presses Enter.
+    ASSERT_GE(j.nyom.size(), 20u);
+    const nyom_sor& indul = j.nyom[11];
+    EXPECT_EQ(indul.at("screen"), "game");
+    EXPECT_EQ(indul.at("window"), "start");
+    EXPECT_EQ(indul.at("level"), "1");
+    EXPECT_EQ(indul.at("mode"), "1");
+    EXPECT_EQ(indul.at("world"), "3");  // the three meteors of "First contact"
+    EXPECT_EQ(indul.at("background"), "830");
+    EXPECT_EQ(indul.at("items"), "38");
+    EXPECT_EQ(indul.at("p1"), "20.00,400.00,0.00,3.00,100.00,100.00,0");
+    EXPECT_EQ(indul.at("p2"), "-");
+    EXPECT_EQ(j.nyom[12].at("window"), "start");
+    EXPECT_EQ(j.nyom[13].at("window"), "none");
+    // Energy emptied by Enter; the craft flies right from its start.
+    EXPECT_EQ(Mezo(j.nyom[13].at("p1"), 5), 0.0);
+    EXPECT_GT(Mezo(j.nyom.back().at("p1"), 0), 20.0 + 3 * 5);
+}
+
+// Level 1 of the installation has three meteors and cannot be lost, so the
+// test brings its own level 1: three full rows of meteors across the start.
+TEST(E2eKor, VesztesEsUjraR) {
+    ADAT_KELL(adat, "vesztes");
+    std::vector<std::pair<int, int>> fal;
+    for (int r = 11; r <= 13; ++r)
+        for (int c = 0; c < 32; ++c) fal.push_back({c, r});
+    Terkep(adat + "/palya/p1.tga", fal);
+    const jatszas j = Jatszik(adat, skriptek + "vesztes_ujra.zvs");
+    ASSERT_EQ(j.e.status, 0) << Hiba(j);
+    EXPECT_EQ(j.nyom[11].at("world"), "96");
+    const int vesztes = Elso(j.nyom, {{"window", "failure"}});
+    ASSERT_GE(vesztes, 0);
+    EXPECT_EQ(Mezo(j.nyom[vesztes].at("p1"), 4), 0.0);  // life
+    EXPECT_GT(Mezo(j.nyom[vesztes].at("p1"), 6), 0.0);  // points for the rams
+    // R: a fresh round on the same level, with its start window.
+    const int ujra = Elso(j.nyom, {{"window", "start"}}, vesztes);
+    ASSERT_GE(ujra, 0);
+    EXPECT_EQ(j.nyom[ujra].at("level"), "1");
+    EXPECT_EQ(j.nyom[ujra].at("world"), "96");
+    EXPECT_EQ(j.nyom[ujra].at("p1"), "20.00,400.00,0.00,3.00,100.00,100.00,0");
+    EXPECT_EQ(j.nyom.back().at("screen"), "game");
+    EXPECT_FALSE(std::filesystem::exists(adat + "/kod.dat")) << "a lost round saved progress";
+}
+
+TEST(E2eKor, GyozelemMentiAPalyatEsPipatRajzol) {
+    ADAT_KELL(adat, "gyozelem");
+    // One meteor just ahead of the craft, which starts at (20, 400) heading right.
+    Terkep(adat + "/palya/p1.tga", {{2, 12}});
+    const std::string kep = teszt::UjKonyvtar("kep");
+    // Pass 11: the selector before the round; the last pass: the selector after it.
+    const jatszas j = Jatszik(adat, skriptek + "gyozelem.zvs",
+                              {"--shot", "11:" + kep + "/elotte.png", "--shot",
+                               "205:" + kep + "/utana.png"});
+    ASSERT_EQ(j.e.status, 0) << Hiba(j);
+    ASSERT_EQ(j.nyom.size(), 205u);
+    const int siker = Elso(j.nyom, {{"window", "success"}});
+    ASSERT_GE(siker, 0);
+    EXPECT_EQ(j.nyom[siker].at("world"), "0");
+    EXPECT_EQ(Mezo(j.nyom[siker].at("p1"), 6), 2.0);  // a meteor scores 2
+    EXPECT_EQ(j.nyom[siker].at("completed"), "0");
+    const nyom_sor& vege = j.nyom.back();
+    EXPECT_EQ(vege.at("screen"), "selector");
+    EXPECT_EQ(vege.at("completed"), "1");
+    EXPECT_EQ(vege.at("p1"), "-");
+    const std::string kod = teszt::FajlOlvas(adat + "/kod.dat");
+    EXPECT_EQ(kod, std::string("\x01\0\0\0\x01\0\0\0", 8));
+
+    // The tick sits on the bottom-right corner of thumbnail 1, centred on
+    // (280, 397.5); nothing else of the screen changed.
+    const auto elotte = Png(kep + "/elotte.png");
+    const auto utana = Png(kep + "/utana.png");
+    ASSERT_FALSE(elotte.empty());
+    ASSERT_FALSE(utana.empty());
+    int pipa_elteres = 0, mashol_elteres = 0;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * 1024 + x) * 3;
+            const bool mas = !std::equal(&elotte[i], &elotte[i] + 3, &utana[i]);
+            const bool pipan = x >= 264 && x < 296 && y >= 381 && y < 414;
+            (pipan ? pipa_elteres : mashol_elteres) += mas;
+        }
+    EXPECT_GT(pipa_elteres, 50);
+    EXPECT_EQ(mashol_elteres, 0);
+}
+
+TEST(E2eKor, KetJatekosEredmenyablakig) {
+    ADAT_KELL(adat, "ket_jatekos");
+    Terkep(adat + "/multi_palya/p1.tga", {{2, 12}});
+    const jatszas j = Jatszik(adat, skriptek + "ket_jatekos.zvs");
+    ASSERT_EQ(j.e.status, 0) << Hiba(j);
+    ASSERT_GE(j.nyom.size(), 13u);
+    EXPECT_EQ(j.nyom[10].at("screen"), "selector");
+    EXPECT_EQ(j.nyom[10].at("mode"), "2");
+    EXPECT_EQ(j.nyom[12].at("window"), "start");
+    EXPECT_EQ(j.nyom[12].at("p2"), "800.00,40.00,180.00,3.00,100.00,100.00,0");
+    const int eredmeny = Elso(j.nyom, {{"window", "match"}});
+    ASSERT_GE(eredmeny, 0);
+    EXPECT_EQ(j.nyom[eredmeny].at("mode"), "2");
+    EXPECT_EQ(Mezo(j.nyom[eredmeny].at("p1"), 6), 2.0);
+    EXPECT_NE(j.nyom[eredmeny].at("p2"), "-");
+    EXPECT_EQ(j.nyom.back().at("screen"), "selector");
+    EXPECT_EQ(j.nyom.back().at("mode"), "2");
+    EXPECT_EQ(j.nyom.back().at("completed"), "0");
+    EXPECT_FALSE(std::filesystem::exists(adat + "/kod.dat"));
+}
+
+TEST(E2eMenu, KilepesMenupontNullaStatusszal) {
+    ADAT_KELL(adat, "kilepes");
+    const jatszas j = Jatszik(adat, skriptek + "kilepes.zvs");
+    EXPECT_EQ(j.e.status, 0) << Hiba(j);
+    // The process ends in the frame of the click (pass 8), long before the
+    // script's last wait.
+    ASSERT_EQ(j.nyom.size(), 7u);
+    EXPECT_EQ(j.nyom.back().at("screen"), "menu");
+    EXPECT_EQ(j.nyom.back().at("cursor"), "50.00,419.00");
+}
+
+TEST(E2eFelvetel, FelvettMenetUgyanazt) {
+    ADAT_KELL(adat1, "felvetel1");
+    ADAT_KELL(adat2, "felvetel2");
+    const std::string felvetel = teszt::UjKonyvtar("felvetel") + "/menet.zvs";
+    const jatszas eredeti =
+        Jatszik(adat1, skriptek + "felvetel.zvs", {"--record", felvetel});
+    ASSERT_EQ(eredeti.e.status, 0) << Hiba(eredeti);
+    const jatszas ujra = Jatszik(adat2, felvetel);
+    ASSERT_EQ(ujra.e.status, 0) << Hiba(ujra);
+    const auto a = teszt::Sorok(eredeti.nyom_ut), b = teszt::Sorok(ujra.nyom_ut);
+    ASSERT_GT(a.size(), 100u);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i + 1;
+    // The script reached a round, so the comparison covers moving objects.
+    EXPECT_GE(Elso(eredeti.nyom, {{"screen", "game"}, {"window", "none"}}), 0);
+}
+
+TEST(E2eFelvetel, UgyanazASkriptKetszerUgyanaz) {
+    ADAT_KELL(adat1, "ketszer1");
+    ADAT_KELL(adat2, "ketszer2");
+    const jatszas a = Jatszik(adat1, skriptek + "felvetel.zvs");
+    const jatszas b = Jatszik(adat2, skriptek + "felvetel.zvs");
+    ASSERT_EQ(a.e.status, 0) << Hiba(a);
+    ASSERT_EQ(b.e.status, 0) << Hiba(b);
+    EXPECT_EQ(teszt::FajlOlvas(a.nyom_ut), teszt::FajlOlvas(b.nyom_ut));
+}
+
+// A session recorded from the real clocks (no input arrives offscreen) plays
+// back the same.
+TEST(E2eFelvetel, ValosIdobolFelvettMenet) {
+    ADAT_KELL(adat1, "valos1");
+    ADAT_KELL(adat2, "valos2");
+    const std::string dir = teszt::UjKonyvtar("valos");
+    const auto e = teszt::Zorvanta({"--window", "--data", adat1, "--frames", "40", "--record",
+                                    dir + "/menet.zvs", "--trace", dir + "/a.txt"});
+    ASSERT_EQ(e.status, 0) << e.hiba;
+    const jatszas b = Jatszik(adat2, dir + "/menet.zvs");
+    ASSERT_EQ(b.e.status, 0) << Hiba(b);
+    EXPECT_EQ(teszt::FajlOlvas(dir + "/a.txt"), teszt::FajlOlvas(b.nyom_ut));
+    EXPECT_GE(teszt::Sorok(dir + "/a.txt").size(), 40u);
+}
+
+TEST(E2eOpciok, HibasSkriptEsOpciok) {
+    ADAT_KELL(adat, "opciok");
+    const std::string dir = teszt::UjKonyvtar("hibas");
+    teszt::FajlIr(dir + "/rossz.zvs", "down 13\nwait 1\nmove 3\n");
+    struct eset {
+        std::vector<std::string> arg;
+        int status;
+        const char* uzenet;
+    } esetek[] = {
+        {{"--window", "--data", adat, "--play", dir + "/rossz.zvs"}, 2, "rossz.zvs:3:"},
+        {{"--play", dir + "/nincs.zvs"}, 2, "nincs.zvs"},
+        {{"--play"}, 2, "--play needs an argument"},
+        {{"--trace"}, 2, "--trace needs an argument"},
+        {{"--shot", "x.png"}, 2, "--shot needs N:FILE"},
+        {{"--shot", "0:x.png"}, 2, "--shot needs N:FILE"},
+        {{"--shot", "3:"}, 2, "--shot needs N:FILE"},
+        {{"--replay", "x"}, 2, "unknown option '--replay'"},
+        {{"--play", "a", "--timedemo", "b"}, 2, "only one --play or --timedemo"},
+        {{"--help"}, 0, "--timedemo FILE"},
+    };
+    for (const auto& c : esetek) {
+        const auto e = teszt::Zorvanta(c.arg);
+        EXPECT_EQ(e.status, c.status) << c.arg[0];
+        EXPECT_NE((e.hiba + e.kimenet).find(c.uzenet), std::string::npos)
+            << c.arg[0] << ": " << e.hiba << e.kimenet;
+        if (c.status == 2) {
+            EXPECT_EQ(std::count(e.hiba.begin(), e.hiba.end(), '\n'), 1) << e.hiba;
+        }
+    }
+}
+
+TEST(E2eOpciok, TimedemoSora) {
+    ADAT_KELL(adat, "timedemo");
+    const auto e = teszt::Zorvanta(
+        {"--window", "--data", adat, "--timedemo", skriptek + "egy_jatekos_valaszto.zvs"});
+    ASSERT_EQ(e.status, 0) << e.hiba;
+    EXPECT_EQ(e.kimenet.rfind("timedemo: 11 frames in ", 0), 0u) << e.kimenet;
+    EXPECT_NE(e.kimenet.find(" fps\n"), std::string::npos) << e.kimenet;
+}

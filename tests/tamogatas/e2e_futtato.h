@@ -1,0 +1,33 @@
+// Runs the built game as a separate process for the end-to-end tests, on a
+// private copy of the data directory, and reads back its per-pass trace.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace teszt {
+
+struct futas_eredmeny {
+    int status;          // exit status; 128 + signal when killed
+    std::string kimenet; // standard output
+    std::string hiba;    // standard error
+};
+
+// A fresh empty directory under the test temp dir.
+std::string UjKonyvtar(const std::string& nev);
+// A fresh copy of the built data directory; empty when there is none.
+std::string AdatMasolat(const std::string& nev);
+
+std::string FajlOlvas(const std::string& utvonal);
+void FajlIr(const std::string& utvonal, const std::string& tartalom);
+
+// ZV_BUILD_DIR/zorvanta with the arguments, under the offscreen video driver.
+futas_eredmeny Zorvanta(const std::vector<std::string>& argumentumok);
+
+// One trace line as key -> value.
+using nyom_sor = std::map<std::string, std::string>;
+std::vector<nyom_sor> NyomOlvas(const std::string& utvonal);
+std::vector<std::string> Sorok(const std::string& utvonal);
+
+}  // namespace teszt
