@@ -68,8 +68,8 @@ futas Futtat(const std::vector<std::string>& argumentumok, const std::vector<std
 const std::vector<std::string> alap_env = {
     "SDL_VIDEODRIVER=offscreen",
     "LSAN_OPTIONS=suppressions=" ZV_FORRAS_DIR
-    "/tests/lsan.supp:fast_unwind_on_malloc=0:print_suppressions=0",
-    "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0",
+    "/tests/lsan.supp:print_suppressions=0",
+    "ASAN_OPTIONS=detect_leaks=1",
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"};
 
 TEST(Inditas, AblakbanOtKepkockaUtanRendbenVegzodik) {

@@ -23,7 +23,8 @@ bool GlKornyezet() {
     // what it leaves behind instead of reporting an unknown module.
     for (const char* konyvtar : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
                                  "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so",
-                                 "/usr/lib/dri/swrast_dri.so", "libGLX_mesa.so.0", "libGL.so.1"})
+                                 "/usr/lib/dri/swrast_dri.so", "libGLX_mesa.so.0", "libGL.so.1",
+                                 "libEGL_mesa.so.0", "libEGL.so.1"})
         dlopen(konyvtar, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
