@@ -1,0 +1,18 @@
+# Cross-compiling the Windows build on Debian with MinGW-w64:
+#   cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(ZV_MINGW x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${ZV_MINGW}-gcc)
+set(CMAKE_CXX_COMPILER ${ZV_MINGW}-g++)
+set(CMAKE_RC_COMPILER ${ZV_MINGW}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${ZV_MINGW})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The Windows build runs the game under Wine for its tests.
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)
