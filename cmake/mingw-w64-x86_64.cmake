@@ -4,8 +4,10 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(ZV_MINGW x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${ZV_MINGW}-gcc)
-set(CMAKE_CXX_COMPILER ${ZV_MINGW}-g++)
+# The POSIX thread model: its C++ library has std::mutex, which GoogleTest
+# needs; linked statically, it adds no DLL to the program.
+set(CMAKE_C_COMPILER ${ZV_MINGW}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${ZV_MINGW}-g++-posix)
 set(CMAKE_RC_COMPILER ${ZV_MINGW}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${ZV_MINGW})

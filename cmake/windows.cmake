@@ -13,8 +13,12 @@ file(GLOB ZV_WIN32_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/win32/*.cpp)
 # The pieces of the shell that do not depend on the platform.
 set(ZV_SHELL_HORDOZHATO ${CMAKE_SOURCE_DIR}/shell/parancssor.cpp)
 
-add_executable(zorvanta WIN32 ${ZV_WIN32_SRC} ${ZV_SHELL_HORDOZHATO})
-target_compile_options(zorvanta PRIVATE ${ZV_WARNINGS})
+# One set of objects for the game and for the shell's tests.
+add_library(zorvanta_win32 OBJECT ${ZV_WIN32_SRC} ${ZV_SHELL_HORDOZHATO})
+target_compile_options(zorvanta_win32 PRIVATE ${ZV_WARNINGS})
+target_link_libraries(zorvanta_win32 PUBLIC zorvanta_jatek)
+
+add_executable(zorvanta WIN32 $<TARGET_OBJECTS:zorvanta_win32>)
 target_link_libraries(zorvanta PRIVATE zorvanta_jatek)
 # Nothing to install beside it: the C and C++ runtimes are linked in, so the
 # program needs only Windows' own libraries and opengl32.
@@ -45,3 +49,22 @@ add_custom_target(zip
   DEPENDS zorvanta adatok
   COMMENT "Packing ${ZV_ZIP}"
   VERBATIM)
+
+# ---- tests of the Win32 shell, run under Wine by ctest ---------------------
+# GoogleTest from Debian's sources, built with the cross compiler.
+set(ZV_GTEST_FORRAS /usr/src/googletest CACHE PATH "GoogleTest's sources")
+if(IS_DIRECTORY ${ZV_GTEST_FORRAS})
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${ZV_GTEST_FORRAS} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  enable_testing()
+  include(GoogleTest)
+  file(GLOB ZV_WIN32_TESZT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win32/*_test.cpp)
+  add_executable(zorvanta_win32_tests ${ZV_WIN32_TESZT} $<TARGET_OBJECTS:zorvanta_win32>)
+  target_compile_options(zorvanta_win32_tests PRIVATE ${ZV_WARNINGS})
+  target_link_libraries(zorvanta_win32_tests PRIVATE zorvanta_jatek GTest::gtest GTest::gtest_main)
+  target_link_options(zorvanta_win32_tests PRIVATE -static -static-libgcc -static-libstdc++)
+  # Wine runs the whole binary once per test; listing them would need Wine at
+  # configure time, so the binary is one test.
+  add_test(NAME win32_shell COMMAND zorvanta_win32_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+endif()

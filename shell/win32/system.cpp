@@ -11,8 +11,11 @@ namespace {
 HWND doboz_gazda = nullptr;
 // The display is in our mode and not yet given back.
 bool mod_valtva = false;
+kijelzo_valto_fv valto = ChangeDisplaySettingsA;
 
 }  // namespace
+
+void SysKijelzoValtoBeallit(kijelzo_valto_fv f) { valto = f ? f : ChangeDisplaySettingsA; }
 
 int SysSetDisplayMode(int width, int height, int depth) {
     DEVMODEA dm;
@@ -24,7 +27,7 @@ int SysSetDisplayMode(int width, int height, int depth) {
     dm.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT | DM_DISPLAYFREQUENCY;
     for (DWORD rata = 85; rata >= 1; --rata) {
         dm.dmDisplayFrequency = rata;
-        if (ChangeDisplaySettingsA(&dm, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL) {
+        if (valto(&dm, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL) {
             mod_valtva = true;
             return static_cast<int>(rata);
         }
@@ -36,7 +39,7 @@ int SysSetDisplayMode(int width, int height, int depth) {
 }
 
 void SysRecoverDisplayMode() {
-    ChangeDisplaySettingsA(nullptr, 0);
+    valto(nullptr, 0);
     mod_valtva = false;
 }
 

@@ -11,6 +11,11 @@
 // "Display Error" box, SysShutdown; window creation goes on. Returns the rate
 // that was accepted, 0 when none was.
 int SysSetDisplayMode(int width, int height, int depth);
+// The display-settings change the two above call: ChangeDisplaySettingsA
+// unless a test has put its own in place (null puts the system's back).
+using kijelzo_valto_fv = LONG(WINAPI*)(DEVMODEA* dm, DWORD jelzok);
+void SysKijelzoValtoBeallit(kijelzo_valto_fv f);
+
 // Called by SysShutdown while screenmode is 1: the mode stored in the
 // system's settings again.
 void SysRecoverDisplayMode();

@@ -136,6 +136,21 @@ LRESULT CALLBACK WinProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcA(hWnd, uMsg, wParam, lParam);
 }
 
+ATOM OsztalyRegisztral(HINSTANCE hinst) {
+    ZeroMemory(&g_WndClass, sizeof g_WndClass);
+    // 48 bytes in a 32-bit program; the system wants its own size in a 64-bit one.
+    g_WndClass.cbSize = sizeof g_WndClass;
+    g_WndClass.style = CS_HREDRAW | CS_VREDRAW | CS_OWNDC;
+    g_WndClass.lpfnWndProc = WinProc;
+    g_WndClass.cbClsExtra = 0;
+    g_WndClass.cbWndExtra = 0;
+    g_WndClass.hInstance = hinst;
+    g_WndClass.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+    g_WndClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    g_WndClass.lpszClassName = "GLClass";
+    return RegisterClassExA(&g_WndClass);
+}
+
 void SetGLFormat() {
     PIXELFORMATDESCRIPTOR pfd;
     ZeroMemory(&pfd, sizeof pfd);
@@ -262,18 +277,7 @@ int WINAPI WinMain(HINSTANCE hinstance, HINSTANCE, LPSTR, int) {
     fuggoleges_szinkron = b.vsync;
     SysHivasokBeallit({nullptr, SysDoboz, SysVegsoLeallit});
 
-    ZeroMemory(&g_WndClass, sizeof g_WndClass);
-    // 48 bytes in a 32-bit program; the system wants its own size in a 64-bit one.
-    g_WndClass.cbSize = sizeof g_WndClass;
-    g_WndClass.style = CS_HREDRAW | CS_VREDRAW | CS_OWNDC;
-    g_WndClass.lpfnWndProc = WinProc;
-    g_WndClass.cbClsExtra = 0;
-    g_WndClass.cbWndExtra = 0;
-    g_WndClass.hInstance = hinstance;
-    g_WndClass.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
-    g_WndClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    g_WndClass.lpszClassName = "GLClass";
-    if (!RegisterClassExA(&g_WndClass)) {
+    if (!OsztalyRegisztral(hinstance)) {
         SysUzenetAblak(nullptr, "Failed to register the window class", "Window Reg Error");
         SysHivasokAlap();
         return 1;

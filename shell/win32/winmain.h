@@ -28,6 +28,11 @@ extern POINT pt;              // the last pointer position read
 // buttons. Every message goes on to DefWindowProcA, whose result it returns.
 LRESULT CALLBACK WinProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 
+// Called by WinMain first: fills g_WndClass ("GLClass", own device context,
+// redrawn on resize, WinProc, the default icon and arrow) and registers it.
+// 0 when the system refused.
+ATOM OsztalyRegisztral(HINSTANCE hinst);
+
 // Called by WinMain once the class is registered. type 1: full screen (the
 // display switched to screenw x screenh x 32, a pop-up window at (0, 0));
 // otherwise an overlapped window of that size centred on the screen. The
