@@ -1,6 +1,8 @@
 #include "shell/win32/system.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "shell/i_rendszer.h"
 
@@ -60,6 +62,10 @@ void SysUzenetAblak(HWND gazda, const char* szoveg, const char* cim) {
 }
 
 void SysDoboz(const char* szoveg, const char* cim) {
+    // An unattended run (tests, CI) has nobody to press OK; the line on
+    // standard error is all it gets.
+    const char* nincs = std::getenv("ZORVANTA_NO_DIALOGS");
+    if (nincs && *nincs && std::strcmp(nincs, "0") != 0) return;
     MessageBoxA(doboz_gazda, szoveg, cim, MB_OK);
 }
 

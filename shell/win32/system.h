@@ -28,7 +28,9 @@ void SysShutdown();
 // line on standard error that every message of the game leaves.
 void SysUzenetAblak(HWND gazda, const char* szoveg, const char* cim);
 
-// Installed by WinMain through SysHivasokBeallit: the box of SysUzenet, without owner.
+// Installed by WinMain through SysHivasokBeallit: the box of SysUzenet, owned
+// by the window SysUzenetAblak names or by nobody. Not shown when the
+// environment has ZORVANTA_NO_DIALOGS set (to anything but 0).
 void SysDoboz(const char* szoveg, const char* cim);
 // Run by SysKilep before a fatal exit of the game (menu quit, missing level
 // map, unwritable progress file), and by WinMain at its end: releases the
