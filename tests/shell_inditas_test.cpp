@@ -73,7 +73,7 @@ const std::vector<std::string> alap_env = {
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"};
 
 TEST(Inditas, AblakbanOtKepkockaUtanRendbenVegzodik) {
-    const futas f = Futtat({"--window", "--frames", "5"}, alap_env);
+    const futas f = Futtat({"--window", "--data", ZV_ADAT_DIR, "--frames", "5"}, alap_env);
     EXPECT_EQ(f.status, 0) << f.kimenet;
     EXPECT_EQ(f.kimenet.find("Error"), std::string::npos) << f.kimenet;
 }
@@ -89,12 +89,12 @@ TEST(Inditas, MindenInditasiUtVegeEsStatusza) {
     } esetek[] = {
         // The offscreen display lists no 1024 x 768 mode: the box, then the
         // game ends at the quit message as after a closed window.
-        {"teljesKepernyo", {"--frames", "5"}, {},
+        {"teljesKepernyo", {"--data", ZV_ADAT_DIR, "--frames", "5"}, {},
          0, "Display Error: Your system doesn't support this screen resolution"},
         {"nincsVideo", {"--window", "--frames", "5"}, {"SDL_VIDEODRIVER=nincs_ilyen_meghajto"},
          1, "Window Reg Error: Failed to register the window class"},
-        {"vsync", {"--window", "--vsync", "--frames", "2"}, {}, 0, ""},
-        {"adatkonyvtar", {"--window", "--data", ZV_BUILD_DIR, "--frames", "2"}, {}, 0, ""},
+        {"vsync", {"--window", "--vsync", "--data", ZV_ADAT_DIR, "--frames", "2"}, {}, 0, ""},
+        {"adatkonyvtar", {"--window", "--data", ZV_ADAT_DIR, "--frames", "2"}, {}, 0, ""},
         {"nincsAdatkonyvtar", {"--window", "--data", nincs}, {}, 2, "cannot use the data directory"},
         {"ismeretlenOpcio", {"--fullscreen"}, {}, 2, "unknown option '--fullscreen'"},
         {"hianyzoArgumentum", {"--frames"}, {}, 2, "--frames needs an argument"},

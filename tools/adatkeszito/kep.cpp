@@ -106,7 +106,7 @@ void kep::Mintaz(float fx, float fy, szin& c, float& a) const {
     c = a > 0.0f ? Szin(s[0] / a, s[1] / a, s[2] / a) : szin();
 }
 
-std::vector<std::uint8_t> kep::Rgba(keveres k, int ew, int eh) const {
+std::vector<std::uint8_t> kep::Rgba(keveres k, int ew, int eh, bool sotet_szegely) const {
     if (ew <= 0 || ew > w) ew = w;
     if (eh <= 0 || eh > h) eh = h;
     const std::size_t n = static_cast<std::size_t>(w) * h;
@@ -123,7 +123,7 @@ std::vector<std::uint8_t> kep::Rgba(keveres k, int ew, int eh) const {
             db += 1;
         }
     }
-    for (int kor = 0; kor < 6; ++kor) {
+    for (int kor = 0; kor < (sotet_szegely ? 0 : 6); ++kor) {
         std::vector<char> uj = van;
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
@@ -150,7 +150,7 @@ std::vector<std::uint8_t> kep::Rgba(keveres k, int ew, int eh) const {
         van.swap(uj);
     }
     for (std::size_t i = 0; i < n; ++i) {
-        if (!van[i] && db > 0) {
+        if (!van[i] && db > 0 && !sotet_szegely) {
             for (int j = 0; j < 3; ++j) c[i * 3 + j] = static_cast<float>(ossz[j] / db);
         }
     }

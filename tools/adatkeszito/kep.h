@@ -50,7 +50,9 @@ public:
     // For pictures drawn with the inverted blend, pixels outside the extent
     // (ew x eh from the top-left corner) are left clear, and the extent's corner
     // pixel is made faintly visible so that the measured extent is exactly ew x eh.
-    std::vector<std::uint8_t> Rgba(keveres k, int ew = 0, int eh = 0) const;
+    // sotet_szegely: empty pixels stay black instead (for a picture whose empty part
+    // the game can turn opaque, as the fading-in meteor debris does).
+    std::vector<std::uint8_t> Rgba(keveres k, int ew = 0, int eh = 0, bool sotet_szegely = false) const;
 
 private:
     int w = 0;

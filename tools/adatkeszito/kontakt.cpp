@@ -10,7 +10,7 @@ namespace adat {
 
 namespace {
 
-const int CELLA = 180, KEP = 160, OSZLOP = 9;
+int CELLA = 180, KEP = 160, OSZLOP = 9;
 
 struct vaszon {
     int w, h;
@@ -78,7 +78,10 @@ void Felirat(vaszon& v, betutipus& f, const std::string& s, int x, int y) {
 }  // namespace
 
 bool KontaktLap(const std::string& ut, const std::vector<textura>& t, const std::vector<kep>& palyak,
-                const std::vector<kep>& mpalyak, betuk& b) {
+                const std::vector<kep>& mpalyak, betuk& b, int meret) {
+    KEP = meret;
+    CELLA = meret + 20;
+    OSZLOP = meret > 200 ? 4 : 9;
     const int db = static_cast<int>(t.size() + palyak.size() + mpalyak.size());
     vaszon v;
     v.w = OSZLOP * CELLA;
@@ -92,7 +95,7 @@ bool KontaktLap(const std::string& ut, const std::vector<textura>& t, const std:
     for (const textura& tx : t) {
         int x, y;
         hely(i, x, y);
-        Cella(v, x, y, tx.k.Rgba(tx.kev, tx.ew, tx.eh), tx.k.W(), tx.k.H(), tx.kev, tx.arnyalat, tx.ew, tx.eh);
+        Cella(v, x, y, Rgba(tx), tx.k.W(), tx.k.H(), tx.kev, tx.arnyalat, tx.ew, tx.eh);
         Felirat(v, b.sans, "t" + std::to_string(i + 1) + " " + tx.nev, x, y + CELLA - 6);
         ++i;
     }

@@ -10,6 +10,6 @@
 namespace adat {
 
 bool KontaktLap(const std::string& ut, const std::vector<textura>& t, const std::vector<kep>& palyak,
-                const std::vector<kep>& mpalyak, betuk& b);
+                const std::vector<kep>& mpalyak, betuk& b, int meret = 160);
 
 }  // namespace adat

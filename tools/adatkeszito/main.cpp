@@ -2,7 +2,7 @@
 // thumbnails, menu) from the sources in data/. The same sources give the same
 // bytes on every run.
 //
-//   zv_adatkeszito SOURCE_DIR OUTPUT_DIR [--betu MONO.ttf] [--sans SANS.ttf] [--kontakt SHEET.png]
+//   zv_adatkeszito SOURCE_DIR OUTPUT_DIR [--betu MONO.ttf] [--sans SANS.ttf] [--kontakt SHEET.png [--nagy]]
 
 #include "tools/adatkeszito/kontakt.h"
 #include "tools/adatkeszito/palyak.h"
@@ -125,9 +125,12 @@ bool PalyakIr(const std::vector<adat::palya>& palyak, const fs::path& ki, bool m
 int main(int argc, char** argv) {
     std::vector<std::string> helyek;
     std::string betu = ALAP_BETU, sans = ALAP_SANS, kontakt;
+    bool nagy = false;  // the contact sheet at 512 pixels a picture
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "--betu" || a == "--sans" || a == "--kontakt") && i + 1 < argc) {
+        if (a == "--nagy") {
+            nagy = true;
+        } else if ((a == "--betu" || a == "--sans" || a == "--kontakt") && i + 1 < argc) {
             (a == "--betu" ? betu : a == "--sans" ? sans : kontakt) = argv[++i];
         } else {
             helyek.push_back(a);
@@ -136,7 +139,7 @@ int main(int argc, char** argv) {
     if (helyek.size() != 2) {
         std::fprintf(stderr,
                      "usage: zv_adatkeszito SOURCE_DIR OUTPUT_DIR [--betu MONO.ttf] [--sans SANS.ttf] "
-                     "[--kontakt SHEET.png]\n");
+                     "[--kontakt SHEET.png [--nagy]]\n");
         return 2;
     }
     const fs::path forras = helyek[0], ki = helyek[1];
@@ -159,7 +162,7 @@ int main(int argc, char** argv) {
     const std::vector<adat::textura> t = adat::Texturak(b);
     for (std::size_t i = 0; i < t.size(); ++i) {
         const adat::kep& k = t[i].k;
-        const std::vector<std::uint8_t> rgba = k.Rgba(t[i].kev, t[i].ew, t[i].eh);
+        const std::vector<std::uint8_t> rgba = adat::Rgba(t[i]);
         // Both storage types and both row orders occur, as the reader accepts them all.
         const bool rle = i % 2 == 1, felulrol = i % 3 != 2;
         if (!Ir(ki / "textura" / Nev("t%d.tga", static_cast<int>(i) + 1), adat::Tga(k.W(), k.H(), rgba, rle, felulrol)))
@@ -171,7 +174,7 @@ int main(int argc, char** argv) {
     if (!PalyakIr(egy, ki, false, b, lap ? &kepek : nullptr)) return 1;
     if (!PalyakIr(ketto, ki, true, b, lap ? &mkepek : nullptr)) return 1;
     if (!MenuMasol(forras / "menu.txt", ki / "menu.txt")) return 1;
-    if (lap && !adat::KontaktLap(kontakt, t, kepek, mkepek, b)) {
+    if (lap && !adat::KontaktLap(kontakt, t, kepek, mkepek, b, nagy ? 512 : 160)) {
         std::fprintf(stderr, "zv_adatkeszito: cannot write %s\n", kontakt.c_str());
         return 1;
     }

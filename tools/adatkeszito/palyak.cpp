@@ -208,8 +208,8 @@ kep PalyaKep(const palya& p, betuk& b) {
             }
         }
     }
-    const kep meteor = MeteorKep(64, 31);
-    const kep repulo = RepuloKep(128);
+    static const kep meteor = MeteorKep(64, 31);
+    static const kep repulo = RepuloKep(128);
     const float L = 0.25f;  // screen pixels to thumbnail pixels
     for (int r = 0; r < PALYA_SOR; ++r) {
         for (int c = 0; c < PALYA_OSZLOP; ++c) {
@@ -222,7 +222,7 @@ kep PalyaKep(const palya& p, betuk& b) {
                     for (int d = -1; d <= 1; ++d) {
                         const int px = static_cast<int>(sx) + (jel == 'V' ? d : 0);
                         const int py = static_cast<int>(sy) + (jel == 'M' ? d : 0);
-                        k.Fest(px, py, Szin(0.8f, 0.7f, 0.55f), 0.28f * (1 - i / 9.0f) * (d == 0 ? 1.0f : 0.4f));
+                        k.Fest(px, py, Szin(0.85f, 0.75f, 0.6f), 0.45f * (1 - i / 9.0f) * (d == 0 ? 1.0f : 0.4f));
                     }
                 }
                 Rarak(k, meteor, cx - 6.5f, cy - 6.5f, 13.0f / 64);
@@ -232,16 +232,16 @@ kep PalyaKep(const palya& p, betuk& b) {
                     // Its orbit: clockwise from heading right, about 191 pixels across.
                     const float ox = cx, oy = cy + 191 * L, orr = 191 * L;
                     Rajzol(k, [&](float x, float y, szin& cc, float& a) {
-                        const float d = std::fabs(std::hypot(x - ox, y - oy) - orr);
+                        const float d = std::fabs(Hossz(x - ox, y - oy) - orr);
                         const float sz2 = std::atan2(y - oy, x - ox);
                         const float pont = std::cos(sz2 * 40) > 0 ? 1.0f : 0.0f;
                         cc = sz;
                         a = Fedettseg(d - 0.45f) * 0.35f * pont;
-                    }, 2);
+                    }, 2, false, Doboz(ox - orr - 2, oy - orr - 2, ox + orr + 2, oy + orr + 2));
                 }
                 Rajzol(k, [&](float x, float y, szin& cc, float& a) {
                     const float dx = (x - cx) / 7.5f, dy = (y - cy) / 7.5f;
-                    const float d = std::hypot(dx, dy);
+                    const float d = Hossz(dx, dy);
                     cc = sz;
                     a = 0.55f * std::exp(-(d - 0.6f) * (d - 0.6f) * 3.0f) * (d > 0.6f ? 1.0f : 0.0f);
                     if (d < 1.0f) {
@@ -249,10 +249,11 @@ kep PalyaKep(const palya& p, betuk& b) {
                         cc = Szoroz(sz, 0.15f + 0.95f * fel);
                         a = Fedettseg((d - 1) * 7.5f);
                     }
-                }, 3);
+                }, 3, false, Doboz(cx - 14, cy - 14, cx + 14, cy + 14));
             } else if (jel == 'R') {
                 const float x = 32 * c * L, y = 32 * r * L;
-                Rarak(k, repulo, x - 9, y - 6.3f, 18.0f / 128);
+                // Drawn a little larger than life so that it reads at this size.
+                Rarak(k, repulo, x - 11, y - 7.7f, 22.0f / 128);
             }
         }
     }
@@ -262,7 +263,7 @@ kep PalyaKep(const palya& p, betuk& b) {
         Rajzol(k, [&](float xx, float yy, szin& cc, float& a) {
             cc = sz;
             a = Fedettseg(SokszogTav(xx, yy, h));
-        }, 3);
+        }, 3, false, Doboz(x - 6, y - 6, x + 6, y + 6));
     };
     nyil(30 * L, 410 * L, 1, Szin(0.94f, 0.94f, 0.75f));
     if (p.multi) nyil(810 * L, 50 * L, -1, Szin(0.2f, 0.85f, 0.4f));
@@ -272,7 +273,7 @@ kep PalyaKep(const palya& p, betuk& b) {
     Rajzol(k, [&](float x, float y, szin& cc, float& a) {
         cc = Szin(0.02f, 0.03f, 0.08f);
         a = 0.7f * Fedettseg(LekerekitettTeglalapTav(x, y, 4, 4, 14 + w, 30, 5));
-    }, 2);
+    }, 2, false, Doboz(4, 4, 14 + w, 30));
     b.sans.Ir(k, szam, 9, 25, 20, Szin(1.0f, 0.92f, 0.7f));
     return k;
 }

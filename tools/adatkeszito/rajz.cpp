@@ -73,13 +73,13 @@ float Fbm(float x, float y, std::uint32_t mag, int oktav, int periodus) {
     return s / ossz;
 }
 
-float KorTav(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
+float KorTav(float x, float y, float cx, float cy, float r) { return Hossz(x - cx, y - cy) - r; }
 
 float SzakaszTav(float x, float y, float ax, float ay, float bx, float by) {
     const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
     const float l = dx * dx + dy * dy;
     const float t = l > 0 ? Korlat((px * dx + py * dy) / l, 0.0f, 1.0f) : 0.0f;
-    return std::hypot(px - dx * t, py - dy * t);
+    return Hossz(px - dx * t, py - dy * t);
 }
 
 float SokszogTav(float x, float y, const std::vector<float>& xy) {
@@ -98,7 +98,7 @@ float LekerekitettTeglalapTav(float x, float y, float x0, float y0, float x1, fl
     const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
     const float hx = (x1 - x0) / 2 - r, hy = (y1 - y0) / 2 - r;
     const float qx = std::fabs(x - cx) - hx, qy = std::fabs(y - cy) - hy;
-    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+    return Hossz(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
 float IvTav(float x, float y, float cx, float cy, float r, float a0, float a1) {
@@ -107,18 +107,27 @@ float IvTav(float x, float y, float cx, float cy, float r, float a0, float a1) {
     const float ketpi = 6.2831853f;
     while (a < a0) a += ketpi;
     while (a > a0 + ketpi) a -= ketpi;
-    if (a <= a1) return std::fabs(std::hypot(dx, dy) - r);
-    const float d0 = std::hypot(x - (cx + r * std::cos(a0)), y - (cy + r * std::sin(a0)));
-    const float d1 = std::hypot(x - (cx + r * std::cos(a1)), y - (cy + r * std::sin(a1)));
+    if (a <= a1) return std::fabs(Hossz(dx, dy) - r);
+    const float d0 = Hossz(x - (cx + r * std::cos(a0)), y - (cy + r * std::sin(a0)));
+    const float d1 = Hossz(x - (cx + r * std::cos(a1)), y - (cy + r * std::sin(a1)));
     return std::min(d0, d1);
 }
 
 float Fedettseg(float d) { return Korlat(0.5f - d, 0.0f, 1.0f); }
 
-void Rajzol(kep& k, const arnyalo& f, int n, bool feny) {
+doboz Doboz(float x0, float y0, float x1, float y1) {
+    doboz d;
+    d.x0 = static_cast<int>(std::floor(x0)) - 1;
+    d.y0 = static_cast<int>(std::floor(y0)) - 1;
+    d.x1 = static_cast<int>(std::ceil(x1)) + 1;
+    d.y1 = static_cast<int>(std::ceil(y1)) + 1;
+    return d;
+}
+
+void Rajzol(kep& k, const arnyalo& f, int n, bool feny, const doboz& d) {
     const float lepes = 1.0f / n;
-    for (int y = 0; y < k.H(); ++y) {
-        for (int x = 0; x < k.W(); ++x) {
+    for (int y = std::max(0, d.y0); y < std::min(k.H(), d.y1); ++y) {
+        for (int x = std::max(0, d.x0); x < std::min(k.W(), d.x1); ++x) {
             float s[4] = {0, 0, 0, 0};
             for (int j = 0; j < n; ++j) {
                 for (int i = 0; i < n; ++i) {

@@ -5,6 +5,7 @@
 
 #include "tools/adatkeszito/kep.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -28,6 +29,8 @@ float Zaj(float x, float y, std::uint32_t mag, int periodus = 0);
 float Fbm(float x, float y, std::uint32_t mag, int oktav, int periodus = 0);
 
 float Lepcso(float e0, float e1, float x);  // smoothstep
+// Length of (x, y): the square root is exact everywhere, unlike the library's hypot.
+inline float Hossz(float x, float y) { return std::sqrt(x * x + y * y); }
 float Korlat(float v, float lo, float hi);
 
 // Signed distances in pixels: negative inside.
@@ -44,7 +47,11 @@ float Fedettseg(float d);
 // Paints every pixel from the function f(x, y, colour, coverage) at n x n samples
 // per pixel; feny adds light instead of painting over.
 using arnyalo = std::function<void(float x, float y, szin& c, float& a)>;
-void Rajzol(kep& k, const arnyalo& f, int n = 3, bool feny = false);
+struct doboz {
+    int x0 = 0, y0 = 0, x1 = 1 << 30, y1 = 1 << 30;  // pixels painted: [x0, x1) x [y0, y1)
+};
+doboz Doboz(float x0, float y0, float x1, float y1);  // the pixels touching this rectangle
+void Rajzol(kep& k, const arnyalo& f, int n = 3, bool feny = false, const doboz& d = doboz());
 
 // Paints a shape of one colour given by its distance function.
 void Alakzat(kep& k, const std::function<float(float, float)>& tav, const szin& c, float a = 1.0f, int n = 3);

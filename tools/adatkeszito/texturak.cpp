@@ -27,7 +27,7 @@ kep Folt(int m, const std::function<float(float)>& profil, const szin& c = Szin(
     Rajzol(
         k,
         [&](float x, float y, szin& cc, float& a) {
-            const float d = std::hypot(x - r, y - r) / r;
+            const float d = Hossz(x - r, y - r) / r;
             cc = c;
             a = d >= 1 ? 0 : profil(d);
         },
@@ -48,7 +48,7 @@ textura Kesz(kep k, keveres kev, const char* nev, int ew = 0, int eh = 0, szin a
 
 // A layer whose shape is a distance function (in pixels) and whose colour is a function of the point.
 void Reteg(kep& k, const std::function<float(float, float)>& tav, const std::function<szin(float, float)>& szine,
-           float a = 1.0f) {
+           float a = 1.0f, const doboz& db = doboz()) {
     Rajzol(k, [&](float x, float y, szin& c, float& aa) {
         const float d = tav(x, y);
         if (d > 1.0f) {
@@ -57,7 +57,7 @@ void Reteg(kep& k, const std::function<float(float, float)>& tav, const std::fun
         }
         aa = Fedettseg(d) * a;
         c = szine(x, y);
-    });
+    }, 3, false, db);
 }
 
 szin Egy(const szin& c, float, float) { return c; }
@@ -84,7 +84,7 @@ kep Kod() {
         k,
         [&](float x, float y, szin& c, float& a) {
             const float u = x / m, v = y / m;
-            const float d = std::hypot(u - 0.5f, v - 0.5f) * 2;
+            const float d = Hossz(u - 0.5f, v - 0.5f) * 2;
             const float wx = Fbm(u * 3, v * 3, 11, 4) - 0.5f, wy = Fbm(u * 3 + 5, v * 3 + 9, 12, 4) - 0.5f;
             const float s = Fbm(u * 4 + wx * 1.6f, v * 4 + wy * 1.6f, 13, 6);
             const float forma = Lepcso(1.0f, 0.1f, d + (wx * 0.4f));
@@ -108,27 +108,28 @@ kep MeteorKep(int m, unsigned mag) {
     };
     std::vector<kr> krater;
     const float R = m * 0.40f, cx = m * 0.5f, cy = m * 0.5f;
-    for (int i = 0; i < 7; ++i) {
-        const float sz = v.Kozt(0, 2 * PI), t = std::sqrt(v.Egyseg()) * 0.7f;
-        krater.push_back({cx + std::cos(sz) * t * R, cy + std::sin(sz) * t * R, R * v.Kozt(0.12f, 0.3f)});
+    for (int i = 0; i < 6; ++i) {
+        const float sz = v.Kozt(0, 2 * PI), t = std::sqrt(v.Egyseg()) * 0.72f;
+        const float meret = i == 0 ? 0.34f : v.Kozt(0.08f, 0.2f);
+        krater.push_back({cx + std::cos(sz) * t * R, cy + std::sin(sz) * t * R, R * meret});
     }
     Rajzol(k, [&](float x, float y, szin& c, float& a) {
         const float dx = x - cx, dy = y - cy;
         const float u = std::atan2(dy, dx) / (2 * PI) + 0.5f;
         const float rr = R * (1.0f + 0.32f * (Fbm(u * 6, 0.5f, mag, 3, 6) - 0.5f));
-        const float tav = std::hypot(dx, dy) - rr;
+        const float tav = Hossz(dx, dy) - rr;
         a = Fedettseg(tav * 1.0f);
         if (a <= 0) return;
-        const float d = Korlat(std::hypot(dx, dy) / rr, 0.0f, 0.999f);
+        const float d = Korlat(Hossz(dx, dy) / rr, 0.0f, 0.999f);
         float nx = dx / rr, ny = dy / rr, nz = std::sqrt(1 - d * d);
         float sotet = 1.0f;
         for (const kr& q : krater) {
             const float ox = (x - q.x) / q.r, oy = (y - q.y) / q.r;
-            const float qd = std::hypot(ox, oy);
+            const float qd = Hossz(ox, oy);
             if (qd < 1.0f) {
-                nx -= ox * 0.9f;
-                ny -= oy * 0.9f;
-                sotet *= 0.82f;
+                nx -= ox * 0.55f;
+                ny -= oy * 0.55f;
+                sotet *= 0.88f;
             } else if (qd < 1.35f) {
                 const float p = 1 - (qd - 1) / 0.35f;
                 nx += ox / qd * 0.5f * p;
@@ -153,7 +154,7 @@ kep BolygoKep(int m) {
         k,
         [&](float x, float y, szin& c, float& a) {
             const float dx = (x - c0) / R, dy = (y - c0) / R;
-            const float d = std::hypot(dx, dy);
+            const float d = Hossz(dx, dy);
             const float fed = Fedettseg((d - 1) * R);
             if (fed <= 0) {
                 a = 0;
@@ -184,14 +185,11 @@ kep BolygoKulso() {
     Rajzol(
         k,
         [&](float x, float y, szin& c, float& a) {
-            const float d = std::hypot(x - c0, y - c0) / R;
-            const float szel = Lepcso(0.0f, 5.0f, std::min(x, y));
-            float v;
-            if (d < 1.0f) {
-                v = 0.05f + 0.8f * std::pow(d, 7.0f);
-            } else {
-                v = 0.85f * std::exp(-((d - 1) / 0.07f) * ((d - 1) / 0.07f));
-            }
+            const float d = Hossz(x - c0, y - c0) / R;
+            // The main picture's limb lies at 0.94 of this radius: the glow hugs it and
+            // is gone before the picture's edge, so nothing is cut at the top or left.
+            const float szel = Lepcso(1.0f, 0.97f, d);
+            const float v = 0.04f * Lepcso(1.0f, 0.5f, d) + 0.85f * std::exp(-((d - 0.925f) / 0.045f) * ((d - 0.925f) / 0.045f));
             const float oldal = 0.55f + 0.45f * Korlat(((c0 - x) * 0.6f + (c0 - y) * 0.8f) / R + 0.5f, 0.0f, 1.0f);
             a = v * szel * oldal;
             c = Szin(0.92f, 0.96f, 1.0f);
@@ -207,7 +205,7 @@ kep Robbanas() {
         k,
         [&](float x, float y, szin& c, float& a) {
             const float r = m * 0.5f;
-            const float d = std::hypot(x - r, y - r) / r;
+            const float d = Hossz(x - r, y - r) / r;
             const float u = std::atan2(y - r, x - r) / (2 * PI) + 0.5f;
             const float lang = Fbm(u * 7, d * 3, 51, 4, 7);
             const float hatar = 0.62f + 0.35f * lang;
@@ -227,7 +225,7 @@ kep MeteorRobbanas() {
         const float r = m * 0.5f;
         const float u = std::atan2(y - r, x - r) / (2 * PI) + 0.5f;
         const float rr = r * (0.62f + 0.3f * Fbm(u * 5, 0.3f, 61, 2, 5));
-        const float d = std::hypot(x - r, y - r);
+        const float d = Hossz(x - r, y - r);
         a = Fedettseg(d - rr);
         const float fel = Korlat(0.75f - (x - r + y - r) / (2.5f * r), 0.3f, 1.0f);
         c = Szoroz(Szin(1.0f, 0.93f, 0.8f), fel * (0.8f + 0.2f * Fbm(x / 4, y / 4, 62, 2)));
@@ -242,7 +240,7 @@ kep Pajzs() {
         k,
         [&](float x, float y, szin& c, float& a) {
             const float r = m * 0.5f;
-            const float d = std::hypot(x - r, y - r) / r;
+            const float d = Hossz(x - r, y - r) / r;
             const float gyuru = std::exp(-((d - 0.8f) / 0.09f) * ((d - 0.8f) / 0.09f));
             const float belso = 0.16f * Lepcso(0.9f, 0.2f, d);
             const float csillanas =
@@ -274,7 +272,7 @@ kep Energia() {
     const float c0 = m * 0.5f, R = m * 0.36f;
     // Glow, then the orb, then the bolt with a dark edge.
     Rajzol(k, [&](float x, float y, szin& c, float& a) {
-        const float d = std::hypot(x - c0, y - c0) / (m * 0.5f);
+        const float d = Hossz(x - c0, y - c0) / (m * 0.5f);
         c = Szin(0.3f, 0.8f, 1.0f);
         a = 0.55f * Lepcso(1.0f, 0.55f, d);
     });
@@ -282,7 +280,7 @@ kep Energia() {
         k, [&](float x, float y) { return KorTav(x, y, c0, c0, R); },
         [&](float x, float y) {
             const float dx = (x - c0) / R, dy = (y - c0) / R;
-            const float d = Korlat(std::hypot(dx, dy), 0.0f, 1.0f);
+            const float d = Korlat(Hossz(dx, dy), 0.0f, 1.0f);
             const float fel = Fenyesseg(dx, dy, std::sqrt(1.0f - d * d * 0.98f));
             szin s = Kever(Szin(0.05f, 0.25f, 0.7f), Szin(0.35f, 0.9f, 1.0f), fel);
             return Kever(s, Szin(1, 1, 1), Korlat((fel - 0.85f) * 5, 0.0f, 1.0f));
@@ -304,7 +302,7 @@ kep NagyEnergia() {
         hat.push_back(c0 + std::sin(sz) * m * 0.42f);
     }
     Rajzol(k, [&](float x, float y, szin& c, float& a) {
-        const float d = std::hypot(x - c0, y - c0) / (m * 0.5f);
+        const float d = Hossz(x - c0, y - c0) / (m * 0.5f);
         c = Szin(1.0f, 0.85f, 0.3f);
         a = 0.5f * Lepcso(1.0f, 0.6f, d);
     });
@@ -316,7 +314,7 @@ kep NagyEnergia() {
             const float sz = std::atan2(y - c0, x - c0);
             const int lap = static_cast<int>(std::floor((sz + PI) / (PI / 3)));
             const float fel = 0.55f + 0.45f * std::cos(lap * PI / 3 + 0.9f);
-            const float d = std::hypot(x - c0, y - c0) / (m * 0.42f);
+            const float d = Hossz(x - c0, y - c0) / (m * 0.42f);
             const szin s = Kever(Szin(0.75f, 0.38f, 0.02f), Szin(1.0f, 0.86f, 0.3f), fel);
             return Kever(s, Szin(1.0f, 0.97f, 0.8f), Lepcso(0.5f, 0.0f, d) * 0.6f);
         });
@@ -332,7 +330,7 @@ kep Jelveny(const szin& arc, const std::function<float(float, float)>& jel) {
     kep k(m, m);
     const float c0 = m * 0.5f, R = m * 0.4f;
     Rajzol(k, [&](float x, float y, szin& c, float& a) {
-        const float d = std::hypot(x - c0, y - c0) / (m * 0.5f);
+        const float d = Hossz(x - c0, y - c0) / (m * 0.5f);
         c = Kever(arc, Szin(1, 1, 1), 0.3f);
         a = 0.5f * Lepcso(1.0f, 0.7f, d);
     });
@@ -406,7 +404,7 @@ kep Elet() {
 
 kep Szelesebb() {
     return Jelveny(Szin(0.55f, 0.25f, 0.9f), [](float x, float y) {
-        return std::min(IvNyil(x, y, 32, 15, -PI * 0.95f, PI * 0.45f, 2.6f), Plusz(x, y, 32, 32, 5.5f, true));
+        return std::min(IvNyil(x, y, 32, 16.5f, -PI * 0.95f, PI * 0.4f, 2.6f), Plusz(x, y, 32, 32, 4.5f, true));
     });
 }
 
@@ -456,7 +454,7 @@ void Csillagpor(kep& k, unsigned mag, int db, float x0, float y0, float x1, floa
         const szin c = Kever(Szin(0.7f, 0.8f, 1.0f), Szin(1.0f, 0.92f, 0.8f), v.Egyseg());
         for (int yy = static_cast<int>(y - 3); yy <= static_cast<int>(y + 3); ++yy) {
             for (int xx = static_cast<int>(x - 3); xx <= static_cast<int>(x + 3); ++xx) {
-                const float d = std::hypot(xx + 0.5f - x, yy + 0.5f - y) / meret;
+                const float d = Hossz(xx + 0.5f - x, yy + 0.5f - y) / meret;
                 k.Fest(xx, yy, c, fenyes * (0.3f + 0.7f * f) * std::exp(-d * d));
             }
         }
@@ -627,7 +625,7 @@ kep Feketelyuk() {
         k,
         [&](float x, float y, szin& c, float& a) {
             const float dx = x - c0, dy = y - c0;
-            const float d = std::hypot(dx, dy) / R;
+            const float d = Hossz(dx, dy) / R;
             if (d >= 1) {
                 a = 0;
                 return;
@@ -709,12 +707,12 @@ kep RepuloKep(int w) {
     Reteg(
         k, [&](float x, float y) {
             const float u = (x / s - 92) / 13, v = (y / s - 45) / 6;
-            return (std::hypot(u, v) - 1) * 6 * s;
+            return (Hossz(u, v) - 1) * 6 * s;
         },
         [&](float x, float y) {
             const float t = Korlat((y / s - 39) / 12, 0.0f, 1.0f);
             szin c = Kever(Szin(0.6f, 0.95f, 1.0f), Szin(0.05f, 0.25f, 0.45f), t);
-            if (std::hypot(x / s - 95, y / s - 42) < 2.5f) c = Szin(1, 1, 1);
+            if (Hossz(x / s - 95, y / s - 42) < 2.5f) c = Szin(1, 1, 1);
             return c;
         });
     // Nozzles and wing-tip lights.
@@ -737,7 +735,7 @@ kep Logo1(betuk& b) {
     Rajzol(
         k,
         [&](float x, float y, szin& c, float& a) {
-            const float d = std::hypot(x - 256, y - 220) / 360;
+            const float d = Hossz(x - 256, y - 220) / 360;
             c = Kever(Szin(0.07f, 0.06f, 0.13f), Szin(0.0f, 0.0f, 0.02f), Korlat(d, 0.0f, 1.0f));
             a = 1;
         },
@@ -746,15 +744,17 @@ kep Logo1(betuk& b) {
     // The studio's mark: an anvil-like hexagon holding a four-pointed star, ringed by an orbit.
     const float cx = 256, cy = 200;
     kep jel(m, m);
+    const doboz db = Doboz(cx - 125, cy - 125, cx + 125, cy + 125);
     Reteg(jel, [&](float x, float y) { return std::fabs(KorTav(x, y, cx, cy, 118)) - 5; },
-          [&](float, float y) { return Kever(Szin(1.0f, 0.75f, 0.3f), Szin(0.9f, 0.35f, 0.15f), Korlat((y - 90) / 220, 0.0f, 1.0f)); });
+          [&](float, float y) { return Kever(Szin(1.0f, 0.75f, 0.3f), Szin(0.9f, 0.35f, 0.15f), Korlat((y - 90) / 220, 0.0f, 1.0f)); },
+          1.0f, db);
     std::vector<float> hat;
     for (int i = 0; i < 6; ++i) {
         hat.push_back(cx + std::cos(i * PI / 3 + PI / 6) * 92);
         hat.push_back(cy + std::sin(i * PI / 3 + PI / 6) * 92);
     }
     Reteg(jel, [&](float x, float y) { return SokszogTav(x, y, hat); },
-          [&](float x, float y) { return Kever(Szin(0.2f, 0.22f, 0.38f), Szin(0.06f, 0.07f, 0.14f), Korlat((x + y - 200) / 300, 0.0f, 1.0f)); });
+          [&](float x, float y) { return Kever(Szin(0.2f, 0.22f, 0.38f), Szin(0.06f, 0.07f, 0.14f), Korlat((x + y - 200) / 300, 0.0f, 1.0f)); }, 1.0f, db);
     std::vector<float> csillag;
     for (int i = 0; i < 8; ++i) {
         const float r = (i % 2 == 0) ? 78.0f : 18.0f;
@@ -762,11 +762,11 @@ kep Logo1(betuk& b) {
         csillag.push_back(cy + std::sin(i * PI / 4 - PI / 2) * r);
     }
     kep izzas(m, m);
-    Reteg(izzas, [&](float x, float y) { return SokszogTav(x, y, csillag) - 6; }, Allando(Szin(1.0f, 0.8f, 0.4f)));
+    Reteg(izzas, [&](float x, float y) { return SokszogTav(x, y, csillag) - 6; }, Allando(Szin(1.0f, 0.8f, 0.4f)), 1.0f, db);
     izzas = Elmos(izzas, 8);
     Rarak(jel, izzas, 0, 0, 1, false, 0.8f);
     Reteg(jel, [&](float x, float y) { return SokszogTav(x, y, csillag); },
-          [&](float x, float y) { return Kever(Szin(1, 1, 0.95f), Szin(1.0f, 0.8f, 0.35f), Korlat(std::hypot(x - cx, y - cy) / 70, 0.0f, 1.0f)); });
+          [&](float x, float y) { return Kever(Szin(1, 1, 0.95f), Szin(1.0f, 0.8f, 0.35f), Korlat(Hossz(x - cx, y - cy) / 70, 0.0f, 1.0f)); }, 1.0f, db);
     Rarak(k, jel, 0, 0, 1);
     const char* nev = "CSILLAGKOVÁCS";
     const float w = b.sans.Szelesseg(nev, 44);
@@ -824,7 +824,7 @@ kep Logo2(betuk& b) {
     const float px = 380, py = 400, pr = 120;
     Rajzol(k, [&](float x, float y, szin& c, float& a) {
         const float dx = (x - px) / pr, dy = (y - py) / pr;
-        const float d = std::hypot(dx, dy);
+        const float d = Hossz(dx, dy);
         a = Fedettseg((d - 1) * pr);
         if (a <= 0) return;
         const float dd = std::min(d, 0.999f);
@@ -836,13 +836,13 @@ kep Logo2(betuk& b) {
         // The ring: an ellipse, hidden behind the planet on its far half.
         const float dx = (x - px), dy = (y - py);
         const float rx = dx * 0.94f + dy * 0.34f, ry = (-dx * 0.34f + dy * 0.94f) * 3.6f;
-        const float e = std::hypot(rx, ry);
+        const float e = Hossz(rx, ry);
         const float gy = Lepcso(150, 160, e) * Lepcso(215, 205, e);
-        const bool mogotte = ry < 0 && std::hypot(dx, dy) < pr;
+        const bool mogotte = ry < 0 && Hossz(dx, dy) < pr;
         a = mogotte ? 0 : gy * (0.55f + 0.4f * std::sin(e * 0.4f));
         c = Szin(0.9f, 0.8f, 0.65f);
     });
-    FenyloSzoveg(k, b.sans, "ZORVANTA", 256 - b.sans.Szelesseg("ZORVANTA", 82) / 2, 190, 82, Szin(1.0f, 0.95f, 0.7f),
+    FenyloSzoveg(k, b.sans, "ZORVANTA", 256 - b.sans.Szelesseg("ZORVANTA", 72) / 2, 185, 72, Szin(1.0f, 0.95f, 0.7f),
                  Szin(1.0f, 0.5f, 0.12f), Szin(1.0f, 0.45f, 0.2f));
     const char* al = "a space arcade for one or two players";
     b.sans.Ir(k, al, 256 - b.sans.Szelesseg(al, 19) / 2, 232, 19, Szin(0.75f, 0.85f, 1.0f));
@@ -851,11 +851,13 @@ kep Logo2(betuk& b) {
 
 void Billentyu(kep& k, betutipus& f, const std::string& jel, float x, float y, float w, int meret) {
     const float h = 44;
+    const doboz db = Doboz(x, y, x + w, y + h);
     Reteg(k, [&](float xx, float yy) { return LekerekitettTeglalapTav(xx, yy, x, y, x + w, y + h, 8); },
-          Allando(Szin(0.02f, 0.02f, 0.05f)));
+          Allando(Szin(0.02f, 0.02f, 0.05f)), 1.0f, db);
     Reteg(
         k, [&](float xx, float yy) { return LekerekitettTeglalapTav(xx, yy, x + 2, y + 2, x + w - 2, y + h - 4, 7); },
-        [&](float, float yy) { return Kever(Szin(0.9f, 0.92f, 0.98f), Szin(0.55f, 0.6f, 0.72f), (yy - y) / h); });
+        [&](float, float yy) { return Kever(Szin(0.9f, 0.92f, 0.98f), Szin(0.55f, 0.6f, 0.72f), (yy - y) / h); }, 1.0f,
+        db);
     const float tw = f.Szelesseg(jel, meret);
     f.Ir(k, jel, x + (w - tw) / 2, y + h / 2 + meret * 0.36f - 1, meret, Szin(0.08f, 0.1f, 0.2f));
 }
@@ -908,17 +910,22 @@ kep Logo3(betuk& b) {
 kep Cim(betuk& b, int eh) {
     kep k(512, 64);
     const char* s = "ZORVANTA";
-    // Letters spread to fill the width the title is shown at.
-    const int meret = 50;
+    // Wide letters: the title is shown at 230 x 24, so the word is stretched sideways
+    // to fill the picture rather than spaced out.
+    const int meret = 56;
     const float w = b.sans.Szelesseg(s, meret);
-    const float koz = (500.0f - w) / 7.0f;
-    kep maszk(512, 64);
-    float x = 6;
+    kep szo(1024, 64);
     const float alap = eh * 0.5f + meret * 0.36f;
-    for (const char* p = s; *p; ++p) {
-        const std::string betu(1, *p);
-        b.sans.Ir(maszk, betu, x, alap, meret, Szin(1, 1, 1));
-        x += b.sans.Szelesseg(betu, meret) + koz;
+    b.sans.Ir(szo, s, 2, alap, meret, Szin(1, 1, 1));
+    const float sx = 504.0f / (w + 2);
+    kep maszk(512, 64);
+    for (int yy = 0; yy < 64; ++yy) {
+        for (int xx = 0; xx < 512; ++xx) {
+            szin c;
+            float a = 0;
+            szo.Mintaz((xx + 0.5f - 4) / sx + 2, yy + 0.5f, c, a);
+            if (a > 0) maszk.Allit(xx, yy, Szin(1, 1, 1), a);
+        }
     }
     kep izzas = maszk;
     for (int yy = 0; yy < 64; ++yy)
@@ -945,12 +952,15 @@ kep Cim(betuk& b, int eh) {
 kep BetuKep(betutipus& mono, int cella) {
     const int m = cella * 16;
     kep racs(m, m);
-    const int meret = cella * 13 / 16;
+    const int meret = cella * 7 / 8;  // advance about 0.53 of a cell, as most callers space their text
     for (unsigned c = 32; c < 256; ++c) {
-        if (c >= 127 && c < 160) continue;
-        const float cx = (c % 16) * cella + cella * 0.5f;
-        const float alap = (c / 16) * cella + cella * 0.75f;
-        mono.Jel(racs, c, cx, alap, meret, Szin(1, 1, 1));
+        if (c >= 127 && c < 160) continue;  // control codes; 160 to 255 are Latin-1
+        // Each glyph is drawn into its own cell so that a tall accent cannot reach the neighbour.
+        kep egy(cella, cella);
+        mono.Jel(egy, c, cella * 0.5f, cella * 0.75f, meret, Szin(1, 1, 1));
+        const int x0 = static_cast<int>(c % 16) * cella, y0 = static_cast<int>(c / 16) * cella;
+        for (int y = 0; y < cella; ++y)
+            for (int x = 0; x < cella; ++x) racs.Allit(x0 + x, y0 + y, Szin(1, 1, 1), egy.Fedes(x, y));
     }
     // The ordinary grid mirrored top to bottom: the text drawing maps a cell's
     // bottom edge to the top of the character.
@@ -959,6 +969,8 @@ kep BetuKep(betutipus& mono, int cella) {
         for (int x = 0; x < m; ++x) k.Allit(x, m - 1 - y, Szin(1, 1, 1), racs.Fedes(x, y));
     return k;
 }
+
+std::vector<std::uint8_t> Rgba(const textura& t) { return t.k.Rgba(t.kev, t.ew, t.eh, t.sotet_szegely); }
 
 std::vector<textura> Texturak(betuk& b) {
     std::vector<textura> t(TEXTURA_SZAM);
@@ -977,6 +989,9 @@ std::vector<textura> Texturak(betuk& b) {
     t[TX_KIJELZO_TOLTES] = Kesz(KijelzoToltes(), N, "gauge fill", 0, 0, Szin(0.258f, 0.78f, 1.0f));
     t[TX_ROBBANAS] = Kesz(Robbanas(), A, "explosion", 0, 0, Szin(1, 1, 0));
     t[TX_ROBBANAS_METEOR] = Kesz(MeteorRobbanas(), I, "meteor explosion", 0, 0, Szin(0.95f, 0.7f, 0.1f));
+    // As its life runs out the debris turns its whole square opaque: black there
+    // melts into space instead of showing a coloured square.
+    t[TX_ROBBANAS_METEOR].sotet_szegely = true;
     t[TX_PAJZS] = Kesz(Pajzs(), A, "shield", 0, 0, Szin(1, 1, 0.7f));
     t[TX_NAGY_ENERGIA] = Kesz(NagyEnergia(), I, "large energy");
     t[TX_LASSABB] = Kesz(Lassabb(), I, "slower");

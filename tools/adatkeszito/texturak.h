@@ -16,8 +16,12 @@ struct textura {
     int ew = 0;  // intended mask extent; 0 = the whole picture
     int eh = 0;
     szin arnyalat = {1, 1, 1};  // colour the game draws it in (for the contact sheet)
+    bool sotet_szegely = false;  // empty pixels black rather than the picture's colour
     std::string nev;
 };
+
+// The file's pixels.
+std::vector<std::uint8_t> Rgba(const textura& t);
 
 struct betuk {
     betutipus mono;  // the game's font
