@@ -44,8 +44,8 @@ add_custom_target(zip
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:zorvanta> ${ZV_CSOMAG}/zorvanta/
   COMMAND ${CMAKE_COMMAND} -DHONNAN=${ZV_ADAT} -DHOVA=${ZV_CSOMAG}/zorvanta/data
           -P ${CMAKE_SOURCE_DIR}/cmake/adat_masol.cmake
-  COMMAND ${CMAKE_COMMAND} -E tar cf ${ZV_ZIP} --format=zip zorvanta
-  WORKING_DIRECTORY ${ZV_CSOMAG}
+  COMMAND ${CMAKE_COMMAND} -E chdir ${ZV_CSOMAG}
+          ${CMAKE_COMMAND} -E tar cf ${ZV_ZIP} --format=zip zorvanta
   DEPENDS zorvanta adatok
   COMMENT "Packing ${ZV_ZIP}"
   VERBATIM)

@@ -135,11 +135,33 @@ both help empty --help
 same help help.status help.out
 both data_missing empty --window --data /nonexistent/zorvanta-data
 same data_missing data_missing.status data_missing.err
-both empty_dir empty --window --frames 30
+both empty_dir empty --window --frames 30 --data .
 same empty_dir empty_dir.status empty_dir.err
 both window_30 data --window --frames 30
 same window_30 window_30.status window_30.err window_30.kod
 [[ "$(cat "$work/win/window_30.status")" == 0 ]] || fail "a window of 30 frames must end with 0"
+
+# Started elsewhere without --data, the Windows game finds the data beside it.
+mkdir -p "$work/beside"
+if run win "$work/beside" "$work/beside_run" --window --frames 30 &&
+   [[ "$(cat "$work/beside_run.status")" == 0 && ! -s "$work/beside_run.err" ]]; then
+    pass "without --data the data directory beside zorvanta.exe is used"
+else
+    fail "the data directory beside zorvanta.exe: status $(cat "$work/beside_run.status")"
+    cat "$work/beside_run.err"
+fi
+
+# The zip unpacked elsewhere is a game that runs.
+cmake --build "$win" --target zip >/dev/null
+mkdir -p "$work/zip"
+(cd "$work/zip" && cmake -E tar xf "$win"/zorvanta-*-win64.zip)
+rc=0
+(cd "$work" && timeout 300 wine "$work/zip/zorvanta/zorvanta.exe" --window --frames 30) >/dev/null 2>"$work/zip.err" || rc=$?
+if [[ $rc == 0 && -f "$work/zip/zorvanta/data/menu.txt" ]] && ! grep -q Error "$work/zip.err"; then
+    pass "the zip holds zorvanta.exe and its data, and runs from where it is unpacked"
+else
+    fail "the zip (status $rc)"; cat "$work/zip.err"
+fi
 
 # The scripted plays, once the game has them.
 if grep -q -- '--play' "$work/win/help.out" && compgen -G "tests/e2e/*.zvs" >/dev/null; then

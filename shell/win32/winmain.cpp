@@ -87,6 +87,23 @@ POINT Kozeppont(HWND hWnd) {
     return k;
 }
 
+// A program started from Explorer runs in its own folder, where the zip puts
+// the data beside it: without --data, and with no menu file in the working
+// directory, the folder "data" next to the program is the data directory.
+void AdatKonyvtarKeres() {
+    if (GetFileAttributesA("menu.txt") != INVALID_FILE_ATTRIBUTES) return;
+    char ut[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, ut, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return;
+    std::string konyvtar(ut, n);
+    const std::size_t per = konyvtar.find_last_of("\\/");
+    if (per == std::string::npos) return;
+    konyvtar.resize(per + 1);
+    konyvtar += "data";
+    if (GetFileAttributesA((konyvtar + "\\menu.txt").c_str()) != INVALID_FILE_ATTRIBUTES)
+        _chdir(konyvtar.c_str());
+}
+
 }  // namespace
 
 LRESULT CALLBACK WinProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
@@ -274,6 +291,7 @@ int WINAPI WinMain(HINSTANCE hinstance, HINSTANCE, LPSTR, int) {
                      std::strerror(errno));
         return 2;
     }
+    if (!b.adat) AdatKonyvtarKeres();
     fuggoleges_szinkron = b.vsync;
     SysHivasokBeallit({nullptr, SysDoboz, SysVegsoLeallit});
 
