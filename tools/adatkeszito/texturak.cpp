@@ -661,7 +661,8 @@ kep Sima(int m, const szin& c) {
 }  // namespace
 
 kep RepuloKep(int w) {
-    // Drawn on a 128 x 90 design grid, nose to the right.
+    // Drawn on a 128 x 90 design grid nose to the right, then mirrored: a flyer
+    // travels and fires towards its heading + 180, so on screen the nose leads.
     const float s = w / 128.0f;
     const int h = static_cast<int>(std::lround(90 * s));
     kep k(w, w);  // square: the texture is a power of two; the picture fills the top 128 x 90
@@ -723,7 +724,13 @@ kep RepuloKep(int w) {
     for (float ly : {9.0f, 81.0f}) {
         Reteg(k, [&](float x, float y) { return KorTav(x / s, y / s, 40, ly, 2.2f) * s; }, Allando(Szin(1.0f, 0.35f, 0.3f)));
     }
-    (void)h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w / 2; ++x) {
+            const szin c = k.Szine(x, y);
+            const float a = k.Fedes(x, y);
+            k.Allit(x, y, k.Szine(w - 1 - x, y), k.Fedes(w - 1 - x, y));
+            k.Allit(w - 1 - x, y, c, a);
+        }
     return k;
 }
 
