@@ -140,6 +140,8 @@ same empty_dir empty_dir.status empty_dir.err
 both window_30 data --window --frames 30
 same window_30 window_30.status window_30.err window_30.kod
 [[ "$(cat "$work/win/window_30.status")" == 0 ]] || fail "a window of 30 frames must end with 0"
+both vsync_30 data --window --vsync --frames 30
+same vsync_30 vsync_30.status vsync_30.err vsync_30.kod
 
 # Started elsewhere without --data, the Windows game finds the data beside it.
 mkdir -p "$work/beside"
