@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "shell/i_rendszer.h"
 
 namespace haladas {
 
@@ -59,10 +59,9 @@ bool Ir(const char* fajl, int db, const int* palyak) {
     std::FILE* f = std::fopen(ideiglenes.c_str(), "wb");
     if (!f) return false;  // nothing of ours to clean up: it may not even be a file
     bool jo = std::fwrite(bajtok.data(), 1, bajtok.size(), f) == bajtok.size();
-    jo = jo && std::fflush(f) == 0;
-    jo = jo && fsync(fileno(f)) == 0;
+    jo = jo && SysLemezre(f);
     jo = (std::fclose(f) == 0) && jo;
-    jo = jo && std::rename(ideiglenes.c_str(), fajl) == 0;
+    jo = jo && SysCsere(ideiglenes.c_str(), fajl);
     if (!jo) std::remove(ideiglenes.c_str());
     return jo;
 }

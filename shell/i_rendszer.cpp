@@ -3,6 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace {
 
 std::time_t AlapIdo() { return std::time(nullptr); }
@@ -32,4 +39,22 @@ void SysKilep(int status) {
     hivasok.leallit();
     std::fflush(nullptr);
     std::exit(status);
+}
+
+bool SysLemezre(std::FILE* f) {
+    if (std::fflush(f) != 0) return false;
+#ifdef _WIN32
+    return _commit(_fileno(f)) == 0;
+#else
+    return fsync(fileno(f)) == 0;
+#endif
+}
+
+bool SysCsere(const char* regi, const char* uj) {
+#ifdef _WIN32
+    // The C library's rename will not replace an existing file on Windows.
+    return MoveFileExA(regi, uj, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    return std::rename(regi, uj) == 0;
+#endif
 }

@@ -3,6 +3,7 @@
 // its own; without one (tests, tools) the defaults below apply.
 #pragma once
 
+#include <cstdio>
 #include <ctime>
 
 struct rendszer_hivasok {
@@ -27,3 +28,9 @@ void SysUzenet(const char* szoveg, const char* cim);
 // Ends the process with the given status after the platform has restored the
 // display. Every exit of the game goes through here.
 [[noreturn]] void SysKilep(int status);
+
+// A file rewritten whole goes through these two. SysLemezre pushes what was
+// written to f down to the disk (flushing the stream first). SysCsere renames
+// regi to uj, replacing uj when it exists, in one step. False on failure.
+bool SysLemezre(std::FILE* f);
+bool SysCsere(const char* regi, const char* uj);

@@ -1,0 +1,70 @@
+# The Windows build, included by the top-level list when the target is Windows
+# (cross-compiled with cmake/mingw-w64-x86_64.cmake): the game library with the
+# Win32 shell in one static zorvanta.exe, the data directory beside it, and a
+# zip of both. No SDL, no tests of our own here: scripts/windows-test.sh plays
+# the built game under Wine.
+
+# The system's <GL/gl.h> pulls in all of <windows.h> unless these two are
+# known, and the game code has no use for its macros (VK_ESCAPE, min, max...).
+target_compile_definitions(zorvanta_jatek PRIVATE
+  "WINGDIAPI=__declspec(dllimport)" "APIENTRY=__stdcall")
+
+file(GLOB ZV_WIN32_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/win32/*.cpp)
+# The pieces of the shell that do not depend on the platform.
+set(ZV_SHELL_HORDOZHATO ${CMAKE_SOURCE_DIR}/shell/parancssor.cpp)
+
+# One set of objects for the game and for the shell's tests.
+add_library(zorvanta_win32 OBJECT ${ZV_WIN32_SRC} ${ZV_SHELL_HORDOZHATO})
+target_compile_options(zorvanta_win32 PRIVATE ${ZV_WARNINGS})
+target_link_libraries(zorvanta_win32 PUBLIC zorvanta_jatek)
+
+add_executable(zorvanta WIN32 $<TARGET_OBJECTS:zorvanta_win32>)
+target_link_libraries(zorvanta PRIVATE zorvanta_jatek)
+# Nothing to install beside it: the C and C++ runtimes are linked in, so the
+# program needs only Windows' own libraries and opengl32.
+target_link_options(zorvanta PRIVATE -static -static-libgcc -static-libstdc++)
+
+# ---- the data directory: made by the data maker of a host build -------------
+set(ZV_HOST_BUILD ${CMAKE_SOURCE_DIR}/build CACHE PATH
+    "A Linux build of this tree, whose data maker writes the data directory")
+set(ZV_ADAT ${CMAKE_BINARY_DIR}/data)
+add_custom_target(adatok ALL
+  COMMAND ${CMAKE_COMMAND} --build ${ZV_HOST_BUILD} --target adatok
+  COMMAND ${CMAKE_COMMAND} -DHONNAN=${ZV_HOST_BUILD}/data -DHOVA=${ZV_ADAT}
+          -P ${CMAKE_SOURCE_DIR}/cmake/adat_masol.cmake
+  COMMENT "Copying the data directory of the host build"
+  VERBATIM)
+
+# ---- the zip: zorvanta/zorvanta.exe and zorvanta/data/ ----------------------
+set(ZV_CSOMAG ${CMAKE_BINARY_DIR}/csomag)
+set(ZV_ZIP ${CMAKE_BINARY_DIR}/zorvanta-${PROJECT_VERSION}-win64.zip)
+add_custom_target(zip
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${ZV_CSOMAG}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZV_CSOMAG}/zorvanta
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:zorvanta> ${ZV_CSOMAG}/zorvanta/
+  COMMAND ${CMAKE_COMMAND} -DHONNAN=${ZV_ADAT} -DHOVA=${ZV_CSOMAG}/zorvanta/data
+          -P ${CMAKE_SOURCE_DIR}/cmake/adat_masol.cmake
+  COMMAND ${CMAKE_COMMAND} -E chdir ${ZV_CSOMAG}
+          ${CMAKE_COMMAND} -E tar cf ${ZV_ZIP} --format=zip zorvanta
+  DEPENDS zorvanta adatok
+  COMMENT "Packing ${ZV_ZIP}"
+  VERBATIM)
+
+# ---- tests of the Win32 shell, run under Wine by ctest ---------------------
+# GoogleTest from Debian's sources, built with the cross compiler.
+set(ZV_GTEST_FORRAS /usr/src/googletest CACHE PATH "GoogleTest's sources")
+if(IS_DIRECTORY ${ZV_GTEST_FORRAS})
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${ZV_GTEST_FORRAS} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  enable_testing()
+  include(GoogleTest)
+  file(GLOB ZV_WIN32_TESZT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win32/*_test.cpp)
+  add_executable(zorvanta_win32_tests ${ZV_WIN32_TESZT} $<TARGET_OBJECTS:zorvanta_win32>)
+  target_compile_options(zorvanta_win32_tests PRIVATE ${ZV_WARNINGS})
+  target_link_libraries(zorvanta_win32_tests PRIVATE zorvanta_jatek GTest::gtest GTest::gtest_main)
+  target_link_options(zorvanta_win32_tests PRIVATE -static -static-libgcc -static-libstdc++)
+  # Wine runs the whole binary once per test; listing them would need Wine at
+  # configure time, so the binary is one test.
+  add_test(NAME win32_shell COMMAND zorvanta_win32_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+endif()

@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# Builds the Windows zorvanta.exe with MinGW-w64 and plays it under Wine on
+# Xvfb (Mesa's OpenGL through Wine's opengl32): the shell's own tests, then the
+# same runs on the Linux build and on the Windows one, whose outcomes (exit
+# status, the game's messages, the trace of every frame, the bytes of kod.dat)
+# must be equal. Installs what is missing first (Debian 12, as root).
+#   bash scripts/windows-test.sh [--shot FILE.png]   also saves a picture of the game
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+DEPS=(cmake g++ ninja-build g++-mingw-w64-x86-64 wine wine64 xvfb xauth)
+
+install_missing() {
+    local missing=()
+    for p in "${DEPS[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+    done
+    if ((${#missing[@]})); then
+        echo "installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    fi
+}
+
+shot=""
+if [[ "${1:-}" == "--shot" ]]; then
+    shot=$(realpath -m "$2")
+    DEPS+=(imagemagick)
+fi
+install_missing
+
+jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
+host=$root/build
+win=$root/build-win
+cmake -S . -B "$host" -G Ninja >/dev/null
+cmake --build "$host" -j "$jobs" --target zorvanta adatok
+cmake -S . -B "$win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+      -DCMAKE_BUILD_TYPE=Release -DZV_HOST_BUILD="$host" >/dev/null
+cmake --build "$win" -j "$jobs"
+
+dlls=$(x86_64-w64-mingw32-objdump -p "$win/zorvanta.exe" | awk '/DLL Name/ {print toupper($3)}' | sort | tr '\n' ' ')
+echo "zorvanta.exe needs: $dlls"
+
+# ---- Wine and a display ------------------------------------------------------
+work=$(mktemp -d /tmp/zv-windows-test.XXXXXX)
+xvfb_pid=""
+cleanup() {
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    WINEPREFIX=$win/wineprefix wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+export WINEPREFIX=$win/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Nobody is there to press OK: the messages go to standard error only.
+export ZORVANTA_NO_DIALOGS=1
+if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+    echo "making the Wine prefix"
+    wineboot -i >/dev/null 2>&1 || true
+fi
+wineserver -p 60 2>/dev/null || true  # one server for every run
+
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+pass() { echo "ok:   $*"; }
+
+# run KIND DIR OUT ARGS...: the game of one build in DIR; OUT.status, OUT.err
+# (the game's own lines), OUT.out.
+run() {
+    local kind=$1 dir=$2 out=$3; shift 3
+    local rc=0
+    if [[ $kind == linux ]]; then
+        (cd "$dir" && SDL_VIDEODRIVER=offscreen timeout 300 "$host/zorvanta" "$@") \
+            >"$out.out" 2>"$out.rawerr" || rc=$?
+    else
+        (cd "$dir" && timeout 300 wine "$win/zorvanta.exe" "$@") \
+            >"$out.out" 2>"$out.rawerr" || rc=$?
+    fi
+    echo "$rc" >"$out.status"
+    # Wine's own chatter is not the game's; Windows ends its text lines with CR LF.
+    tr -d '\r' <"$out.rawerr" | grep -v -E '^(X connection|wine:|it looks like wine|multiarch|execute "dpkg|apt-get install wine)' \
+        | grep -v '^[0-9a-f]\{4\}:' >"$out.err" || true
+    tr -d '\r' <"$out.out" >"$out.tmp" && mv "$out.tmp" "$out.out"
+}
+
+same() {  # same NAME FILE...: the Linux and the Windows run left equal files
+    local name=$1; shift
+    local f ok=1
+    for f in "$@"; do
+        if ! cmp -s "$work/linux/$f" "$work/win/$f"; then
+            ok=0
+            echo "  $f differs:"
+            diff <(cat -v "$work/linux/$f" 2>/dev/null | head -20) \
+                 <(cat -v "$work/win/$f" 2>/dev/null | head -20) | sed 's/^/    /' || true
+        fi
+    done
+    ((ok)) && pass "$name (status $(cat "$work/win/$name.status"))" || fail "$name differs between Linux and Windows"
+}
+
+# ---- the shell's tests -------------------------------------------------------
+if (cd "$win" && timeout 300 wine zorvanta_win32_tests.exe >"$work/unit.log" 2>&1); then
+    pass "Win32 shell tests ($(grep -o '[0-9]* tests from [0-9]* test suites' "$work/unit.log" | head -1))"
+else
+    cat "$work/unit.log"; fail "Win32 shell tests"
+fi
+
+# ---- the same runs on both builds ---------------------------------------------
+mkdir -p "$work/linux" "$work/win"
+both() {  # both NAME DATA ARGS...: DATA is "data" (a fresh copy) or "empty"
+    local name=$1 data=$2; shift 2
+    local k
+    for k in linux win; do
+        local d="$work/$k/$name.dir"
+        mkdir -p "$d"
+        if [[ $data == data ]]; then
+            cp -r "$host/data/." "$d/"
+            rm -f "$d"/kod.dat*
+        fi
+        run "$k" "$d" "$work/$k/$name" "${@//@DIR@/$work/$k/$name}"
+        [[ -f "$d/kod.dat" ]] && cp "$d/kod.dat" "$work/$k/$name.kod" || echo none >"$work/$k/$name.kod"
+    done
+}
+
+both option_unknown empty --bogus
+same option_unknown option_unknown.status option_unknown.err
+both option_frames_bad empty --frames 0
+same option_frames_bad option_frames_bad.status option_frames_bad.err
+both help empty --help
+same help help.status help.out
+both data_missing empty --window --data /nonexistent/zorvanta-data
+same data_missing data_missing.status data_missing.err
+both empty_dir empty --window --frames 30 --data .
+same empty_dir empty_dir.status empty_dir.err
+both window_30 data --window --frames 30
+same window_30 window_30.status window_30.err window_30.kod
+[[ "$(cat "$work/win/window_30.status")" == 0 ]] || fail "a window of 30 frames must end with 0"
+both vsync_30 data --window --vsync --frames 30
+same vsync_30 vsync_30.status vsync_30.err vsync_30.kod
+
+# Started elsewhere without --data, the Windows game finds the data beside it.
+mkdir -p "$work/beside"
+if run win "$work/beside" "$work/beside_run" --window --frames 30 &&
+   [[ "$(cat "$work/beside_run.status")" == 0 && ! -s "$work/beside_run.err" ]]; then
+    pass "without --data the data directory beside zorvanta.exe is used"
+else
+    fail "the data directory beside zorvanta.exe: status $(cat "$work/beside_run.status")"
+    cat "$work/beside_run.err"
+fi
+
+# The zip unpacked elsewhere is a game that runs.
+cmake --build "$win" --target zip >/dev/null
+mkdir -p "$work/zip"
+(cd "$work/zip" && cmake -E tar xf "$win"/zorvanta-*-win64.zip)
+rc=0
+(cd "$work" && timeout 300 wine "$work/zip/zorvanta/zorvanta.exe" --window --frames 30) >/dev/null 2>"$work/zip.err" || rc=$?
+if [[ $rc == 0 && -f "$work/zip/zorvanta/data/menu.txt" ]] && ! grep -q Error "$work/zip.err"; then
+    pass "the zip holds zorvanta.exe and its data, and runs from where it is unpacked"
+else
+    fail "the zip (status $rc)"; cat "$work/zip.err"
+fi
+
+# The scripted plays, once the game has them.
+if grep -q -- '--play' "$work/win/help.out" && compgen -G "tests/e2e/*.zvs" >/dev/null; then
+    for s in tests/e2e/*.zvs; do
+        n=$(basename "$s" .zvs)
+        both "e2e_$n" data --window --play "$root/$s" --trace "@DIR@.trace"
+        same "e2e_$n" "e2e_$n.status" "e2e_$n.err" "e2e_$n.trace" "e2e_$n.kod"
+    done
+else
+    echo "skip: scripted plays (no --play in this build)"
+fi
+
+# ---- full screen: the refresh search, and the display given back -------------
+mkdir -p "$work/fs"
+cp -r "$host/data/." "$work/fs/"
+rc=0
+(cd "$work/fs" && WINEDEBUG=trace+system timeout 300 wine "$win/zorvanta.exe" --frames 30) \
+    >/dev/null 2>"$work/fs.log" || rc=$?
+changes=$(grep -E 'NtUserChangeDisplaySettings \(null\)|trace_devmode.*dmDisplayFrequency' "$work/fs.log" |
+          grep -v 'POSITION' || true)
+asked=$(grep -c 'dmPelsWidth=1024 dmPelsHeight=768 dmDisplayFrequency=' <<<"$changes" || true)
+first=$(grep -o -m1 'dmDisplayFrequency=[0-9]*' <<<"$changes" || true)
+restored=$(grep -c 'NtUserChangeDisplaySettings (null) (nil) (nil) 0 ' "$work/fs.log" || true)
+echo "  full screen: $asked mode request(s), the first at ${first#dmDisplayFrequency=} Hz; $restored restore(s); status $rc"
+if [[ $rc == 0 && "$first" == dmDisplayFrequency=85 && $asked -ge 1 && $restored -ge 1 ]] &&
+   ! grep -q "Display Error" "$work/fs.log"; then
+    pass "full screen through the refresh search from 85 Hz, display restored on exit"
+else
+    fail "full screen start and restore"
+fi
+
+# ---- a picture of the game running under Wine -------------------------------
+if [[ -n "$shot" ]]; then
+    mkdir -p "$work/shot"
+    cp -r "$host/data/." "$work/shot/"
+    (cd "$work/shot" && timeout 300 wine "$win/zorvanta.exe" --window --frames 100000) >/dev/null 2>&1 &
+    game=$!
+    sleep "${ZV_SHOT_WAIT:-8}"
+    import -window root "$shot"
+    wineserver -k 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
+    echo "picture: $shot"
+fi
+
+exit $status

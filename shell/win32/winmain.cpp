@@ -1,0 +1,314 @@
+#include "shell/win32/winmain.h"
+
+#include <direct.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "files.h"
+#include "game/alkalmazas.h"
+#include "render/megjelenites.h"
+#include "shell/ora.h"
+#include "shell/parancssor.h"
+#include "shell/win32/system.h"
+
+static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "the pixel format record is 40 bytes");
+
+HDC hdc = nullptr;
+HWND hwnd = nullptr;
+HGLRC hglrc = nullptr;
+WNDCLASSEXA g_WndClass;
+int screenw = 1024;
+int screenh = 768;
+int screenmode = 0;
+int indexPixelFormat = 0;
+bool quit = false;
+POINT pt = {0, 0};
+
+namespace {
+
+bool fuggoleges_szinkron = false;
+
+using swap_interval_fv = BOOL(WINAPI*)(int);
+
+// Drivers differ in what they do unasked, so the interval is always set when
+// the extension is there.
+void SzinkronBeallit() {
+    const PROC p = wglGetProcAddress("wglSwapIntervalEXT");
+    if (!p) return;
+    swap_interval_fv f;
+    static_assert(sizeof f == sizeof p, "function pointers of one size");
+    std::memcpy(&f, &p, sizeof f);
+    f(fuggoleges_szinkron ? 1 : 0);
+}
+
+// The creation handler: device context, pixel format, context, projection,
+// textures, the game, then the window is shown. No device context or no
+// context ends the handler; a context that cannot be made current lets it go
+// on (the quit message is already waiting).
+void Letrehozas(HWND hWnd) {
+    hdc = GetDC(hWnd);
+    if (!hdc) {
+        SysUzenetAblak(hWnd, "Failed to Get the Window Device Context", "Device Context Error");
+        SysShutdown();
+        return;
+    }
+    SetGLFormat();
+    hglrc = wglCreateContext(hdc);
+    if (!hglrc) {
+        SysUzenetAblak(hWnd, "Failed to Create the OpenGL Rendering Context",
+                       "OpenGL Rendering Context Error");
+        SysShutdown();
+        return;
+    }
+    if (!wglMakeCurrent(hdc, hglrc)) {
+        SysUzenetAblak(hWnd, "Failed to Make OpenGL Rendering Context Current",
+                       "OpenGL Rendering Context Error");
+        SysShutdown();
+    }
+    SzinkronBeallit();
+    Resize(1024, 768);
+    InitOpenGL();
+    ShowWindow(hWnd, SW_SHOW);
+    UpdateWindow(hWnd);
+}
+
+// Where the pointer is held: the screen centre in full screen; in a window the
+// centre of its client area, so that the pointer stays over the window.
+POINT Kozeppont(HWND hWnd) {
+    POINT k = {512, 384};
+    if (screenmode != 1 && hWnd) {
+        k = {screenw / 2, screenh / 2};
+        ClientToScreen(hWnd, &k);
+    }
+    return k;
+}
+
+// A program started from Explorer runs in its own folder, where the zip puts
+// the data beside it: without --data, and with no menu file in the working
+// directory, the folder "data" next to the program is the data directory.
+void AdatKonyvtarKeres() {
+    if (GetFileAttributesA("menu.txt") != INVALID_FILE_ATTRIBUTES) return;
+    char ut[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, ut, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return;
+    std::string konyvtar(ut, n);
+    const std::size_t per = konyvtar.find_last_of("\\/");
+    if (per == std::string::npos) return;
+    konyvtar.resize(per + 1);
+    konyvtar += "data";
+    if (GetFileAttributesA((konyvtar + "\\menu.txt").c_str()) != INVALID_FILE_ATTRIBUTES)
+        _chdir(konyvtar.c_str());
+}
+
+}  // namespace
+
+LRESULT CALLBACK WinProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    switch (uMsg) {
+    case WM_CREATE:
+        Letrehozas(hWnd);
+        break;
+    case WM_DESTROY:
+        SysShutdown();
+        break;
+    case WM_SIZE:
+        Resize(LOWORD(lParam), HIWORD(lParam));
+        screenw = LOWORD(lParam);
+        screenh = HIWORD(lParam);
+        break;
+    case WM_KEYDOWN:
+        keys[wParam & 0xFF] = true;
+        break;
+    case WM_KEYUP:
+        keys[wParam & 0xFF] = false;
+        break;
+    case WM_MOUSEMOVE: {
+        GetCursorPos(&pt);
+        const POINT k = Kozeppont(hWnd);
+        // The game reads the offset from (512, 384) as the movement.
+        if (alk)
+            alk->KurzorMozgat(static_cast<float>(pt.x - k.x + 512),
+                              static_cast<float>(pt.y - k.y + 384));
+        SetCursorPos(k.x, k.y);
+        break;
+    }
+    case WM_LBUTTONDOWN:
+        bal_eger = true;
+        break;
+    case WM_LBUTTONUP:
+        bal_eger = false;
+        break;
+    case WM_RBUTTONDOWN:
+        jobb_eger = true;
+        break;
+    case WM_RBUTTONUP:
+        jobb_eger = false;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+
+ATOM OsztalyRegisztral(HINSTANCE hinst) {
+    ZeroMemory(&g_WndClass, sizeof g_WndClass);
+    // 48 bytes in a 32-bit program; the system wants its own size in a 64-bit one.
+    g_WndClass.cbSize = sizeof g_WndClass;
+    g_WndClass.style = CS_HREDRAW | CS_VREDRAW | CS_OWNDC;
+    g_WndClass.lpfnWndProc = WinProc;
+    g_WndClass.cbClsExtra = 0;
+    g_WndClass.cbWndExtra = 0;
+    g_WndClass.hInstance = hinst;
+    g_WndClass.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+    g_WndClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    g_WndClass.lpszClassName = "GLClass";
+    return RegisterClassExA(&g_WndClass);
+}
+
+void SetGLFormat() {
+    PIXELFORMATDESCRIPTOR pfd;
+    ZeroMemory(&pfd, sizeof pfd);
+    pfd.nSize = sizeof pfd;
+    pfd.nVersion = 1;
+    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    pfd.iPixelType = PFD_TYPE_RGBA;
+    pfd.cColorBits = 32;
+    pfd.cDepthBits = 16;
+    pfd.iLayerType = PFD_MAIN_PLANE;
+    indexPixelFormat = ChoosePixelFormat(hdc, &pfd);
+    if (!indexPixelFormat) {
+        SysUzenetAblak(hwnd, "Failed to find pixel format", "Pixel Format Error");
+        SysShutdown();
+    }
+    if (!SetPixelFormat(hdc, indexPixelFormat, &pfd)) {
+        SysUzenetAblak(hwnd, "Failed to Set Pixel Format", "Pixel Format Error");
+        SysShutdown();
+    }
+}
+
+HWND CreateWnd(HINSTANCE& hinst, int width, int height, int /*depth*/, int type) {
+    const int kepernyo_w = GetSystemMetrics(SM_CXSCREEN);
+    const int kepernyo_h = GetSystemMetrics(SM_CYSCREEN);
+    screenmode = 0;
+    DWORD stilus = WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    int x = 0, y = 0, w = width, h = height;
+    if (type == 1) {
+        screenmode = 1;
+        stilus |= WS_POPUP;
+        SysSetDisplayMode(screenw, screenh, 32);
+    } else {
+        stilus |= WS_OVERLAPPEDWINDOW;
+        x = kepernyo_w / 2 - width / 2;
+        y = kepernyo_h / 2 - height / 2;
+        // The frame goes around the picture: the client area is the game's own size.
+        RECT r = {0, 0, width, height};
+        if (AdjustWindowRectEx(&r, stilus, FALSE, 0)) {
+            w = r.right - r.left;
+            h = r.bottom - r.top;
+        }
+    }
+    HWND ablak = CreateWindowExA(0, "GLClass", "Zorvanta", stilus, x, y, w, h, nullptr, nullptr,
+                                 hinst, nullptr);
+    // No window, no creation handler: nothing would ever end the loop.
+    if (!ablak && !alk) SysShutdown();
+    return hwnd = ablak;
+}
+
+void Resize(int width, int height) {
+    if (height <= 0) height = 1;
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width, height, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void InitOpenGL() {
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glShadeModel(GL_SMOOTH);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    TexturaBetolt();
+    alk = new alkalmazas;
+}
+
+void RenderFrame() {
+    if (alk) alk->Fut();
+}
+
+namespace {
+
+// From the first clock reading to the quit message: one message at most per
+// pass, the frame time, one frame, the swap. kepkockak > 0 closes the window
+// after that many passes.
+int UzenetHurok(long kepkockak) {
+    quit = false;
+    const double time_factor = 1.0 / static_cast<double>(OraFrekvencia());
+    std::uint64_t last_time = OraSzamlalo();
+    long menet = 0;
+    int kod = 0;
+    while (!quit) {
+        MSG msg;
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                quit = true;
+                kod = static_cast<int>(msg.wParam);
+            }
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        const std::uint64_t cur_time = OraSzamlalo();
+        idotartam = static_cast<double>(static_cast<std::int64_t>(cur_time - last_time)) * time_factor;
+        last_time = cur_time;
+        RenderFrame();
+        SwapBuffers(hdc);
+        // Ends the way a closed window does: the quit message follows.
+        if (kepkockak > 0 && ++menet == kepkockak && hwnd) SendMessageA(hwnd, WM_CLOSE, 0, 0);
+    }
+    return kod;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE hinstance, HINSTANCE, LPSTR, int) {
+    inditas b;
+    std::string hiba;
+    if (!ParancssorOlvas(__argc, __argv, b, hiba)) {
+        std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
+        return 2;
+    }
+    if (b.sugo) {
+        std::fputs(ParancssorSugo(), stdout);
+        return 0;
+    }
+    if (b.adat && _chdir(b.adat) != 0) {
+        std::fprintf(stderr, "zorvanta: cannot use the data directory '%s': %s\n", b.adat,
+                     std::strerror(errno));
+        return 2;
+    }
+    if (!b.adat) AdatKonyvtarKeres();
+    fuggoleges_szinkron = b.vsync;
+    SysHivasokBeallit({nullptr, SysDoboz, SysVegsoLeallit});
+
+    if (!OsztalyRegisztral(hinstance)) {
+        SysUzenetAblak(nullptr, "Failed to register the window class", "Window Reg Error");
+        SysHivasokAlap();
+        return 1;
+    }
+
+    CreateWnd(hinstance, screenw, screenh, 32, b.ablakban ? 0 : 1);
+    ShowCursor(FALSE);
+    const int kod = UzenetHurok(b.kepkockak);
+
+    delete alk;
+    alk = nullptr;
+    TexturaFelszabadit();
+    SysVegsoLeallit();
+    SysHivasokAlap();
+    return kod;
+}

@@ -1,0 +1,238 @@
+// The Win32 shell on the system's own calls (run under Wine): the window
+// class, the refresh search and the restore, the window procedure's input, and
+// the progress file's replace that the C library cannot do on Windows.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "shell/win32/system.h"
+#include "shell/win32/winmain.h"
+
+#include "files.h"
+#include "game/haladas.h"
+
+namespace {
+
+struct keres {
+    bool rekorddal;
+    DEVMODEA dm;
+    DWORD jelzok;
+};
+
+std::vector<keres> keresek;
+DWORD legnagyobb_elfogadott = 0;  // the display takes every rate up to this
+
+LONG WINAPI ProbaValto(DEVMODEA* dm, DWORD jelzok) {
+    keres k{dm != nullptr, {}, jelzok};
+    if (dm) k.dm = *dm;
+    keresek.push_back(k);
+    if (!dm) return DISP_CHANGE_SUCCESSFUL;
+    return dm->dmDisplayFrequency <= legnagyobb_elfogadott ? DISP_CHANGE_SUCCESSFUL
+                                                           : DISP_CHANGE_BADMODE;
+}
+
+std::vector<std::string> uzenetek;
+void ProbaUzenet(const char* szoveg, const char* cim) {
+    uzenetek.push_back(std::string(cim) + ": " + szoveg);
+}
+
+// Takes everything waiting; true when a quit message was among it.
+bool QuitVolt() {
+    MSG m;
+    bool volt = false;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
+        if (m.message == WM_QUIT) volt = true;
+    return volt;
+}
+
+int Visszaallitasok() {
+    int n = 0;
+    for (const keres& k : keresek)
+        if (!k.rekorddal && k.jelzok == 0) ++n;
+    return n;
+}
+
+class kijelzo : public testing::Test {
+protected:
+    void SetUp() override {
+        keresek.clear();
+        uzenetek.clear();
+        QuitVolt();
+        SysKijelzoValtoBeallit(ProbaValto);
+        SysHivasokBeallit({nullptr, ProbaUzenet, nullptr});
+        screenmode = 1;
+    }
+    void TearDown() override {
+        SysVegsoLeallit();  // still on the stand-in: the real display is left alone
+        SysKijelzoValtoBeallit(nullptr);
+        SysHivasokAlap();
+        QuitVolt();
+    }
+};
+
+TEST_F(kijelzo, RefreshSearchFrom85DownToTheFirstAcceptedRate) {
+    struct eset {
+        DWORD elfogad;
+        int vart_rata;
+    };
+    for (const eset e : {eset{85, 85}, eset{200, 85}, eset{60, 60}, eset{1, 1}}) {
+        SCOPED_TRACE(e.elfogad);
+        keresek.clear();
+        screenmode = 1;
+        legnagyobb_elfogadott = e.elfogad;
+        EXPECT_EQ(SysSetDisplayMode(1024, 768, 32), e.vart_rata);
+        ASSERT_EQ(keresek.size(), static_cast<std::size_t>(85 - e.vart_rata + 1));
+        for (std::size_t i = 0; i < keresek.size(); ++i) {
+            const keres& k = keresek[i];
+            ASSERT_TRUE(k.rekorddal);
+            EXPECT_EQ(k.jelzok, static_cast<DWORD>(CDS_FULLSCREEN));
+            EXPECT_EQ(k.dm.dmSize, 156);
+            EXPECT_EQ(k.dm.dmFields, 0x5C0000u);
+            EXPECT_EQ(k.dm.dmPelsWidth, 1024u);
+            EXPECT_EQ(k.dm.dmPelsHeight, 768u);
+            EXPECT_EQ(k.dm.dmBitsPerPel, 32u);
+            EXPECT_EQ(k.dm.dmDisplayFrequency, 85u - i);
+            // Every other field of the record is zero.
+            DEVMODEA maradek = k.dm;
+            maradek.dmSize = 0;
+            maradek.dmFields = maradek.dmPelsWidth = maradek.dmPelsHeight = 0;
+            maradek.dmBitsPerPel = maradek.dmDisplayFrequency = 0;
+            const DEVMODEA nulla = {};
+            EXPECT_EQ(std::memcmp(&maradek, &nulla, sizeof nulla), 0);
+        }
+        EXPECT_EQ(screenmode, 1);
+        EXPECT_TRUE(uzenetek.empty());
+        EXPECT_FALSE(QuitVolt());
+        SysVegsoLeallit();
+    }
+}
+
+TEST_F(kijelzo, ModeRefusedAtEveryRateShowsTheBoxOnceAndRestoresNothing) {
+    legnagyobb_elfogadott = 0;
+    EXPECT_EQ(SysSetDisplayMode(1024, 768, 32), 0);
+    ASSERT_EQ(keresek.size(), 85u);
+    EXPECT_EQ(keresek.back().dm.dmDisplayFrequency, 1u);  // 0 is never asked for
+    EXPECT_EQ(screenmode, 0);
+    EXPECT_EQ(uzenetek, std::vector<std::string>{
+                            "Display Error: Your system doesn't support this screen resolution"});
+    EXPECT_TRUE(QuitVolt());
+    SysShutdown();
+    SysVegsoLeallit();
+    EXPECT_EQ(Visszaallitasok(), 0);
+}
+
+TEST_F(kijelzo, EveryShutdownWhileTheModeIsOursRestoresItOnce) {
+    legnagyobb_elfogadott = 85;
+    ASSERT_EQ(SysSetDisplayMode(1024, 768, 32), 85);
+    SysShutdown();
+    EXPECT_EQ(Visszaallitasok(), 1);
+    EXPECT_TRUE(QuitVolt());
+    SysShutdown();  // a failed start may shut down more than once
+    EXPECT_EQ(Visszaallitasok(), 2);
+    SysVegsoLeallit();  // the end of WinMain adds none
+    EXPECT_EQ(Visszaallitasok(), 2);
+}
+
+TEST_F(kijelzo, FatalExitWithoutShutdownStillGivesTheDisplayBack) {
+    legnagyobb_elfogadott = 85;
+    ASSERT_EQ(SysSetDisplayMode(1024, 768, 32), 85);
+    SysVegsoLeallit();
+    SysVegsoLeallit();
+    EXPECT_EQ(Visszaallitasok(), 1);
+    EXPECT_EQ(screenmode, 0);
+}
+
+TEST(osztaly, GLClassIsRegisteredWithItsRecord) {
+    HINSTANCE p = GetModuleHandleA(nullptr);
+    ASSERT_NE(OsztalyRegisztral(p), 0);
+    EXPECT_EQ(g_WndClass.style, 0x23u);
+    EXPECT_EQ(g_WndClass.lpfnWndProc, &WinProc);
+    EXPECT_EQ(g_WndClass.cbClsExtra, 0);
+    EXPECT_EQ(g_WndClass.cbWndExtra, 0);
+    EXPECT_EQ(g_WndClass.hInstance, p);
+    EXPECT_EQ(g_WndClass.hIcon, LoadIcon(nullptr, IDI_APPLICATION));
+    EXPECT_EQ(g_WndClass.hCursor, LoadCursor(nullptr, IDC_ARROW));
+    EXPECT_EQ(g_WndClass.hbrBackground, nullptr);
+    EXPECT_EQ(g_WndClass.lpszMenuName, nullptr);
+    EXPECT_EQ(g_WndClass.hIconSm, nullptr);
+    WNDCLASSEXA bejegyzett;
+    bejegyzett.cbSize = sizeof bejegyzett;
+    ASSERT_TRUE(GetClassInfoExA(p, "GLClass", &bejegyzett));
+    EXPECT_EQ(bejegyzett.style, 0x23u);
+    EXPECT_EQ(OsztalyRegisztral(p), 0);  // a second class of the name is refused
+    UnregisterClassA("GLClass", p);
+}
+
+TEST(ablakeljaras, KeysAndButtonsFollowTheirMessages) {
+    struct eset {
+        UINT uzenet;
+        WPARAM w;
+        bool* jelzo;
+        bool vart;
+    };
+    BemenetTorol();
+    const eset esetek[] = {
+        {WM_KEYDOWN, 37, &keys[37], true},     {WM_KEYDOWN, 37, &keys[37], true},  // repeat
+        {WM_KEYUP, 37, &keys[37], false},      {WM_KEYDOWN, 13, &keys[13], true},
+        {WM_SYSKEYDOWN, 65, &keys[65], false}, // Alt+A never reaches the keys
+        {WM_LBUTTONDOWN, MK_LBUTTON, &bal_eger, true},  {WM_LBUTTONUP, 0, &bal_eger, false},
+        {WM_RBUTTONDOWN, MK_RBUTTON, &jobb_eger, true}, {WM_RBUTTONUP, 0, &jobb_eger, false},
+    };
+    for (const eset& e : esetek) {
+        SCOPED_TRACE(e.uzenet);
+        WinProc(nullptr, e.uzenet, e.w, 0);
+        EXPECT_EQ(*e.jelzo, e.vart);
+    }
+    EXPECT_FALSE(keys_be[13]);  // the shell never writes the previous-frame copy
+    BemenetTorol();
+}
+
+TEST(ablakeljaras, SizeNotificationKeepsTheClientSize) {
+    WinProc(nullptr, WM_SIZE, 0, MAKELPARAM(800, 0));
+    EXPECT_EQ(screenw, 800);
+    EXPECT_EQ(screenh, 0);
+    WinProc(nullptr, WM_SIZE, 0, MAKELPARAM(1024, 768));
+    EXPECT_EQ(screenw, 1024);
+    EXPECT_EQ(screenh, 768);
+}
+
+TEST(ablakeljaras, PointerIsReadThenPutBackAtTheScreenCentre) {
+    ASSERT_EQ(alk, nullptr);  // no game: the move must not reach one
+    screenmode = 1;
+    ASSERT_TRUE(SetCursorPos(100, 200));
+    WinProc(nullptr, WM_MOUSEMOVE, 0, 0);
+    EXPECT_EQ(pt.x, 100);
+    EXPECT_EQ(pt.y, 200);
+    POINT most;
+    ASSERT_TRUE(GetCursorPos(&most));
+    EXPECT_EQ(most.x, 512);
+    EXPECT_EQ(most.y, 384);
+    screenmode = 0;
+}
+
+std::vector<char> Beolvas(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+TEST(haladas_windowson, RewritingTheProgressFileReplacesIt) {
+    const std::filesystem::path k =
+        std::filesystem::path(testing::TempDir()) / ("zv_haladas_" + std::to_string(GetCurrentProcessId()));
+    std::filesystem::remove_all(k);
+    std::filesystem::create_directories(k);
+    const std::string fajl = (k / "kod.dat").string();
+    const int elso[] = {3};
+    const int masodik[] = {3, 7};
+    ASSERT_TRUE(haladas::Ir(fajl.c_str(), 1, elso));
+    ASSERT_TRUE(haladas::Ir(fajl.c_str(), 2, masodik));  // over an existing file
+    EXPECT_EQ(Beolvas(fajl), (std::vector<char>{2, 0, 0, 0, 3, 0, 0, 0, 7, 0, 0, 0}));
+    EXPECT_FALSE(std::filesystem::exists(fajl + ".tmp"));
+    std::filesystem::remove_all(k);
+}
+
+}  // namespace
