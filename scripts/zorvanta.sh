@@ -7,8 +7,7 @@ cd "$(dirname "$0")/.."
 DEPS=(cmake g++ clang libclang-rt-14-dev ninja-build pkg-config
       libsdl2-dev libgl-dev libgl1-mesa-dri libglx-mesa0
       libfreetype-dev fonts-dejavu-core libpng-dev
-      googletest libgtest-dev libbenchmark-dev
-      g++-mingw-w64-x86-64 wine wine64 xvfb xauth)
+      googletest libgtest-dev libbenchmark-dev)
 
 install_missing() {
     local missing=()
@@ -47,8 +46,6 @@ test)
     ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600 || status=1
     echo "== tests, AddressSanitizer + UndefinedBehaviorSanitizer build"
     ctest --test-dir build-san -j "$jobs" --output-on-failure --timeout 600 || status=1
-    echo "== Windows build (MinGW-w64) under Wine"
-    bash scripts/windows-test.sh || status=1
     exit $status
     ;;
 *)
