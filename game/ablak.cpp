@@ -23,29 +23,8 @@ void BetuKot() { TexturaKot(TX_BETU); }
 ablak::ablak(const float* _t) : terep(_t) {}
 
 void ablak::Rajzol() {
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glColor3f(1, 1, 1);
-    TexturaKot(tipus - 1);
-    glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
-    glPushMatrix();
-    glTranslatef(x, y, 0);
-    teglalap(0, 0, w, h, KiterjedesTipus(tipus - 1), 0);
-    glPopMatrix();
-
-    // The frame: one grey pixel round the panel, untextured and unblended.
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_TEXTURE_2D);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-    glColor3f(0.184f, 0.184f, 0.184f);
-    glPushMatrix();
-    glTranslatef(x - 1, y - 1, 0);
-    teglalap(0, 0, w + 2, h + 2, -1, 0);
-    glPopMatrix();
-    glEnable(GL_TEXTURE_2D);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-
+    terep::Rajzol();  // the panel, as any plain object
+    Keret(x, y, w, h, 0.184f);
     SzovegRajzol();
 }
 

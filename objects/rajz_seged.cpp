@@ -14,3 +14,17 @@ void TexturaKot(int index) {
 }
 
 int KiterjedesTipus(int index) { return VanTextura(index) ? index : -1; }
+
+void Keret(float x, float y, float w, float h, float szurke) {
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glColor3f(szurke, szurke, szurke);
+    glPushMatrix();
+    glTranslatef(x - 1, y - 1, 0);
+    teglalap(0, 0, w + 2, h + 2, -1, 0);
+    glPopMatrix();
+    glEnable(GL_TEXTURE_2D);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}

@@ -16,21 +16,6 @@ GLuint KepNev(const TGAImg* kepek, int db, int i) {
     return (kepek && i >= 0 && i < db) ? kepek[i].GetID() : 0;
 }
 
-// The one-pixel frame one pixel outside a box at (x, y), untextured.
-void Keret(float x, float y, float w, float h, float szurke) {
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_TEXTURE_2D);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-    glColor3f(szurke, szurke, szurke);
-    glPushMatrix();
-    glTranslatef(x - 1, y - 1, 0);
-    teglalap(0, 0, w + 2, h + 2, -1, 0);
-    glPopMatrix();
-    glEnable(GL_TEXTURE_2D);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-}
-
 }  // namespace
 
 palya_kep::palya_kep(const float* _t) : terep(_t), kivalasztott(false) {}
