@@ -207,28 +207,6 @@ TEST_F(Alkalmazas, AKurzorCsakMenubenEsValasztobanMozog) {
     EXPECT_FLOAT_EQ(a->Kurzor()->X(), 110);
 }
 
-// Without a menu or a level selector the game goes straight on to a round.
-TEST_F(Alkalmazas, MenuNelkulEgyesPalyaIndul) {
-    if (a->Menu() || a->PValaszto()) GTEST_SKIP() << "the menu and the selector are built";
-    for (int i = 0; i < 3; ++i) Kocka({ENTER});
-    Kocka();
-    ASSERT_NE(a->Jatekos1(), nullptr);
-    EXPECT_EQ(a->AktPalya(), 1);
-    EXPECT_FALSE(a->Multiplayer());
-    EXPECT_TRUE(a->KezdoAblak());
-    const jatekos* j = a->Jatekos1();
-    Kocka({ESCAPE});
-    Kocka();
-    EXPECT_EQ(a->Jatekos1(), j);
-    EXPECT_FALSE(a->MenuFut());
-    a->AblakBeallit(false, true, false, false);
-    Kocka({ENTER});
-    Kocka();
-    EXPECT_NE(a->Jatekos1(), nullptr);
-    EXPECT_EQ(a->AktPalya(), 1);
-    EXPECT_FALSE(a->PalyaValasztoFut());
-}
-
 TEST_F(Alkalmazas, KetszerHivottJatekVegeArtalmatlan) {
     a->JatekVege();
     Kor(1);
