@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -11,6 +12,11 @@ void AlapLeallit() {}
 
 rendszer_hivasok hivasok = {AlapIdo, AlapUzenet, AlapLeallit};
 
+std::string& HaladasFajl() {
+    static std::string ut = "kod.dat";
+    return ut;
+}
+
 }  // namespace
 
 void SysHivasokBeallit(const rendszer_hivasok& h) {
@@ -19,7 +25,14 @@ void SysHivasokBeallit(const rendszer_hivasok& h) {
     if (h.leallit) hivasok.leallit = h.leallit;
 }
 
-void SysHivasokAlap() { hivasok = {AlapIdo, AlapUzenet, AlapLeallit}; }
+void SysHivasokAlap() {
+    hivasok = {AlapIdo, AlapUzenet, AlapLeallit};
+    HaladasFajl() = "kod.dat";
+}
+
+const char* SysHaladasFajl() { return HaladasFajl().c_str(); }
+
+void SysHaladasFajlBeallit(const char* ut) { HaladasFajl() = ut && *ut ? ut : "kod.dat"; }
 
 std::time_t SysIdo() { return hivasok.ido(); }
 
