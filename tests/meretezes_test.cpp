@@ -4,8 +4,14 @@
 
 #include <SDL2/SDL.h>
 
+#include <string>
+#include <vector>
+
 #include "shell/meretezes.h"
 #include "shell/sdl_forras.h"
+#include "shell/parancssor.h"
+#include "shell/winmain.h"
+#include "tamogatas/e2e_futtato.h"
 
 namespace {
 
@@ -91,6 +97,69 @@ TEST(Meretezes, AzSdlMozgasUzenetAKepEgysegeibenErkezik) {
     EXPECT_EQ(GET_Y_LPARAM(u.lParam), 384 - 77);   // -76.8 - 0.8
     ASSERT_TRUE(SdlUzenet(ev, u));  // without the mapping: as SDL measured
     EXPECT_EQ(GET_X_LPARAM(u.lParam), 512 + 144);
+}
+
+}  // namespace
+
+namespace {
+
+// Alt+Enter reaches the window procedure as a system key: the window and the
+// desktop's full screen take turns; a held key's repeats do not count.
+TEST(Meretezes, AltEnterValtTeljesKepernyoEsAblakKozott) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* w = SDL_CreateWindow("Zorvanta", 0, 0, 1024, 768, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    ASSERT_NE(w, nullptr) << SDL_GetError();
+    const std::intptr_t alt = 1 << 29, ismetles = 1 << 30;
+    auto teljes = [&] { return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN) != 0; };
+    ASSERT_FALSE(teljes());
+    WinProc(w, WM_SYSKEYDOWN, 13, alt);
+    EXPECT_TRUE(teljes());
+    EXPECT_EQ(SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EXPECT_EQ(screenmode, 0);  // the desktop keeps its mode
+    WinProc(w, WM_SYSKEYDOWN, 13, alt | ismetles);
+    EXPECT_TRUE(teljes());
+    WinProc(w, WM_KEYDOWN, 13, 1);  // Enter alone is the game's
+    EXPECT_TRUE(teljes());
+    WinProc(w, WM_SYSKEYDOWN, 13, alt);
+    EXPECT_FALSE(teljes());
+    SDL_DestroyWindow(w);
+    SDL_Quit();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Meretezes, AParancssorMeretezettOpcioja) {
+    auto olvas = [](std::vector<std::string> szavak, inditas& b, std::string& hiba) {
+        szavak.insert(szavak.begin(), "zorvanta");
+        std::vector<char*> argv;
+        for (auto& s : szavak) argv.push_back(s.data());
+        argv.push_back(nullptr);
+        return ParancssorOlvas(static_cast<int>(szavak.size()), argv.data(), b, hiba);
+    };
+    inditas b;
+    std::string hiba;
+    ASSERT_TRUE(olvas({"--scaled"}, b, hiba)) << hiba;
+    EXPECT_TRUE(b.meretezett);
+    EXPECT_FALSE(b.ablakban);
+    EXPECT_FALSE(olvas({"--scaled", "--window"}, b, hiba));
+    EXPECT_NE(hiba.find("cannot be used together"), std::string::npos) << hiba;
+}
+
+// The offscreen display lists no 1024 x 768 mode: the design's box and ending,
+// and one more line that names the ways out.
+TEST(Meretezes, ElutasitottKijelzomodnalAMasikKetUtatJavasolja) {
+    const auto e = teszt::Zorvanta({"--frames", "3"});
+    EXPECT_EQ(e.status, 0) << e.hiba;
+    EXPECT_NE(e.hiba.find("Display Error: Your system doesn't support this screen resolution"),
+              std::string::npos) << e.hiba;
+    EXPECT_NE(e.hiba.find("try --scaled"), std::string::npos) << e.hiba;
+    EXPECT_NE(e.hiba.find("--window"), std::string::npos) << e.hiba;
+    // The scaled full screen needs no mode of its own.
+    const auto m = teszt::Zorvanta({"--scaled", "--frames", "3"});
+    EXPECT_EQ(m.status, 0) << m.hiba;
+    EXPECT_EQ(m.hiba.find("Display Error"), std::string::npos) << m.hiba;
 }
 
 }  // namespace
