@@ -1,5 +1,7 @@
 #include "shell/meretezes.h"
 
+#include <GL/gl.h>
+
 #include <cmath>
 
 eger_lekepezes eger_terkep;
@@ -21,6 +23,17 @@ terulet KepTerulet(int w, int h) {
     t.x = (w - t.w) / 2;
     t.y = (h - t.h) / 2;
     return t;
+}
+
+void MeretezettNezet(int w, int h) {
+    const terulet t = KepTerulet(w, h);
+    // GL counts the viewport's rows from the bottom.
+    glViewport(t.x, h - t.y - t.h, t.w, t.h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1024, 768, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
 }
 
 void JatekPont(const terulet& t, double x, double y, double& jx, double& jy) {

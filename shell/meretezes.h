@@ -15,6 +15,11 @@ struct terulet {
 // The largest 4:3 area centred in a drawable of w x h pixels (at least 1 x 1).
 terulet KepTerulet(int w, int h);
 
+// Viewport and projection of the scaled picture in a drawable of w x h
+// pixels: the area of KepTerulet, 0..1024 x 0..768 in it, y downwards; the
+// model-view matrix selected and reset, as the unscaled projection leaves it.
+void MeretezettNezet(int w, int h);
+
 // A drawable point (from the top left) in the picture's 0..1024 x 0..768 units.
 void JatekPont(const terulet& t, double x, double y, double& jx, double& jy);
 

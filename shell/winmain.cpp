@@ -212,22 +212,19 @@ SDL_Window* CreateWnd(int width, int height, int /*depth*/, int type) {
 
 void Resize(int width, int height) {
     if (height <= 0) height = 1;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
     if (meretezve) {
-        const terulet t = KepTerulet(width, height);
-        // GL counts the viewport's rows from the bottom.
-        glViewport(t.x, height - t.y - t.h, t.w, t.h);
-        glOrtho(0, 1024, 768, 0, -1, 1);
+        MeretezettNezet(width, height);
         // Pointer motion comes in window pixels, the area is in drawable ones.
         int ww = 0, wh = 0;
         if (hwnd) SDL_GetWindowSize(hwnd, &ww, &wh);
-        eger_terkep.Beallit(t, ww > 0 ? static_cast<double>(width) / ww : 1.0);
-    } else {
-        glViewport(0, 0, width, height);
-        glOrtho(0, width, height, 0, -1, 1);
-        eger_terkep.Ki();
+        eger_terkep.Beallit(KepTerulet(width, height), ww > 0 ? static_cast<double>(width) / ww : 1.0);
+        return;
     }
+    eger_terkep.Ki();
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width, height, 0, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
