@@ -56,7 +56,7 @@ void alkalmazas::Init() {
     akt_logo = 1;
     m = new menu(this);
     p_valaszto = new palya_valaszto(this);
-    haladas::Olvas(HALADAS_FAJL, tp_db, teljesitett_palya);
+    haladas::Olvas(SysHaladasFajl(), tp_db, teljesitett_palya);
     j1 = nullptr;
     j2 = nullptr;
 }
@@ -107,6 +107,10 @@ void alkalmazas::logok() {
     }
     if (akt_logo > 3) start = false;
     BemenetMasol(true);
+}
+
+void alkalmazas::FokuszElveszett() {
+    if (!start && !menu_be && !palya_valaszto_be) menu_be = true;
 }
 
 void alkalmazas::KurzorMozgat(float _x, float _y) {

@@ -29,6 +29,9 @@ public:
     void Rajzol();
     void Adatok();
     void KurzorMozgat(float _x, float _y);
+    // The window lost the focus: a running round goes to the menu, as Escape
+    // takes it, so that nobody dies while away. Other screens stay.
+    void FokuszElveszett();
     void AblakBeallit(bool _k_ablak, bool _v_ablak, bool _ny_ablak, bool _m_ablak);
 
     void UjJatek(int _palya);
@@ -69,7 +72,8 @@ public:
     menu* Menu() const { return m; }
     palya_valaszto* PValaszto() const { return p_valaszto; }
 
-    // The progress file, in the working directory.
+    // The progress file's name in the data folder; the file itself is the one
+    // SysHaladasFajl() names, which the platform may put elsewhere.
     static const char* const HALADAS_FAJL;
 
 private:

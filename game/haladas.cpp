@@ -25,6 +25,16 @@ void Ir32(std::vector<unsigned char>& ki, std::int32_t ertek) {
     for (int i = 0; i < 4; ++i) ki.push_back(static_cast<unsigned char>(u >> (8 * i)));
 }
 
+// The folders leading to the file, made as needed (private to the user): the
+// first completion may be the first time anything is written there.
+bool MappakLetrehoz(const std::string& fajl) {
+    for (std::size_t per = fajl.find('/', 1); per != std::string::npos; per = fajl.find('/', per + 1)) {
+        const std::string mappa = fajl.substr(0, per);
+        if (!SysMappa(mappa.c_str())) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Olvas(const char* fajl, int& db, int*& palyak) {
@@ -55,6 +65,7 @@ bool Ir(const char* fajl, int db, const int* palyak) {
     Ir32(bajtok, db);
     for (int i = 0; i < db; ++i) Ir32(bajtok, palyak[i]);
 
+    if (!MappakLetrehoz(fajl)) return false;
     const std::string ideiglenes = std::string(fajl) + ".tmp";
     std::FILE* f = std::fopen(ideiglenes.c_str(), "wb");
     if (!f) return false;  // nothing of ours to clean up: it may not even be a file

@@ -12,8 +12,9 @@ namespace haladas {
 // palyak is a new[] array of db ints (empty when db is 0); the caller frees it.
 void Olvas(const char* fajl, int& db, int*& palyak);
 
-// Rewrites the file whole: into "<fajl>.tmp", flushed to the disk, then renamed
-// over the file, so a failure at any point leaves the old file as it was.
+// Rewrites the file whole, making the folders leading to it when missing:
+// into "<fajl>.tmp", flushed to the disk, then renamed over the file, so a
+// failure at any point leaves the old file as it was.
 // False when anything failed (the temporary file is removed then).
 bool Ir(const char* fajl, int db, const int* palyak);
 

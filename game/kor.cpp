@@ -75,11 +75,11 @@ void alkalmazas::PalyaNovel() {
     teljesitett_palya = uj;
     ++tp_db;
 
-    if (!haladas::Ir(HALADAS_FAJL, tp_db, teljesitett_palya)) {
-        char uzenet[200];
+    if (!haladas::Ir(SysHaladasFajl(), tp_db, teljesitett_palya)) {
+        char uzenet[1200];
         std::snprintf(uzenet, sizeof uzenet,
                       "The progress file %s could not be written. Your earlier progress is kept.",
-                      HALADAS_FAJL);
+                      SysHaladasFajl());
         SysUzenet(uzenet, "Progress Error");
         SysKilep(1);
     }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game and starts it (play), or builds and runs every test (test).
+# Builds the game and starts it (play), builds and runs every test (test), or
+# builds the Debian package (deb).
 # Installs what is missing first (Debian 12, as root); quiet when all is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -7,7 +8,8 @@ cd "$(dirname "$0")/.."
 DEPS=(cmake g++ clang libclang-rt-14-dev ninja-build pkg-config
       libsdl2-dev libgl-dev libgl1-mesa-dri libglx-mesa0
       libfreetype-dev fonts-dejavu-core libpng-dev
-      googletest libgtest-dev libbenchmark-dev)
+      googletest libgtest-dev libbenchmark-dev
+      desktop-file-utils appstream lintian dpkg-dev)
 
 install_missing() {
     local missing=()
@@ -30,6 +32,15 @@ build() {  # build DIR [cmake options...]
     cmake --build "$dir" -j "$jobs"
 }
 
+package() {  # the .deb of the normal build, checked by lintian (errors fail, warnings do not)
+    rm -f build/csomag/zorvanta_*.deb
+    (cd build && cpack -G DEB >/dev/null)
+    local deb
+    deb=$(ls build/csomag/zorvanta_*.deb)
+    lintian --fail-on error "$deb" 2> >(grep -v "running with root privileges" >&2)
+    echo "$deb"
+}
+
 case "${1:-}" in
 play)
     shift
@@ -46,10 +57,17 @@ test)
     ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600 || status=1
     echo "== tests, AddressSanitizer + UndefinedBehaviorSanitizer build"
     ctest --test-dir build-san -j "$jobs" --output-on-failure --timeout 600 || status=1
+    echo "== the Debian package and lintian"
+    package || status=1
     exit $status
     ;;
+deb)
+    install_missing
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    package
+    ;;
 *)
-    echo "usage: $0 play [game options] | test" >&2
+    echo "usage: $0 play [game options] | test | deb" >&2
     exit 2
     ;;
 esac

@@ -2,11 +2,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include <cerrno>
 
 #ifdef _WIN32
+#include <direct.h>
 #include <io.h>
 #include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -18,6 +23,11 @@ void AlapLeallit() {}
 
 rendszer_hivasok hivasok = {AlapIdo, AlapUzenet, AlapLeallit};
 
+std::string& HaladasFajl() {
+    static std::string ut = "kod.dat";
+    return ut;
+}
+
 }  // namespace
 
 void SysHivasokBeallit(const rendszer_hivasok& h) {
@@ -26,7 +36,14 @@ void SysHivasokBeallit(const rendszer_hivasok& h) {
     if (h.leallit) hivasok.leallit = h.leallit;
 }
 
-void SysHivasokAlap() { hivasok = {AlapIdo, AlapUzenet, AlapLeallit}; }
+void SysHivasokAlap() {
+    hivasok = {AlapIdo, AlapUzenet, AlapLeallit};
+    HaladasFajl() = "kod.dat";
+}
+
+const char* SysHaladasFajl() { return HaladasFajl().c_str(); }
+
+void SysHaladasFajlBeallit(const char* ut) { HaladasFajl() = ut && *ut ? ut : "kod.dat"; }
 
 std::time_t SysIdo() { return hivasok.ido(); }
 
@@ -47,6 +64,14 @@ bool SysLemezre(std::FILE* f) {
     return _commit(_fileno(f)) == 0;
 #else
     return fsync(fileno(f)) == 0;
+#endif
+}
+
+bool SysMappa(const char* ut) {
+#ifdef _WIN32
+    return _mkdir(ut) == 0 || errno == EEXIST;
+#else
+    return mkdir(ut, 0700) == 0 || errno == EEXIST;
 #endif
 }
 

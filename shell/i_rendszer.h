@@ -19,8 +19,15 @@ struct rendszer_hivasok {
 
 // Installs the platform's services; a null member keeps the default.
 void SysHivasokBeallit(const rendszer_hivasok& h);
-// Back to the defaults (tests use this between cases).
+// Back to the defaults (tests use this between cases); the progress file's
+// path too.
 void SysHivasokAlap();
+
+// The progress file the game reads and writes: "kod.dat" in the working
+// directory unless the platform has put it elsewhere before the application
+// object is made.
+const char* SysHaladasFajl();
+void SysHaladasFajlBeallit(const char* ut);
 
 std::time_t SysIdo();
 // Writes "caption: text" to standard error, then shows the box.
@@ -34,3 +41,6 @@ void SysUzenet(const char* szoveg, const char* cim);
 // regi to uj, replacing uj when it exists, in one step. False on failure.
 bool SysLemezre(std::FILE* f);
 bool SysCsere(const char* regi, const char* uj);
+// Makes the folder (private to the user where the system has such rights);
+// true when it exists afterwards.
+bool SysMappa(const char* ut);

@@ -35,6 +35,8 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
         };
         if (o == "--window") {
             b.ablakban = true;
+        } else if (o == "--scaled") {
+            b.meretezett = true;
         } else if (o == "--vsync") {
             b.vsync = true;
         } else if (o == "--help" || o == "-h") {
@@ -61,14 +63,20 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
             }
         }
     }
+    if (b.ablakban && b.meretezett) {
+        hiba = "--window and --scaled cannot be used together";
+        return false;
+    }
     return true;
 }
 
 const char* ParancssorSugo() {
     return "usage: zorvanta [options]\n"
            "  --window     play in a 1024 x 768 window; the display mode is left alone\n"
+           "  --scaled     full screen at the desktop's own resolution, the picture scaled\n"
+           "               to fit with black bars; the display mode is left alone\n"
            "  --vsync      wait for the display's vertical refresh at every frame\n"
-           "  --data DIR   read and write the game's data files in DIR\n"
+           "  --data DIR   read the game's data files from DIR (also: ZORVANTA_DATA)\n"
            "  --frames N   end, as a closed window does, after N frames\n"
            "  --help       this text\n";
 }

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "shell/billentyuk.h"
+#include "shell/meretezes.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::uintptr_t GombAllapot(std::uint32_t sdl_gombok) {
 
 }  // namespace
 
-bool SdlUzenet(const SDL_Event& e, uzenet& u) {
+bool SdlUzenet(const SDL_Event& e, uzenet& u, eger_lekepezes* eger) {
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -44,11 +45,14 @@ bool SdlUzenet(const SDL_Event& e, uzenet& u) {
         u.lParam = BillentyuParameter(e.key, alt);
         return true;
     }
-    case SDL_MOUSEMOTION:
+    case SDL_MOUSEMOTION: {
+        int dx = e.motion.xrel, dy = e.motion.yrel;
+        if (eger) eger->Lekepez(dx, dy, dx, dy);
         u.message = WM_MOUSEMOVE;
         u.wParam = GombAllapot(e.motion.state);
-        u.lParam = MAKELPARAM(512 + e.motion.xrel, 384 + e.motion.yrel);
+        u.lParam = MAKELPARAM(512 + dx, 384 + dy);
         return true;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         const bool le = e.type == SDL_MOUSEBUTTONDOWN;
@@ -67,6 +71,10 @@ bool SdlUzenet(const SDL_Event& e, uzenet& u) {
             u.lParam = MAKELPARAM(e.window.data1, e.window.data2);
             return true;
         }
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            u = {WM_KILLFOCUS, 0, 0};
+            return true;
+        }
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             u = {WM_CLOSE, 0, 0};
             return true;
@@ -83,6 +91,6 @@ bool SdlUzenet(const SDL_Event& e, uzenet& u) {
 bool sdl_forras::Kovetkezo(uzenet& u) {
     SDL_Event e;
     while (SDL_PollEvent(&e))
-        if (SdlUzenet(e, u)) return true;
+        if (SdlUzenet(e, u, &eger_terkep)) return true;
     return false;
 }

@@ -11,8 +11,11 @@
 // for. Keys get their virtual-key codes (WM_SYSKEYDOWN with Alt held, for Alt
 // itself and for F10, as Windows reports them); a pointer motion arrives as
 // the position (512 + dx, 384 + dy), the form of a pointer held at the screen
-// centre; a size change gives WM_SIZE, a close request WM_CLOSE.
-bool SdlUzenet(const SDL_Event& e, uzenet& u);
+// centre; a size change gives WM_SIZE, a lost focus WM_KILLFOCUS, a close
+// request WM_CLOSE. Pointer motion goes through eger when given (the scaled
+// full screen), as it is otherwise.
+class eger_lekepezes;
+bool SdlUzenet(const SDL_Event& e, uzenet& u, eger_lekepezes* eger = nullptr);
 
 class sdl_forras : public uzenet_forras {
 public:

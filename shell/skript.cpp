@@ -92,6 +92,12 @@ bool SorElemez(const std::vector<std::string>& sz, skript_parancs& p, std::strin
             return false;
         }
         uzenet(skript_uzenet::bezar);
+    } else if (c == "focus") {
+        if (n != 2 || sz[1] != "lost") {
+            mi = "focus needs lost";
+            return false;
+        }
+        uzenet(skript_uzenet::fokusz_el);
     } else if (c == "wait") {
         p.tipus = skript_parancs::var;
         if (n != 2 || !Egesz(sz[1], 0, 1000000000, p.egesz)) {
@@ -159,6 +165,7 @@ std::string UzenetSzoveg(const skript_uzenet& u) {
     case skript_uzenet::jobb_fel: return "rbutton up";
     case skript_uzenet::mozgas: return "move " + std::to_string(u.dx) + " " + std::to_string(u.dy);
     case skript_uzenet::bezar: return "close";
+    case skript_uzenet::fokusz_el: return "focus lost";
     }
     return "close";
 }

@@ -11,7 +11,7 @@
 
 // A message as the loop takes it from a source.
 struct skript_uzenet {
-    enum tipus_t { gomb_le, gomb_fel, bal_le, bal_fel, jobb_le, jobb_fel, mozgas, bezar };
+    enum tipus_t { gomb_le, gomb_fel, bal_le, bal_fel, jobb_le, jobb_fel, mozgas, bezar, fokusz_el };
     tipus_t tipus;
     int kod;  // virtual-key code for gomb_le / gomb_fel
     int dx;   // pointer offset from the screen centre for mozgas

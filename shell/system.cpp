@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
 #include <cstring>
 
 #ifdef ZV_SANITIZE
@@ -45,6 +46,8 @@ int valasztott = -1;
 void KijelzoHiba() {
     screenmode = 0;
     SysUzenet(kijelzo_szoveg, kijelzo_cim);
+    std::fputs("zorvanta: try --scaled (full screen at the desktop's own resolution) or --window\n",
+               stderr);
     SysShutdown();
 }
 

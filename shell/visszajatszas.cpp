@@ -255,6 +255,7 @@ bool SkriptUzenetbol(const uzenet& u, skript_uzenet& s) {
         s.dy = GET_Y_LPARAM(u.lParam) - 384;
         return true;
     case WM_CLOSE: return true;
+    case WM_KILLFOCUS: s.tipus = skript_uzenet::fokusz_el; return true;
     case WM_SYSKEYDOWN:
         // Alt+F4 closes the window from inside the default handling.
         return u.wParam == VK_F4 && (u.lParam & (1 << 29));
@@ -275,6 +276,7 @@ uzenet UzenetSkriptbol(const skript_uzenet& s) {
     case skript_uzenet::jobb_fel: return {WM_RBUTTONUP, 0, MAKELPARAM(512, 384)};
     case skript_uzenet::mozgas: return {WM_MOUSEMOVE, 0, MAKELPARAM(512 + s.dx, 384 + s.dy)};
     case skript_uzenet::bezar: return {WM_CLOSE, 0, 0};
+    case skript_uzenet::fokusz_el: return {WM_KILLFOCUS, 0, 0};
     }
     return {WM_CLOSE, 0, 0};
 }

@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "files.h"
 #include "game/alkalmazas.h"
+#include "shell/adat_helye.h"
+#include "shell/meretezes.h"
 #include "render/megjelenites.h"
 #include "shell/billentyuk.h"
 #include "shell/ora.h"
@@ -31,6 +34,35 @@ void (*menet_horog)() = nullptr;
 namespace {
 
 bool fuggoleges_szinkron = false;
+// The picture is scaled into the largest 4:3 area of the drawable: --scaled,
+// or Alt+Enter from a window into the desktop's full screen.
+bool meretezve = false;
+
+constexpr std::uintptr_t VK_RETURN = 13;
+
+// Alt+Enter: a full screen of either kind becomes a centred 1024 x 768 window;
+// a window goes back to the display change it started with, or, when it never
+// had one (or the change is refused now), to the desktop's full screen.
+void TeljesKepernyoValt(SDL_Window* ablak) {
+    if (SDL_GetWindowFlags(ablak) & SDL_WINDOW_FULLSCREEN) {
+        SDL_SetWindowFullscreen(ablak, 0);
+        screenmode = 0;  // leaving the full screen gave the desktop its mode back
+        SDL_SetWindowBordered(ablak, SDL_TRUE);
+        SDL_SetWindowResizable(ablak, SDL_TRUE);
+        SDL_SetWindowSize(ablak, 1024, 768);
+        SDL_SetWindowPosition(ablak, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        return;
+    }
+    SDL_DisplayMode m;
+    if (!meretezve && SysValasztottMod() >= 0 && SDL_GetDisplayMode(0, SysValasztottMod(), &m) == 0 &&
+        SDL_SetWindowDisplayMode(ablak, &m) == 0 &&
+        SDL_SetWindowFullscreen(ablak, SDL_WINDOW_FULLSCREEN) == 0) {
+        screenmode = 1;
+        return;
+    }
+    meretezve = true;
+    SDL_SetWindowFullscreen(ablak, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 
 // The creation handler: context, projection, textures, the game, then the
 // window is shown. A failed context ends the handler; a context that cannot be
@@ -70,6 +102,9 @@ std::intptr_t WinProc(SDL_Window* hWnd, unsigned uMsg, std::uintptr_t wParam,
         break;
     case WM_DESTROY:
         SysShutdown();
+        break;
+    case WM_KILLFOCUS:
+        if (alk) alk->FokuszElveszett();
         break;
     case WM_SIZE:
         Resize(LOWORD(lParam), HIWORD(lParam));
@@ -113,6 +148,10 @@ std::intptr_t DefWindowProc(SDL_Window* hWnd, unsigned uMsg, std::uintptr_t wPar
         DestroyWindow(hWnd);
     } else if (uMsg == WM_SYSKEYDOWN && wParam == VK_F4 && (lParam & (1 << 29))) {
         WinProc(hWnd, WM_CLOSE, 0, 0);
+    } else if (uMsg == WM_SYSKEYDOWN && wParam == VK_RETURN && (lParam & (1 << 29)) &&
+               !(lParam & (1 << 30)) && hWnd) {
+        // A held Alt+Enter repeats: only the first press switches.
+        TeljesKepernyoValt(hWnd);
     }
     return 0;
 }
@@ -148,6 +187,10 @@ SDL_Window* CreateWnd(int width, int height, int /*depth*/, int type) {
         screenmode = 1;
         jelzok |= SDL_WINDOW_BORDERLESS;
         SysSetDisplayMode(screenw, screenh, 32);
+    } else if (type == 2) {
+        // The desktop keeps its mode: nothing to restore, the picture is scaled.
+        jelzok |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        meretezve = true;
     } else {
         jelzok |= SDL_WINDOW_RESIZABLE;
         x = asztal.w / 2 - width / 2;
@@ -169,6 +212,15 @@ SDL_Window* CreateWnd(int width, int height, int /*depth*/, int type) {
 
 void Resize(int width, int height) {
     if (height <= 0) height = 1;
+    if (meretezve) {
+        MeretezettNezet(width, height);
+        // Pointer motion comes in window pixels, the area is in drawable ones.
+        int ww = 0, wh = 0;
+        if (hwnd) SDL_GetWindowSize(hwnd, &ww, &wh);
+        eger_terkep.Beallit(KepTerulet(width, height), ww > 0 ? static_cast<double>(width) / ww : 1.0);
+        return;
+    }
+    eger_terkep.Ki();
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -188,7 +240,13 @@ void InitOpenGL() {
 }
 
 void RenderFrame() {
-    if (alk) alk->Fut();
+    if (!alk) return;
+    if (meretezve) {
+        // The bars around the picture: the screens clear only what they draw on.
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    alk->Fut();
 }
 
 int UzenetHurok(uzenet_forras& forras, long kepkockak) {
@@ -233,6 +291,7 @@ int WinMain(int argc, char** argv) {
     if (b.sugo) {
         std::fputs(ParancssorSugo(), stdout);
         std::fputs(VisszajatszasSugo(), stdout);
+        std::fputs("Alt+Enter switches between full screen and a window while playing.\n", stdout);
         return 0;
     }
     // Before the data directory: the script and output paths are the caller's.
@@ -240,15 +299,31 @@ int WinMain(int argc, char** argv) {
         std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
         return 2;
     }
-    if (b.adat && chdir(b.adat) != 0) {
-        std::fprintf(stderr, "zorvanta: cannot use the data directory '%s': %s\n", b.adat,
-                     std::strerror(errno));
+    adat_kereses k;
+    if (b.adat) k.parancssor = b.adat;
+    if (const char* e = std::getenv("ZORVANTA_DATA")) k.kornyezet = e;
+    k.program_mappa = ProgramMappa();
+    k.telepitett = ZV_TELEPITETT_ADAT;
+    const adat_talalat adat = AdatKeres(k, AdatMappaE);
+    if (adat.forras == adat_forras::nincs) {
+        std::fprintf(stderr, "zorvanta: %s\n", AdatHiba(adat).c_str());
         return 2;
     }
+    if (chdir(adat.mappa.c_str()) != 0) {
+        std::fprintf(stderr, "zorvanta: cannot use the data directory '%s': %s\n",
+                     adat.mappa.c_str(), std::strerror(errno));
+        return 2;
+    }
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string haladas =
+        HaladasHelye(adat.forras, adat.forras != adat_forras::telepitett && MappaIrhato("."),
+                     xdg ? xdg : "", Otthon());
     fuggoleges_szinkron = b.vsync;
+    meretezve = false;
 
     SysMeghajtoMegtart();
     SysHivasokBeallit({nullptr, SysDoboz, SysVegsoLeallit});
+    SysHaladasFajlBeallit(haladas.c_str());
     UzenetSorTorol();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         SysUzenet("Failed to register the window class", "Window Reg Error");
@@ -256,7 +331,7 @@ int WinMain(int argc, char** argv) {
         SysHivasokAlap();
         return 1;
     }
-    CreateWnd(screenw, screenh, 32, b.ablakban ? 0 : 1);
+    CreateWnd(screenw, screenh, 32, b.ablakban ? 0 : b.meretezett ? 2 : 1);
     SDL_ShowCursor(SDL_DISABLE);
     // Not every driver can hold the pointer; the game then sees plain motion.
     SDL_SetRelativeMouseMode(SDL_TRUE);

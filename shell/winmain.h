@@ -30,7 +30,9 @@ extern void (*menet_horog)();
 
 // Called by main. Reads the options, starts SDL, creates the window and the
 // game, runs the loop; returns the process status (0 after a closed window,
-// 1 when SDL cannot start, 2 for a bad command line or data directory).
+// 1 when SDL cannot start, 2 for a bad command line or when no data folder is
+// found). Alt+Enter switches between full screen and a window; a lost focus
+// reaches the game as WM_KILLFOCUS.
 int WinMain(int argc, char** argv);
 
 // The window procedure, called for every message: by the loop's dispatch, by
@@ -49,8 +51,9 @@ std::intptr_t DefWindowProc(SDL_Window* hWnd, unsigned uMsg, std::uintptr_t wPar
 void DestroyWindow(SDL_Window* hWnd);
 
 // Called by WinMain once SDL runs. type 1: full screen (display switched to
-// width x height x 32, window at (0, 0) without a frame); otherwise a window of
-// that size centred on the desktop, display untouched. The creation handler
+// width x height x 32, window at (0, 0) without a frame); type 2: full screen
+// on the desktop's own mode, the picture scaled (see Resize); otherwise a
+// window of that size centred on the desktop, display untouched. The creation handler
 // runs before it returns. Returns the window (also in hwnd), or empty.
 SDL_Window* CreateWnd(int width, int height, int depth, int type);
 
@@ -61,6 +64,8 @@ void SetGLFormat();
 
 // Called by the creation handler (1024 x 768) and on every WM_SIZE: viewport
 // and projection of one unit per pixel, y downwards; a height under 1 counts as 1.
+// In the scaled full screen instead: the viewport is the largest centred 4:3
+// area, the projection 0..1024 x 0..768, pointer motion scaled to match.
 void Resize(int width, int height);
 
 // Called by the creation handler once the context exists: the fixed render

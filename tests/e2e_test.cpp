@@ -63,19 +63,8 @@ double Mezo(const std::string& jatekos, int i) {
     return std::stod(jatekos.substr(kezd));
 }
 
-// A level map of 32 x 25 cells: the listed cells red (meteor heading right),
-// the tint pixel grey.
 void Terkep(const std::string& ut, const std::vector<std::pair<int, int>>& meteorok) {
-    teszt::tga_kep k = teszt::Egyszinu(32, 25, 0, 0, 0);
-    auto pixel = [&](int c, int r, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
-        std::uint8_t* p = &k.pixel[(r * 32 + c) * 4];
-        p[0] = R;
-        p[1] = G;
-        p[2] = B;
-    };
-    for (const auto& m : meteorok) pixel(m.first, m.second, 255, 0, 0);
-    pixel(0, 24, 90, 90, 90);
-    ASSERT_TRUE(teszt::FajlIr(ut, teszt::TgaBajtok(k)));
+    ASSERT_TRUE(teszt::MeteorTerkep(ut, meteorok));
 }
 
 // RGB of a PNG written by --shot, rows from the top.

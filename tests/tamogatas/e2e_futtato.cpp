@@ -1,5 +1,7 @@
 #include "tamogatas/e2e_futtato.h"
 
+#include "tamogatas/tga_iro.h"
+
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -69,25 +71,45 @@ void FajlIr(const std::string& utvonal, const std::string& tartalom) {
 }
 
 futas_eredmeny Zorvanta(const std::vector<std::string>& argumentumok) {
+    return Futtat(futas_mod{}, argumentumok);
+}
+
+futas_eredmeny Futtat(const futas_mod& m, const std::vector<std::string>& argumentumok) {
     const std::string dir = UjKonyvtar("futas");
     const std::string ki = dir + "/stdout", hiba = dir + "/stderr";
-    const std::string program = ZV_BUILD_DIR "/zorvanta";
+    std::vector<std::string> szavak = m.elotag;
+    szavak.push_back(m.program);
+    szavak.insert(szavak.end(), argumentumok.begin(), argumentumok.end());
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const auto& a : argumentumok) argv.push_back(const_cast<char*>(a.c_str()));
+    for (auto& a : szavak) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+
+    std::vector<std::string> kornyezet = {"SDL_VIDEODRIVER=offscreen"};
+    kornyezet.insert(kornyezet.end(), m.kornyezet.begin(), m.kornyezet.end());
+    auto nev = [](const std::string& s) { return s.substr(0, s.find('=') + 1); };
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        bool marad = true;
+        for (const auto& k : kornyezet) marad = marad && nev(k) != nev(*e);
+        if (marad) env.push_back(*e);
+    }
+    for (const auto& k : kornyezet)
+        if (k.size() > nev(k).size()) env.push_back(k);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 1, ki.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&fa, 2, hiba.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!m.munkakonyvtar.empty()) posix_spawn_file_actions_addchdir_np(&fa, m.munkakonyvtar.c_str());
     pid_t pid = 0;
     futas_eredmeny e{-1, "", ""};
-    const int r = posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), environ);
+    const int r = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&fa);
     if (r != 0) {
-        e.hiba = "cannot start " + program;
+        e.hiba = "cannot start " + szavak[0];
         return e;
     }
     int st = 0;
@@ -97,6 +119,19 @@ futas_eredmeny Zorvanta(const std::vector<std::string>& argumentumok) {
     e.kimenet = FajlOlvas(ki);
     e.hiba = FajlOlvas(hiba);
     return e;
+}
+
+bool MeteorTerkep(const std::string& ut, const std::vector<std::pair<int, int>>& meteorok) {
+    tga_kep k = Egyszinu(32, 25, 0, 0, 0);
+    auto pixel = [&](int c, int r, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
+        std::uint8_t* p = &k.pixel[(r * 32 + c) * 4];
+        p[0] = R;
+        p[1] = G;
+        p[2] = B;
+    };
+    for (const auto& m : meteorok) pixel(m.first, m.second, 255, 0, 0);
+    pixel(0, 24, 90, 90, 90);
+    return FajlIr(ut, TgaBajtok(k));
 }
 
 std::vector<std::string> Sorok(const std::string& utvonal) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace teszt {
@@ -24,6 +25,21 @@ void FajlIr(const std::string& utvonal, const std::string& tartalom);
 
 // ZV_BUILD_DIR/zorvanta with the arguments, under the offscreen video driver.
 futas_eredmeny Zorvanta(const std::vector<std::string>& argumentumok);
+
+// How else a run may start: another executable (an installed copy), another
+// working directory, environment entries ("NAME=value" replaces, "NAME=" with
+// nothing after it removes), and words put before the program (setpriv ...).
+struct futas_mod {
+    std::string program = ZV_BUILD_DIR "/zorvanta";
+    std::string munkakonyvtar;  // empty: the test's own
+    std::vector<std::string> kornyezet;
+    std::vector<std::string> elotag;
+};
+futas_eredmeny Futtat(const futas_mod& m, const std::vector<std::string>& argumentumok);
+
+// Writes a level map of 32 x 25 cells: the listed (column, row) cells red
+// (a meteor heading right), the tint pixel grey. False when it cannot be written.
+bool MeteorTerkep(const std::string& ut, const std::vector<std::pair<int, int>>& meteorok);
 
 // One trace line as key -> value.
 using nyom_sor = std::map<std::string, std::string>;

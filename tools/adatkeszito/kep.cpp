@@ -235,7 +235,10 @@ bool FajlIr(const std::string& ut, const std::vector<std::uint8_t>& bajtok) {
     return std::fclose(f) == 0 && ok;
 }
 
-bool PngIr(const std::string& ut, int w, int h, const std::vector<std::uint8_t>& rgb) {
+namespace {
+
+bool PngKiir(const std::string& ut, int w, int h, const std::vector<std::uint8_t>& px, bool alfa) {
+    const int csat = alfa ? 4 : 3;
     std::FILE* f = std::fopen(ut.c_str(), "wb");
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -246,15 +249,26 @@ bool PngIr(const std::string& ut, int w, int h, const std::vector<std::uint8_t>&
         return false;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
+                 alfa ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < h; ++y) {
-        png_write_row(png, const_cast<png_bytep>(&rgb[static_cast<std::size_t>(y) * w * 3]));
+        png_write_row(png, const_cast<png_bytep>(&px[static_cast<std::size_t>(y) * w * csat]));
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return std::fclose(f) == 0;
+}
+
+}  // namespace
+
+bool PngIr(const std::string& ut, int w, int h, const std::vector<std::uint8_t>& rgb) {
+    return PngKiir(ut, w, h, rgb, false);
+}
+
+bool PngIrRgba(const std::string& ut, int w, int h, const std::vector<std::uint8_t>& rgba) {
+    return PngKiir(ut, w, h, rgba, true);
 }
 
 }  // namespace adat

@@ -66,5 +66,7 @@ std::vector<std::uint8_t> Tga(int w, int h, const std::vector<std::uint8_t>& rgb
 
 bool FajlIr(const std::string& ut, const std::vector<std::uint8_t>& bajtok);
 bool PngIr(const std::string& ut, int w, int h, const std::vector<std::uint8_t>& rgb);
+// The same with straight (not premultiplied) alpha, 8-bit RGBA rows from the top.
+bool PngIrRgba(const std::string& ut, int w, int h, const std::vector<std::uint8_t>& rgba);
 
 }  // namespace adat

@@ -3,11 +3,18 @@
 // bytes on every run.
 //
 //   zv_adatkeszito SOURCE_DIR OUTPUT_DIR [--betu MONO.ttf] [--sans SANS.ttf] [--kontakt SHEET.png [--nagy]]
+//                  [--ikon ICON_DIR]
+//
+// --ikon writes the desktop icon as ICON_DIR/NxN/apps/zorvanta.png, in the
+// layout of the hicolor icon theme.
 
+#include "tools/adatkeszito/ikon.h"
 #include "tools/adatkeszito/kontakt.h"
 #include "tools/adatkeszito/palyak.h"
 #include "tools/adatkeszito/texturak.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -120,18 +127,41 @@ bool PalyakIr(const std::vector<adat::palya>& palyak, const fs::path& ki, bool m
     return true;
 }
 
+bool IkonIr(const fs::path& mappa) {
+    for (const int m : {48, 64, 128, 256}) {
+        const fs::path ut = mappa / (std::to_string(m) + "x" + std::to_string(m)) / "apps";
+        std::error_code hiba;
+        fs::create_directories(ut, hiba);
+        const adat::kep k = adat::Ikon(m);
+        // Straight alpha: the desktop composites it like any picture.
+        std::vector<std::uint8_t> rgba;
+        rgba.reserve(static_cast<std::size_t>(m) * m * 4);
+        for (int y = 0; y < m; ++y)
+            for (int x = 0; x < m; ++x) {
+                const adat::szin c = k.Szine(x, y);
+                for (const float v : {c.r, c.g, c.b, k.Fedes(x, y)})
+                    rgba.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)));
+            }
+        if (hiba || !adat::PngIrRgba((ut / "zorvanta.png").string(), m, m, rgba)) {
+            std::fprintf(stderr, "zv_adatkeszito: cannot write %s\n", (ut / "zorvanta.png").string().c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> helyek;
-    std::string betu = ALAP_BETU, sans = ALAP_SANS, kontakt;
+    std::string betu = ALAP_BETU, sans = ALAP_SANS, kontakt, ikon;
     bool nagy = false;  // the contact sheet at 512 pixels a picture
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--nagy") {
             nagy = true;
-        } else if ((a == "--betu" || a == "--sans" || a == "--kontakt") && i + 1 < argc) {
-            (a == "--betu" ? betu : a == "--sans" ? sans : kontakt) = argv[++i];
+        } else if ((a == "--betu" || a == "--sans" || a == "--kontakt" || a == "--ikon") && i + 1 < argc) {
+            (a == "--betu" ? betu : a == "--sans" ? sans : a == "--kontakt" ? kontakt : ikon) = argv[++i];
         } else {
             helyek.push_back(a);
         }
@@ -139,7 +169,7 @@ int main(int argc, char** argv) {
     if (helyek.size() != 2) {
         std::fprintf(stderr,
                      "usage: zv_adatkeszito SOURCE_DIR OUTPUT_DIR [--betu MONO.ttf] [--sans SANS.ttf] "
-                     "[--kontakt SHEET.png [--nagy]]\n");
+                     "[--kontakt SHEET.png [--nagy]] [--ikon ICON_DIR]\n");
         return 2;
     }
     const fs::path forras = helyek[0], ki = helyek[1];
@@ -174,6 +204,7 @@ int main(int argc, char** argv) {
     if (!PalyakIr(egy, ki, false, b, lap ? &kepek : nullptr)) return 1;
     if (!PalyakIr(ketto, ki, true, b, lap ? &mkepek : nullptr)) return 1;
     if (!MenuMasol(forras / "menu.txt", ki / "menu.txt")) return 1;
+    if (!ikon.empty() && !IkonIr(ikon)) return 1;
     if (lap && !adat::KontaktLap(kontakt, t, kepek, mkepek, b, nagy ? 512 : 160)) {
         std::fprintf(stderr, "zv_adatkeszito: cannot write %s\n", kontakt.c_str());
         return 1;
