@@ -123,6 +123,11 @@ both() {  # both NAME DATA ARGS...: DATA is "data" (a fresh copy) or "empty"
             rm -f "$d"/kod.dat*
         fi
         run "$k" "$d" "$work/$k/$name" "${@//@DIR@/$work/$k/$name}"
+        # The trace is a text file: Windows ends its lines with CR LF.
+        if [[ -f "$work/$k/$name.trace" ]]; then
+            tr -d '\r' <"$work/$k/$name.trace" >"$work/$k/$name.tmp"
+            mv "$work/$k/$name.tmp" "$work/$k/$name.trace"
+        fi
         [[ -f "$d/kod.dat" ]] && cp "$d/kod.dat" "$work/$k/$name.kod" || echo none >"$work/$k/$name.kod"
     done
 }
