@@ -32,8 +32,9 @@ fi
 install_missing
 
 jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
-host=$root/build
-win=$root/build-win
+# ZV_HOST_BUILD, ZV_WIN_BUILD: other build directories (ctest passes its own).
+host=${ZV_HOST_BUILD:-$root/build}
+win=${ZV_WIN_BUILD:-$root/build-win}
 cmake -S . -B "$host" -G Ninja >/dev/null
 cmake --build "$host" -j "$jobs" --target zorvanta adatok
 cmake -S . -B "$win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \

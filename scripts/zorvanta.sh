@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 DEPS=(cmake g++ clang libclang-rt-14-dev ninja-build pkg-config
       libsdl2-dev libgl-dev libgl1-mesa-dri libglx-mesa0
       libfreetype-dev fonts-dejavu-core libpng-dev
-      googletest libgtest-dev libbenchmark-dev)
+      googletest libgtest-dev libbenchmark-dev
+      g++-mingw-w64-x86-64 wine wine64 xvfb xauth python3)
 
 install_missing() {
     local missing=()
