@@ -11,7 +11,10 @@ target_compile_definitions(zorvanta_jatek PRIVATE
 
 file(GLOB ZV_WIN32_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/win32/*.cpp)
 # The pieces of the shell that do not depend on the platform.
-set(ZV_SHELL_HORDOZHATO ${CMAKE_SOURCE_DIR}/shell/parancssor.cpp)
+set(ZV_SHELL_HORDOZHATO)
+foreach(f parancssor skript felvetel nyomkovetes visszajatszas png_iro)
+  list(APPEND ZV_SHELL_HORDOZHATO ${CMAKE_SOURCE_DIR}/shell/${f}.cpp)
+endforeach()
 
 # One set of objects for the game and for the shell's tests.
 add_library(zorvanta_win32 OBJECT ${ZV_WIN32_SRC} ${ZV_SHELL_HORDOZHATO})

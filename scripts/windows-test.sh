@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-DEPS=(cmake g++ ninja-build g++-mingw-w64-x86-64 wine wine64 xvfb xauth)
+DEPS=(cmake g++ ninja-build g++-mingw-w64-x86-64 wine wine64 xvfb xauth python3)
 
 install_missing() {
     local missing=()
@@ -32,8 +32,9 @@ fi
 install_missing
 
 jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
-host=$root/build
-win=$root/build-win
+# ZV_HOST_BUILD, ZV_WIN_BUILD: other build directories (ctest passes its own).
+host=${ZV_HOST_BUILD:-$root/build}
+win=${ZV_WIN_BUILD:-$root/build-win}
 cmake -S . -B "$host" -G Ninja >/dev/null
 cmake --build "$host" -j "$jobs" --target zorvanta adatok
 cmake -S . -B "$win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
@@ -45,18 +46,29 @@ echo "zorvanta.exe needs: $dlls"
 
 # ---- Wine and a display ------------------------------------------------------
 work=$(mktemp -d /tmp/zv-windows-test.XXXXXX)
-xvfb_pid=""
+xvfb_pids=()
 cleanup() {
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
     WINEPREFIX=$win/wineprefix wineserver -k 2>/dev/null || true
+    local p
+    for p in "${xvfb_pids[@]}"; do kill "$p" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+# display NAME SIZE: a new Xvfb screen; its DISPLAY value in $work/NAME.
+display() {
+    Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp 3>"$work/$1.fd" 2>/dev/null &
+    xvfb_pids+=($!)
+    for _ in $(seq 300); do [[ -s "$work/$1.fd" ]] && break; sleep 0.1; done
+    [[ -s "$work/$1.fd" ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
+    echo ":$(cat "$work/$1.fd")" >"$work/$1"
+}
+# A window of 1024 x 768 with its frame needs a larger desktop, or the system
+# shrinks it to fit (as Windows does on a 1024 x 768 screen); full screen wants
+# a display whose mode is 1024 x 768.
+display desktop 1280x1024
+display fullscreen 1024x768
+export DISPLAY=$(cat "$work/desktop")
 export WINEPREFIX=$win/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Nobody is there to press OK: the messages go to standard error only.
 export ZORVANTA_NO_DIALOGS=1
@@ -123,6 +135,12 @@ both() {  # both NAME DATA ARGS...: DATA is "data" (a fresh copy) or "empty"
             rm -f "$d"/kod.dat*
         fi
         run "$k" "$d" "$work/$k/$name" "${@//@DIR@/$work/$k/$name}"
+        # Traces and scripts are text files: Windows ends their lines with CR LF.
+        local t
+        for t in "$work/$k/$name".{trace,zvs}; do
+            [[ -f "$t" ]] || continue
+            tr -d '\r' <"$t" >"$t.tmp" && mv "$t.tmp" "$t"
+        done
         [[ -f "$d/kod.dat" ]] && cp "$d/kod.dat" "$work/$k/$name.kod" || echo none >"$work/$k/$name.kod"
     done
 }
@@ -173,10 +191,32 @@ if grep -q -- '--play' "$work/win/help.out" && compgen -G "tests/e2e/*.zvs" >/de
         same "e2e_$n" "e2e_$n.status" "e2e_$n.err" "e2e_$n.trace" "e2e_$n.kod"
     done
 else
-    echo "skip: scripted plays (no --play in this build)"
+    fail "no --play in the Windows build"
+fi
+
+# A replay recorded again: the same script from both recorders.
+both record data --window --play "$root/tests/e2e/felvetel.zvs" --record "@DIR@.zvs"
+same record record.status record.err record.zvs record.kod
+
+# The same frame of a replay, written by libpng and by our own writer.
+both shot data --window --play "$root/tests/e2e/palya1_indul.zvs" --shot "15:@DIR@.png"
+same shot shot.status shot.err
+for k in linux win; do
+    python3 scripts/png_kepek.py "$work/$k/shot.png" >"$work/$k/shot.pixels" 2>&1 || true
+done
+if [[ -s "$work/win/shot.pixels" ]] && grep -q '^1024x768 ' "$work/win/shot.pixels" &&
+   cmp -s "$work/linux/shot.pixels" "$work/win/shot.pixels"; then
+    pass "--shot: the Windows picture has the Linux one's pixels"
+else
+    fail "--shot: $(cat "$work/linux/shot.pixels") / $(cat "$work/win/shot.pixels")"
 fi
 
 # ---- full screen: the refresh search, and the display given back -------------
+# Wine's processes keep the display they started on.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+export DISPLAY=$(cat "$work/fullscreen")
+wineserver -p 60 2>/dev/null || true
 mkdir -p "$work/fs"
 cp -r "$host/data/." "$work/fs/"
 rc=0

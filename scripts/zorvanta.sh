@@ -9,7 +9,8 @@ DEPS=(cmake g++ clang libclang-rt-14-dev ninja-build pkg-config
       libsdl2-dev libgl-dev libgl1-mesa-dri libglx-mesa0
       libfreetype-dev fonts-dejavu-core libpng-dev
       googletest libgtest-dev libbenchmark-dev
-      desktop-file-utils appstream lintian dpkg-dev)
+      desktop-file-utils appstream lintian dpkg-dev
+      g++-mingw-w64-x86-64 wine wine64 xvfb xauth python3)
 
 install_missing() {
     local missing=()
@@ -53,12 +54,13 @@ test)
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     build build-san -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZV_SANITIZE=ON
     status=0
+    # The package first, so that the run ends with CTest's summary.
+    echo "== the Debian package and lintian"
+    package || status=1
     echo "== tests, normal build"
     ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600 || status=1
     echo "== tests, AddressSanitizer + UndefinedBehaviorSanitizer build"
     ctest --test-dir build-san -j "$jobs" --output-on-failure --timeout 600 || status=1
-    echo "== the Debian package and lintian"
-    package || status=1
     exit $status
     ;;
 deb)

@@ -4,9 +4,8 @@
 
 #include <SDL2/SDL_keycode.h>
 
+#include "shell/uzenet.h"
+
 // Called by the SDL message source for every key event. The virtual-key code
 // of the key, or 0 for a key the game has no code for (the event is dropped).
 int VirtualisKod(SDL_Keycode k);
-
-// Virtual-key codes the shell itself tests.
-enum : int { VK_MENU = 18, VK_F4 = 115, VK_F10 = 121 };

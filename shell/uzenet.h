@@ -5,6 +5,17 @@
 
 #include <cstdint>
 
+#ifdef _WIN32
+// The Win32 shell takes the codes and the packing macros from the system.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <windowsx.h>
+#else
 enum : unsigned {
     WM_CREATE = 0x0001,
     WM_DESTROY = 0x0002,
@@ -27,12 +38,17 @@ enum : unsigned {
 constexpr std::uintptr_t MK_LBUTTON = 0x0001;
 constexpr std::uintptr_t MK_RBUTTON = 0x0002;
 
+// Virtual-key codes the shell itself tests.
+enum : int { VK_MENU = 18, VK_F4 = 115, VK_F10 = 121 };
+#endif
+
 struct uzenet {
     unsigned message;
     std::uintptr_t wParam;
     std::intptr_t lParam;
 };
 
+#ifndef _WIN32
 // Two 16-bit halves in one parameter, as WM_SIZE and the pointer messages carry them.
 inline std::intptr_t MAKELPARAM(int lo, int hi) {
     return static_cast<std::intptr_t>((static_cast<std::uint32_t>(hi & 0xFFFF) << 16) |
@@ -43,3 +59,4 @@ inline int HIWORD(std::intptr_t l) { return static_cast<int>((l >> 16) & 0xFFFF)
 // Pointer coordinates are signed.
 inline int GET_X_LPARAM(std::intptr_t l) { return static_cast<std::int16_t>(LOWORD(l)); }
 inline int GET_Y_LPARAM(std::intptr_t l) { return static_cast<std::int16_t>(HIWORD(l)); }
+#endif

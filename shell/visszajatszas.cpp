@@ -1,7 +1,5 @@
 #include "shell/visszajatszas.h"
 
-#include <SDL2/SDL.h>
-
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -13,30 +11,21 @@
 
 #include "files.h"
 #include "game/alkalmazas.h"
-#include "shell/billentyuk.h"
 #include "shell/felvetel.h"
 #include "shell/kepernyokep.h"
 #include "shell/nyomkovetes.h"
-#include "shell/uzenet_sor.h"
 
 namespace {
 
 using ora_t = std::chrono::steady_clock;
 
-// The scripted source. SDL's own events are still drained, so that a visible
-// window stays responsive; a request to close it ends the replay as a closed
-// window would.
+// The scripted source. The shell still takes the system's own input first,
+// so that a visible window stays responsive.
 class skript_uzenet_forras : public uzenet_forras {
 public:
     explicit skript_uzenet_forras(std::vector<skript_parancs> p) : skript(std::move(p)) {}
     bool Kovetkezo(uzenet& u) override {
-        if (SDL_WasInit(SDL_INIT_VIDEO)) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e))
-                if (e.type == SDL_QUIT ||
-                    (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
-                    PostMessage(WM_CLOSE, 0, 0);
-        }
+        VjRendszerBemenet();
         skript_uzenet s;
         if (!skript.UzenetKivesz(s)) return false;
         u = UzenetSkriptbol(s);

@@ -35,6 +35,11 @@ const char* VisszajatszasSugo();
 bool VisszajatszasIndit(const visszajatszas_beallitas& v, std::string& hiba);
 // The scripted message source, or empty when messages come from SDL.
 uzenet_forras* VisszajatszasForras();
+// Supplied by each shell; called by the scripted source before it hands out a
+// message: takes the input the system has waiting and drops it (the script is
+// the input), except that a request to close the window ends the replay as a
+// closed window would.
+void VjRendszerBemenet();
 // Called by WinMain after the loop: closes the files and prints the timedemo
 // line. Returns the status to end with: 0, or 1 when an output failed.
 int VisszajatszasVege();

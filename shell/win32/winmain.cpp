@@ -13,7 +13,9 @@
 #include "render/megjelenites.h"
 #include "shell/ora.h"
 #include "shell/parancssor.h"
+#include "shell/visszajatszas.h"
 #include "shell/win32/system.h"
+#include "shell/win32/visszajatszas_win32.h"
 
 static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "the pixel format record is 40 bytes");
 
@@ -125,13 +127,26 @@ LRESULT CALLBACK WinProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     case WM_KEYUP:
         keys[wParam & 0xFF] = false;
         break;
+    case WM_CLOSE:
+        // The close box and Alt+F4 reach the window procedure without the
+        // loop; a recording still ends with the close.
+        if (!VisszajatszasForras()) VjUzenet({WM_CLOSE, 0, 0});
+        break;
     case WM_MOUSEMOVE: {
+        if (VisszajatszasForras()) {
+            // A replayed move carries its position; the pointer is not the input.
+            pt.x = GET_X_LPARAM(lParam);
+            pt.y = GET_Y_LPARAM(lParam);
+            if (alk) alk->KurzorMozgat(static_cast<float>(pt.x), static_cast<float>(pt.y));
+            break;
+        }
         GetCursorPos(&pt);
         const POINT k = Kozeppont(hWnd);
         // The game reads the offset from (512, 384) as the movement.
-        if (alk)
-            alk->KurzorMozgat(static_cast<float>(pt.x - k.x + 512),
-                              static_cast<float>(pt.y - k.y + 384));
+        const int x = pt.x - k.x + 512, y = pt.y - k.y + 384;
+        if (alk) alk->KurzorMozgat(static_cast<float>(x), static_cast<float>(y));
+        // Recorded as the game saw it, in the form a replay hands back.
+        VjUzenet({WM_MOUSEMOVE, 0, MAKELPARAM(x, y)});
         SetCursorPos(k.x, k.y);
         break;
     }
@@ -243,30 +258,57 @@ void RenderFrame() {
 
 namespace {
 
+// The pass's message: the system's next one, or in a replay the quit message
+// when one was posted, else the script's next one.
+bool Kovetkezo(uzenet_forras* skript, MSG& msg) {
+    if (!skript) return PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
+    if (VjKilepesUzenet(msg)) return true;
+    uzenet u;
+    if (!skript->Kovetkezo(u)) return false;
+    msg = MSG{};
+    msg.hwnd = hwnd;
+    msg.message = u.message;
+    msg.wParam = u.wParam;
+    msg.lParam = u.lParam;
+    return true;
+}
+
 // From the first clock reading to the quit message: one message at most per
 // pass, the frame time, one frame, the swap. kepkockak > 0 closes the window
 // after that many passes.
 int UzenetHurok(long kepkockak) {
     quit = false;
+    uzenet_forras* skript = VisszajatszasForras();
     const double time_factor = 1.0 / static_cast<double>(OraFrekvencia());
     std::uint64_t last_time = OraSzamlalo();
     long menet = 0;
     int kod = 0;
     while (!quit) {
+        if (!VjPassKezd()) break;  // the replayed script is over
         MSG msg;
-        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (Kovetkezo(skript, msg)) {
+            VjUzenet({msg.message, msg.wParam, msg.lParam});
             if (msg.message == WM_QUIT) {
                 quit = true;
                 kod = static_cast<int>(msg.wParam);
             }
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            if (skript) {
+                // Scripted messages go to the window procedure as they are, even
+                // after the window is gone, as on Linux.
+                WinProc(hwnd, msg.message, msg.wParam, msg.lParam);
+            } else {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
         }
         const std::uint64_t cur_time = OraSzamlalo();
         idotartam = static_cast<double>(static_cast<std::int64_t>(cur_time - last_time)) * time_factor;
         last_time = cur_time;
+        VjIdotartam();
         RenderFrame();
+        VjCsereElott();
         SwapBuffers(hdc);
+        VjCsereUtan();
         // Ends the way a closed window does: the quit message follows.
         if (kepkockak > 0 && ++menet == kepkockak && hwnd) SendMessageA(hwnd, WM_CLOSE, 0, 0);
     }
@@ -284,7 +326,13 @@ int WINAPI WinMain(HINSTANCE hinstance, HINSTANCE, LPSTR, int) {
     }
     if (b.sugo) {
         std::fputs(ParancssorSugo(), stdout);
+        std::fputs(VisszajatszasSugo(), stdout);
         return 0;
+    }
+    // Before the data directory: the script and output paths are the caller's.
+    if (!VisszajatszasIndit(b.vj, hiba)) {
+        std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
+        return 2;
     }
     if (b.adat && _chdir(b.adat) != 0) {
         std::fprintf(stderr, "zorvanta: cannot use the data directory '%s': %s\n", b.adat,
@@ -304,11 +352,12 @@ int WINAPI WinMain(HINSTANCE hinstance, HINSTANCE, LPSTR, int) {
     CreateWnd(hinstance, screenw, screenh, 32, b.ablakban ? 0 : 1);
     ShowCursor(FALSE);
     const int kod = UzenetHurok(b.kepkockak);
+    const int vj_kod = VisszajatszasVege();
 
     delete alk;
     alk = nullptr;
     TexturaFelszabadit();
     SysVegsoLeallit();
     SysHivasokAlap();
-    return kod;
+    return kod ? kod : vj_kod;
 }
