@@ -1,10 +1,7 @@
 #include "shell/adat_helye.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -46,6 +43,7 @@ adat_talalat AdatKeres(const adat_kereses& k, bool (*van)(const std::string& map
     }
     if (k.program_mappa.empty()) return t;
     if (probal(adat_forras::program_mellett, k.program_mappa + "/data")) return t;
+    if (k.telepitett.empty()) return t;  // a platform with no installed copy
     probal(adat_forras::telepitett, k.program_mappa + "/" + k.telepitett);
     return t;
 }
@@ -72,36 +70,4 @@ std::string HaladasHelye(adat_forras forras, bool irhato, const std::string& xdg
     else return "kod.dat";
     while (alap.size() > 1 && alap.back() == '/') alap.pop_back();
     return alap + "/zorvanta/kod.dat";
-}
-
-bool MappaIrhato(const std::string& mappa) {
-    std::string minta = mappa + "/.zorvanta_iras_XXXXXX";
-    std::vector<char> b(minta.begin(), minta.end());
-    b.push_back('\0');
-    const int fd = mkstemp(b.data());
-    if (fd < 0) return false;
-    close(fd);
-    unlink(b.data());
-    return true;
-}
-
-std::string ProgramMappa() {
-    std::vector<char> b(4096);
-    const ssize_t n = readlink("/proc/self/exe", b.data(), b.size() - 1);
-    if (n <= 0 || static_cast<std::size_t>(n) >= b.size() - 1) return "";
-    std::string ut(b.data(), static_cast<std::size_t>(n));
-    const std::size_t per = ut.rfind('/');
-    if (per == std::string::npos) return "";
-    return per == 0 ? "/" : ut.substr(0, per);
-}
-
-std::string Otthon() {
-    const char* h = std::getenv("HOME");
-    if (h && *h) return h;
-    struct passwd pw;
-    struct passwd* talalt = nullptr;
-    std::vector<char> b(16384);
-    if (getpwuid_r(getuid(), &pw, b.data(), b.size(), &talalt) == 0 && talalt && pw.pw_dir)
-        return pw.pw_dir;
-    return "";
 }

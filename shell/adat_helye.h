@@ -14,7 +14,8 @@ struct adat_kereses {
     std::string parancssor;     // --data DIR, empty when not given
     std::string kornyezet;      // $ZORVANTA_DATA, empty when unset
     std::string program_mappa;  // the executable's folder, empty when unknown
-    std::string telepitett;     // the installed data folder relative to the executable's
+    std::string telepitett;     // the installed data folder relative to the executable's,
+                                // empty where there is no installed copy (Windows)
 };
 
 struct adat_talalat {
@@ -46,12 +47,16 @@ std::string AdatHiba(const adat_talalat& t);
 std::string HaladasHelye(adat_forras forras, bool irhato, const std::string& xdg_data_home,
                          const std::string& home);
 
+// The rest is the platform's own: ProgramMappa on both, the others on POSIX
+// only (Windows keeps its progress beside its data).
+
 // Whether a file can be created in the folder, by creating (and removing) one:
 // permission bits say nothing to root, a read-only mount or an immutable folder
 // stops root as well.
 bool MappaIrhato(const std::string& mappa);
 
-// The running executable's folder (from /proc/self/exe), empty when unknown.
+// The running executable's folder (/proc/self/exe, or the module's file name on
+// Windows), empty when unknown.
 std::string ProgramMappa();
 
 // The user's home: $HOME, else the password database's entry.

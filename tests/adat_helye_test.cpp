@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/haladas.h"
 #include "shell/adat_helye.h"
@@ -53,6 +54,15 @@ TEST(AdatHelye, AzElsoTalalatNyerEsANevezettMappaNemEngedTovabb) {
         EXPECT_EQ(t.mappa, e.mappa) << e.nev;
         EXPECT_EQ(t.nezett.size(), e.nezett) << e.nev;
     }
+}
+
+TEST(AdatHelye, TelepitettMappaNelkulCsakAProgramMellettiJon) {
+    Letezo() = {"/p/../share/games/zorvanta", "/p/"};
+    adat_kereses k;
+    k.program_mappa = "/p";
+    const adat_talalat t = AdatKeres(k, Van);
+    EXPECT_EQ(t.forras, adat_forras::nincs);
+    EXPECT_EQ(t.nezett, std::vector<std::string>{"/p/data"});
 }
 
 TEST(AdatHelye, AHibaMegnevezMindenNezettHelyet) {

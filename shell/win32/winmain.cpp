@@ -11,6 +11,7 @@
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "render/megjelenites.h"
+#include "shell/adat_helye.h"
 #include "shell/ora.h"
 #include "shell/parancssor.h"
 #include "shell/visszajatszas.h"
@@ -89,22 +90,12 @@ POINT Kozeppont(HWND hWnd) {
     return k;
 }
 
-// A program started from Explorer runs in its own folder, where the zip puts
-// the data beside it: without --data, and with no menu file in the working
-// directory, the folder "data" next to the program is the data directory.
-void AdatKonyvtarKeres() {
-    if (GetFileAttributesA("menu.txt") != INVALID_FILE_ATTRIBUTES) return;
-    char ut[MAX_PATH];
-    const DWORD n = GetModuleFileNameA(nullptr, ut, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return;
-    std::string konyvtar(ut, n);
-    const std::size_t per = konyvtar.find_last_of("\\/");
-    if (per == std::string::npos) return;
-    konyvtar.resize(per + 1);
-    konyvtar += "data";
-    if (GetFileAttributesA((konyvtar + "\\menu.txt").c_str()) != INVALID_FILE_ATTRIBUTES)
-        _chdir(konyvtar.c_str());
-}
+// Set while the window is being closed: destroying the focused window takes
+// its focus, which is no player's doing (the Linux shell sees no such loss).
+bool bezarul = false;
+// Set while the loop hands a scripted message to the window procedure: in a
+// replay the script is the input, the system's own focus changes are not.
+bool skriptbol = false;
 
 }  // namespace
 
@@ -114,7 +105,14 @@ LRESULT CALLBACK WinProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
         Letrehozas(hWnd);
         break;
     case WM_DESTROY:
+        bezarul = true;
         SysShutdown();
+        break;
+    case WM_KILLFOCUS:
+        if (bezarul || (VisszajatszasForras() && !skriptbol)) break;
+        // Sent to the window procedure, past the loop: recorded here.
+        if (!VisszajatszasForras()) VjUzenet({WM_KILLFOCUS, 0, 0});
+        if (alk) alk->FokuszElveszett();
         break;
     case WM_SIZE:
         Resize(LOWORD(lParam), HIWORD(lParam));
@@ -131,6 +129,7 @@ LRESULT CALLBACK WinProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
         // The close box and Alt+F4 reach the window procedure without the
         // loop; a recording still ends with the close.
         if (!VisszajatszasForras()) VjUzenet({WM_CLOSE, 0, 0});
+        bezarul = true;
         break;
     case WM_MOUSEMOVE: {
         if (VisszajatszasForras()) {
@@ -295,7 +294,9 @@ int UzenetHurok(long kepkockak) {
             if (skript) {
                 // Scripted messages go to the window procedure as they are, even
                 // after the window is gone, as on Linux.
+                skriptbol = true;
                 WinProc(hwnd, msg.message, msg.wParam, msg.lParam);
+                skriptbol = false;
             } else {
                 TranslateMessage(&msg);
                 DispatchMessageA(&msg);
@@ -329,17 +330,33 @@ int WINAPI WinMain(HINSTANCE hinstance, HINSTANCE, LPSTR, int) {
         std::fputs(VisszajatszasSugo(), stdout);
         return 0;
     }
+    // The scaled full screen is the SDL shell's; refused rather than quietly
+    // played at another mode.
+    if (b.meretezett) {
+        std::fputs("zorvanta: --scaled is not available in the Windows build\n", stderr);
+        return 2;
+    }
     // Before the data directory: the script and output paths are the caller's.
     if (!VisszajatszasIndit(b.vj, hiba)) {
         std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
         return 2;
     }
-    if (b.adat && _chdir(b.adat) != 0) {
-        std::fprintf(stderr, "zorvanta: cannot use the data directory '%s': %s\n", b.adat,
-                     std::strerror(errno));
+    // The Linux lookup without its installed copy; the zip puts the data
+    // beside the program. The progress file stays "kod.dat" in that folder.
+    adat_kereses k;
+    if (b.adat) k.parancssor = b.adat;
+    if (const char* e = std::getenv("ZORVANTA_DATA")) k.kornyezet = e;
+    k.program_mappa = ProgramMappa();
+    const adat_talalat adat = AdatKeres(k, AdatMappaE);
+    if (adat.forras == adat_forras::nincs) {
+        std::fprintf(stderr, "zorvanta: %s\n", AdatHiba(adat).c_str());
         return 2;
     }
-    if (!b.adat) AdatKonyvtarKeres();
+    if (_chdir(adat.mappa.c_str()) != 0) {
+        std::fprintf(stderr, "zorvanta: cannot use the data directory '%s': %s\n",
+                     adat.mappa.c_str(), std::strerror(errno));
+        return 2;
+    }
     fuggoleges_szinkron = b.vsync;
     SysHivasokBeallit({nullptr, SysDoboz, SysVegsoLeallit});
 

@@ -24,7 +24,7 @@ extern int indexPixelFormat;  // the pixel format chosen for hdc
 extern bool quit;             // set by the loop when it takes the quit message
 extern POINT pt;              // the last pointer position read
 
-// The window procedure: creation, destruction and size, keys, pointer and
+// The window procedure: creation, destruction and size, a lost focus, keys, pointer and
 // buttons. Every message goes on to DefWindowProcA, whose result it returns.
 LRESULT CALLBACK WinProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 
