@@ -130,25 +130,6 @@ void SysVegsoLeallit() {
     SDL_Quit();
 }
 
-#ifdef ZV_SANITIZE
-namespace {
-bool azonnali_kilepes = false;
-}  // namespace
-
-// LeakSanitizer asks this before its end-of-process check. After an immediate
-// exit its tracer crashed in the end-to-end run of the quit entry (a fatal
-// error, status 1), and there is nothing to find there: everything is still
-// reachable from `alk`. Ordinary ends keep the check.
-extern "C" int __lsan_is_turned_off() { return azonnali_kilepes ? 1 : 0; }
-#endif
-
-void SysAzonnaliLeallit() {
-#ifdef ZV_SANITIZE
-    azonnali_kilepes = true;
-#endif
-    SysVegsoLeallit();
-}
-
 void SysMeghajtoMegtart() {
 #ifdef ZV_SANITIZE
     for (const char* konyvtar : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",

@@ -56,9 +56,6 @@ void SysDoboz(const char* szoveg, const char* cim);
 // map, unwritable progress file): restores the display, releases the context,
 // closes the window and SDL. WinMain ends with it as well.
 void SysVegsoLeallit();
-// The same, for the game's immediate exits (SysKilep): the application is still
-// alive, reachable and never freed on these paths.
-void SysAzonnaliLeallit();
 
 // Called by WinMain before SDL starts, in sanitizer builds only: keeps the GL
 // driver libraries loaded to the end, so the leak checker can name (and the

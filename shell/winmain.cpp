@@ -322,7 +322,7 @@ int WinMain(int argc, char** argv) {
     meretezve = false;
 
     SysMeghajtoMegtart();
-    SysHivasokBeallit({nullptr, SysDoboz, SysAzonnaliLeallit});
+    SysHivasokBeallit({nullptr, SysDoboz, SysVegsoLeallit});
     SysHaladasFajlBeallit(haladas.c_str());
     UzenetSorTorol();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
