@@ -130,6 +130,24 @@ void SysVegsoLeallit() {
     SDL_Quit();
 }
 
+#ifdef ZV_SANITIZE
+// What Mesa and SDL keep for the life of the process is theirs, not a leak of
+// the game's; built in, so every sanitized process (the game, the tests and
+// the games they start) carries the same list without any environment.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libSDL2\n"
+           "leak:swrast_dri.so\n"
+           "leak:libgallium\n"
+           "leak:libLLVM\n"
+           "leak:libGLX_mesa\n"
+           "leak:libglapi\n"
+           "leak:libdbus\n"
+           "leak:libX11\n"
+           "leak:libfontconfig\n";
+}
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 void SysMeghajtoMegtart() {
 #ifdef ZV_SANITIZE
     for (const char* konyvtar : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",

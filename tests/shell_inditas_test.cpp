@@ -67,8 +67,6 @@ futas Futtat(const std::vector<std::string>& argumentumok, const std::vector<std
 // The child reports leaks of its own only: what Mesa and SDL keep is suppressed.
 const std::vector<std::string> alap_env = {
     "SDL_VIDEODRIVER=offscreen",
-    "LSAN_OPTIONS=suppressions=" ZV_FORRAS_DIR
-    "/tests/lsan.supp:print_suppressions=0",
     "ASAN_OPTIONS=detect_leaks=1",
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"};
 
