@@ -1,14 +1,9 @@
 #include "shell/ora.h"
 
-#include <SDL2/SDL_timer.h>
-
 namespace {
 
-std::uint64_t SdlSzamlalo() { return SDL_GetPerformanceCounter(); }
-std::uint64_t SdlFrekvencia() { return SDL_GetPerformanceFrequency(); }
-
-ora_fv szamlalo_fv = SdlSzamlalo;
-ora_fv frekvencia_fv = SdlFrekvencia;
+ora_fv szamlalo_fv = OraRendszerSzamlalo;
+ora_fv frekvencia_fv = OraRendszerFrekvencia;
 
 }  // namespace
 
@@ -21,6 +16,6 @@ void OraBeallit(ora_fv szamlalo, ora_fv frekvencia) {
 }
 
 void OraAlap() {
-    szamlalo_fv = SdlSzamlalo;
-    frekvencia_fv = SdlFrekvencia;
+    szamlalo_fv = OraRendszerSzamlalo;
+    frekvencia_fv = OraRendszerFrekvencia;
 }
