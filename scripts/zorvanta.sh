@@ -12,18 +12,7 @@ DEPS=(cmake g++ clang libclang-rt-14-dev ninja-build pkg-config
       desktop-file-utils appstream lintian dpkg-dev
       g++-mingw-w64-x86-64 wine wine64 xvfb xauth python3)
 
-install_missing() {
-    local missing=()
-    for p in "${DEPS[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-    done
-    if ((${#missing[@]})); then
-        echo "installing: ${missing[*]}"
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update -qq
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-    fi
-}
+source scripts/csomagok.sh
 
 jobs=$(nproc)
 
