@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "shell/gl_nezet.h"
+
 eger_lekepezes eger_terkep;
 
 terulet KepTerulet(int w, int h) {
@@ -28,12 +30,7 @@ terulet KepTerulet(int w, int h) {
 void MeretezettNezet(int w, int h) {
     const terulet t = KepTerulet(w, h);
     // GL counts the viewport's rows from the bottom.
-    glViewport(t.x, h - t.y - t.h, t.w, t.h);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 1024, 768, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    PixelVetites(t.x, h - t.y - t.h, t.w, t.h, 1024, 768);
 }
 
 void JatekPont(const terulet& t, double x, double y, double& jx, double& jy) {

@@ -12,6 +12,7 @@
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "shell/adat_helye.h"
+#include "shell/gl_nezet.h"
 #include "shell/meretezes.h"
 #include "render/megjelenites.h"
 #include "shell/billentyuk.h"
@@ -221,22 +222,7 @@ void Resize(int width, int height) {
         return;
     }
     eger_terkep.Ki();
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, width, height, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
-void InitOpenGL() {
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glShadeModel(GL_SMOOTH);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    TexturaBetolt();
-    alk = new alkalmazas;
+    PixelVetites(0, 0, width, height, width, height);
 }
 
 void RenderFrame() {

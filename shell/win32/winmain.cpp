@@ -12,6 +12,7 @@
 #include "game/alkalmazas.h"
 #include "render/megjelenites.h"
 #include "shell/adat_helye.h"
+#include "shell/gl_nezet.h"
 #include "shell/ora.h"
 #include "shell/parancssor.h"
 #include "shell/visszajatszas.h"
@@ -233,22 +234,7 @@ HWND CreateWnd(HINSTANCE& hinst, int width, int height, int /*depth*/, int type)
 
 void Resize(int width, int height) {
     if (height <= 0) height = 1;
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, width, height, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
-void InitOpenGL() {
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glShadeModel(GL_SMOOTH);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    TexturaBetolt();
-    alk = new alkalmazas;
+    PixelVetites(0, 0, width, height, width, height);
 }
 
 void RenderFrame() {
