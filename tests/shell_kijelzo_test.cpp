@@ -122,6 +122,26 @@ TEST_F(KijelzoTest, Elfogadva60HzenEsMindenLeallasVisszaallit) {
     EXPECT_EQ(Kilepesek(), (std::vector<int>{0, 0}));
 }
 
+// The swap interval asked of a real context: one that waits for the display's
+// refresh (-1 or 1, as the driver allows) by default, none uncapped.
+TEST(SzinkronTest, AFrissitesreVarVagySosem) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* w = SDL_CreateWindow("s", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    ASSERT_NE(w, nullptr) << SDL_GetError();
+    SDL_GLContext c = SDL_GL_CreateContext(w);
+    ASSERT_NE(c, nullptr) << SDL_GetError();
+    const int ki = SzinkronBeallit(false);
+    const int be = SzinkronBeallit(true);
+    const int ujra_ki = SzinkronBeallit(false);
+    SDL_GL_DeleteContext(c);
+    SDL_DestroyWindow(w);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    EXPECT_EQ(ki, 0);
+    EXPECT_TRUE(be == -1 || be == 1) << be;
+    EXPECT_EQ(ujra_ki, 0);
+}
+
 // The game's fatal exits (menu quit, missing map, unwritable progress file)
 // go through SysKilep: the display and the context must not be left behind.
 std::vector<kepernyo_mod> Mod60() { return {{1024, 768, 32, 60}}; }
