@@ -123,7 +123,8 @@ TEST_F(KijelzoTest, Elfogadva60HzenEsMindenLeallasVisszaallit) {
 }
 
 // The swap interval asked of a real context: one that waits for the display's
-// refresh (-1 or 1, as the driver allows) by default, none uncapped.
+// refresh (-1 or 1, as the driver allows) by default, none uncapped. A driver
+// with no swap control at all (GLX on Xvfb) gets none either way.
 TEST(SzinkronTest, AFrissitesreVarVagySosem) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
@@ -131,6 +132,7 @@ TEST(SzinkronTest, AFrissitesreVarVagySosem) {
     ASSERT_NE(w, nullptr) << SDL_GetError();
     SDL_GLContext c = SDL_GL_CreateContext(w);
     ASSERT_NE(c, nullptr) << SDL_GetError();
+    const bool tudja = SDL_GL_SetSwapInterval(1) == 0;
     const int ki = SzinkronBeallit(false);
     const int be = SzinkronBeallit(true);
     const int ujra_ki = SzinkronBeallit(false);
@@ -138,7 +140,11 @@ TEST(SzinkronTest, AFrissitesreVarVagySosem) {
     SDL_DestroyWindow(w);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     EXPECT_EQ(ki, 0);
-    EXPECT_TRUE(be == -1 || be == 1) << be;
+    if (tudja) {
+        EXPECT_TRUE(be == -1 || be == 1) << be;
+    } else {
+        EXPECT_EQ(be, 0);
+    }
     EXPECT_EQ(ujra_ki, 0);
 }
 
