@@ -11,6 +11,7 @@
 #include "shell/system.h"
 #include "shell/uzenet_sor.h"
 #include "shell/winmain.h"
+#include "tamogatas/gl_kornyezet.h"
 
 namespace {
 
@@ -126,19 +127,11 @@ TEST_F(KijelzoTest, Elfogadva60HzenEsMindenLeallasVisszaallit) {
 // refresh (-1 or 1, as the driver allows) by default, none uncapped. A driver
 // with no swap control at all (GLX on Xvfb) gets none either way.
 TEST(SzinkronTest, AFrissitesreVarVagySosem) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* w = SDL_CreateWindow("s", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    ASSERT_NE(w, nullptr) << SDL_GetError();
-    SDL_GLContext c = SDL_GL_CreateContext(w);
-    ASSERT_NE(c, nullptr) << SDL_GetError();
+    GL_KORNYEZET_KELL();
     const bool tudja = SDL_GL_SetSwapInterval(1) == 0;
     const int ki = SzinkronBeallit(false);
     const int be = SzinkronBeallit(true);
     const int ujra_ki = SzinkronBeallit(false);
-    SDL_GL_DeleteContext(c);
-    SDL_DestroyWindow(w);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     EXPECT_EQ(ki, 0);
     if (tudja) {
         EXPECT_TRUE(be == -1 || be == 1) << be;
