@@ -299,6 +299,15 @@ TEST(E2eKepkocka, KurzorEsLovesekMindenKepkockaidon) {
     }
 }
 
+// The first pass back on the game screen after the selector of the other
+// mode (masik, "1" or "2") came up, from pass tol on; -1 when never.
+namespace {
+int Folytatas(const std::vector<nyom_sor>& n, const char* masik, int tol = 0) {
+    const int valaszto = Elso(n, {{"screen", "selector"}, {"mode", masik}}, tol);
+    return valaszto < 0 ? -1 : Elso(n, {{"screen", "game"}}, valaszto);
+}
+}  // namespace
+
 // A round waiting while the menu chooses the other mode goes on, and ends, in
 // the mode it was started in. The walls of the lost round are those of
 // E2eKor.VesztesEsUjraR; the won rounds have the one meteor of its winning test.
@@ -313,9 +322,7 @@ TEST(E2eMod, ElvesztettEgyjatekosKorRUtanIsEgyjatekos) {
     const int vesztes = Elso(j.nyom, {{"window", "failure"}});
     ASSERT_GE(vesztes, 0);
     // The two-player selector came and went; the failure window is back.
-    const int valaszto = Elso(j.nyom, {{"screen", "selector"}, {"mode", "2"}}, vesztes);
-    ASSERT_GE(valaszto, 0);
-    const int vissza = Elso(j.nyom, {{"screen", "game"}}, valaszto);
+    const int vissza = Folytatas(j.nyom, "2", vesztes);
     ASSERT_GE(vissza, 0);
     EXPECT_EQ(j.nyom[vissza].at("window"), "failure");
     EXPECT_EQ(j.nyom[vissza].at("mode"), "1");
@@ -334,9 +341,7 @@ TEST(E2eMod, MegnyertEgyjatekosKorFeljegyzi) {
     Terkep(adat + "/palya/p1.tga", {{2, 12}});
     const jatszas j = Jatszik(adat, skriptek + "mod_gyozelem.zvs");
     ASSERT_EQ(j.e.status, 0) << Hiba(j);
-    const int valaszto = Elso(j.nyom, {{"screen", "selector"}, {"mode", "2"}});
-    ASSERT_GE(valaszto, 0);
-    const int vissza = Elso(j.nyom, {{"screen", "game"}}, valaszto);
+    const int vissza = Folytatas(j.nyom, "2");
     ASSERT_GE(vissza, 0);
     EXPECT_EQ(j.nyom[vissza].at("window"), "start");
     EXPECT_EQ(j.nyom[vissza].at("mode"), "1");
@@ -354,9 +359,7 @@ TEST(E2eMod, FolytatottKetjatekosKorNemJegyezFel) {
     Terkep(adat + "/multi_palya/p1.tga", {{2, 12}});
     const jatszas j = Jatszik(adat, skriptek + "mod_ket_jatekos.zvs");
     ASSERT_EQ(j.e.status, 0) << Hiba(j);
-    const int valaszto = Elso(j.nyom, {{"screen", "selector"}, {"mode", "1"}});
-    ASSERT_GE(valaszto, 0);
-    const int vissza = Elso(j.nyom, {{"screen", "game"}}, valaszto);
+    const int vissza = Folytatas(j.nyom, "1");
     ASSERT_GE(vissza, 0);
     EXPECT_EQ(j.nyom[vissza].at("window"), "start");
     EXPECT_EQ(j.nyom[vissza].at("mode"), "2");
