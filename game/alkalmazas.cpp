@@ -110,14 +110,20 @@ void alkalmazas::logok() {
 }
 
 void alkalmazas::FokuszElveszett() {
-    if (!start && !menu_be && !palya_valaszto_be) menu_be = true;
+    if (start || menu_be || palya_valaszto_be) return;
+    menu_be = true;
+    // Whoever comes back finds "Back to the game" in view, one click away;
+    // Escape keeps the level the player left the menu at.
+    m->FelsoSzint();
 }
 
 void alkalmazas::KurzorMozgat(float _x, float _y) {
     if (!kurzor) return;
+    // An offset is how far the hand moved, not a speed: the frame time has no
+    // part in it, or the same movement would carry further at a lower frame rate.
     if ((menu_be || palya_valaszto_be) && !start) {
-        kurzor->XBeallit(static_cast<float>(kurzor->X() + (_x - 512) * IdoSzorzo()));
-        kurzor->YBeallit(static_cast<float>(kurzor->Y() + (_y - 384) * IdoSzorzo()));
+        kurzor->XBeallit(static_cast<float>(static_cast<double>(kurzor->X()) + (_x - 512)));
+        kurzor->YBeallit(static_cast<float>(static_cast<double>(kurzor->Y()) + (_y - 384)));
     }
     if (kurzor->X() < 0) kurzor->XBeallit(0);
     if (kurzor->X() > 1024) kurzor->XBeallit(1024);

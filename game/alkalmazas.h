@@ -30,7 +30,8 @@ public:
     void Adatok();
     void KurzorMozgat(float _x, float _y);
     // The window lost the focus: a running round goes to the menu, as Escape
-    // takes it, so that nobody dies while away. Other screens stay.
+    // takes it, so that nobody dies while away, but at the menu's top level.
+    // Other screens stay.
     void FokuszElveszett();
     void AblakBeallit(bool _k_ablak, bool _v_ablak, bool _ny_ablak, bool _m_ablak);
 

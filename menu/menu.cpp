@@ -111,6 +111,10 @@ void menu::menu_iranyit() {
     BemenetMasol(true);
 }
 
+void menu::FelsoSzint() {
+    while (SzintEleje(menu_akt) != menu_start) menu_akt = Szulo(menu_akt);
+}
+
 void menu::menupont(int fuggveny_index) {
     switch (fuggveny_index) {
     case -2:
@@ -130,6 +134,11 @@ void menu::menupont(int fuggveny_index) {
         if (!alk_p->Jatekos1()) {
             alk_p->PalyaValaszto(true);
             alk_p->MultiplayerBe(false);
+        } else {
+            // The waiting round goes on, and ends, in the mode it was started
+            // in, whichever mode the menu has chosen since; only a two-player
+            // round has a second player.
+            alk_p->MultiplayerBe(alk_p->Jatekos2() != nullptr);
         }
         alk_p->MenuBe(false);
         break;

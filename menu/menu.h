@@ -30,6 +30,10 @@ public:
     void menu_iranyit();
     void menu_megjelenit();
     void menupont(int fuggveny_index);
+    // Called when a lost focus opens the menu: the current item becomes the
+    // top-level item it lies under, so that the top level, with its way back
+    // to the game, is on show.
+    void FelsoSzint();
 
     // Walks of the tree.
     static menu_str* SzintEleje(menu_str* m);

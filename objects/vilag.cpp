@@ -14,6 +14,9 @@ void RajzAllapot(GLenum forras, GLenum cel) {
     glBlendFunc(forras, cel);
 }
 
+// Reference frames from one shot of a burst to the next.
+constexpr double LOVES_KOZ = 21;
+
 void Teglalap(float tx, float ty, float szog, double bx, double by, double bw, double bh,
               int index) {
     glPushMatrix();
@@ -133,15 +136,17 @@ void repulo::UjLoves() {
         l_idozito->IdoNullaz();
         return;
     }
-    // A whole counter: frames shorter than the reference frame never add up.
-    loves_szamlalo = static_cast<int>(loves_szamlalo + IdoSzorzo());
-    if (loves_szamlalo <= 20) return;
+    // Reference frames, fractions kept: a flyer fires as often at any frame
+    // rate, and at frame factor 1 on every 21st frame. What a frame carries
+    // past a shot counts towards the next one.
+    loves_szamlalo += IdoSzorzo();
+    if (loves_szamlalo < LOVES_KOZ) return;
     const double szog = irany / 180.0 * pi;
     const float t[6] = {static_cast<float>(x - std::cos(szog) * 32),
                         static_cast<float>(y - std::sin(szog) * 32),
                         25, 25, 36, irany + 180};
     if (alk_p) alk_p->Terep_lista()->Beszur(new lovedek(t));
-    loves_szamlalo = 0;
+    loves_szamlalo -= LOVES_KOZ;
     --loves_db;
 }
 

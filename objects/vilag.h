@@ -51,7 +51,7 @@ public:
     float FSebesseg() const { return f_sebesseg; }
     int LovesDb() const { return loves_db; }
     int LovesSzunet() const { return loves_szunet; }
-    int LovesSzamlalo() const { return loves_szamlalo; }
+    double LovesSzamlalo() const { return loves_szamlalo; }
 
 protected:
     // One rand() for the sign, one for the size: +-0.1 or +-0.2.
@@ -60,7 +60,7 @@ protected:
     float f_sebesseg;
     idozito* r_idozito;
     alkalmazas* alk_p;
-    int loves_szamlalo;
+    double loves_szamlalo;  // reference frames towards the next shot of a burst
     int loves_db;
     int loves_szunet;
     idozito* l_idozito;

@@ -152,6 +152,17 @@ same window_30 window_30.status window_30.err window_30.kod
 [[ "$(cat "$work/win/window_30.status")" == 0 ]] || fail "a window of 30 frames must end with 0"
 both vsync_30 data --window --vsync --frames 30
 same vsync_30 vsync_30.status vsync_30.err vsync_30.kod
+both novsync_30 data --window --no-vsync --frames 30
+same novsync_30 novsync_30.status novsync_30.err novsync_30.kod
+# Full screen on a desktop without a 1024 x 768 mode (the Linux build has no
+# display at all): the message, then status 1 on both, not a game that ran.
+both display_refused data --frames 5
+same display_refused display_refused.status
+for k in linux win; do
+    [[ "$(cat "$work/$k/display_refused.status")" == 1 ]] &&
+        grep -q "^Display Error: Your system doesn't support this screen resolution" "$work/$k/display_refused.err" ||
+        fail "a refused display mode on $k: status $(cat "$work/$k/display_refused.status")"
+done
 
 # Started elsewhere without --data, the Windows game finds the data beside it.
 mkdir -p "$work/beside"

@@ -42,6 +42,9 @@ test)
     install_missing
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     build build-san -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZV_SANITIZE=ON
+    # Built, not tested again: -O3 finds warnings the other two builds never see,
+    # and its tests would only repeat the normal build's.
+    build build-rel -DCMAKE_BUILD_TYPE=Release
     status=0
     # The package first, so that the run ends with CTest's summary.
     echo "== the Debian package and lintian"

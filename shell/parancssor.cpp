@@ -37,8 +37,8 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
             b.ablakban = true;
         } else if (o == "--scaled") {
             b.meretezett = true;
-        } else if (o == "--vsync") {
-            b.vsync = true;
+        } else if (o == "--vsync" || o == "--no-vsync") {
+            b.vsync = o == "--vsync";
         } else if (o == "--help" || o == "-h") {
             b.sugo = true;
         } else if (o == "--data") {
@@ -70,12 +70,15 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
     return true;
 }
 
+bool FuggolegesSzinkron(const inditas& b) { return b.vsync && !b.vj.idomeres; }
+
 const char* ParancssorSugo() {
     return "usage: zorvanta [options]\n"
            "  --window     play in a 1024 x 768 window; the display mode is left alone\n"
            "  --scaled     full screen at the desktop's own resolution, the picture scaled\n"
            "               to fit with black bars; the display mode is left alone\n"
-           "  --vsync      wait for the display's vertical refresh at every frame\n"
+           "  --no-vsync   draw frames as fast as they come instead of once per refresh of\n"
+           "               the display (--vsync, the default, waits for the refresh)\n"
            "  --data DIR   read the game's data files from DIR (also: ZORVANTA_DATA)\n"
            "  --frames N   end, as a closed window does, after N frames\n"
            "  --help       this text\n";

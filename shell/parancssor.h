@@ -8,7 +8,7 @@
 struct inditas {
     bool ablakban = false;      // --window: a centred window, the display left alone
     bool meretezett = false;    // --scaled: full screen at the desktop's mode, picture scaled
-    bool vsync = false;         // --vsync: swap interval 1
+    bool vsync = true;          // wait for the display's refresh; --no-vsync: run uncapped
     const char* adat = nullptr; // --data DIR: the data folder (else found as adat_helye says)
     long kepkockak = 0;         // --frames N: close after N passes; 0 runs until closed
     bool sugo = false;          // --help
@@ -21,3 +21,7 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba);
 
 // The text --help prints.
 const char* ParancssorSugo();
+
+// Whether the swaps wait for the display's refresh: unless --no-vsync, and
+// never in a timedemo, which measures how fast the frames can go.
+bool FuggolegesSzinkron(const inditas& b);

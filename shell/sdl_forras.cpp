@@ -25,6 +25,22 @@ std::uintptr_t GombAllapot(std::uint32_t sdl_gombok) {
     return w;
 }
 
+// A message carries the position in 16 signed bits; a move this large has
+// taken the cursor across the whole screen already, so nothing is lost.
+int Csonkit(long long d) {
+    constexpr long long hatar = 30000;
+    return static_cast<int>(d < -hatar ? -hatar : d > hatar ? hatar : d);
+}
+
+void MozgasUzenet(long long dx, long long dy, std::uint32_t gombok, eger_lekepezes* eger,
+                  uzenet& u) {
+    int x = Csonkit(dx), y = Csonkit(dy);
+    if (eger) eger->Lekepez(x, y, x, y);
+    u.message = WM_MOUSEMOVE;
+    u.wParam = GombAllapot(gombok);
+    u.lParam = MAKELPARAM(512 + Csonkit(x), 384 + Csonkit(y));
+}
+
 }  // namespace
 
 bool SdlUzenet(const SDL_Event& e, uzenet& u, eger_lekepezes* eger) {
@@ -45,14 +61,9 @@ bool SdlUzenet(const SDL_Event& e, uzenet& u, eger_lekepezes* eger) {
         u.lParam = BillentyuParameter(e.key, alt);
         return true;
     }
-    case SDL_MOUSEMOTION: {
-        int dx = e.motion.xrel, dy = e.motion.yrel;
-        if (eger) eger->Lekepez(dx, dy, dx, dy);
-        u.message = WM_MOUSEMOVE;
-        u.wParam = GombAllapot(e.motion.state);
-        u.lParam = MAKELPARAM(512 + dx, 384 + dy);
+    case SDL_MOUSEMOTION:
+        MozgasUzenet(e.motion.xrel, e.motion.yrel, e.motion.state, eger, u);
         return true;
-    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         const bool le = e.type == SDL_MOUSEBUTTONDOWN;
@@ -90,7 +101,29 @@ bool SdlUzenet(const SDL_Event& e, uzenet& u, eger_lekepezes* eger) {
 
 bool sdl_forras::Kovetkezo(uzenet& u) {
     SDL_Event e;
-    while (SDL_PollEvent(&e))
-        if (SdlUzenet(e, u, &eger_terkep)) return true;
+    while (SDL_PollEvent(&e)) {
+        if (e.type != SDL_MOUSEMOTION) {
+            if (SdlUzenet(e, u, &eger_terkep)) return true;
+            continue;
+        }
+        // A fast mouse queues a motion per report: the motions waiting behind
+        // this one are one move of the hand, taken in this pass as their sum.
+        // A key or button stops the sum, so that it keeps its place between moves.
+        long long dx = e.motion.xrel, dy = e.motion.yrel;
+        std::uint32_t gombok = e.motion.state;
+        SDL_Event k;
+        while (SDL_PeepEvents(&k, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+            uzenet masik;
+            if (k.type != SDL_MOUSEMOTION && SdlUzenet(k, masik)) break;
+            // The event at the front: a motion, or one that has no message anyway.
+            SDL_PeepEvents(&k, 1, SDL_GETEVENT, k.type, k.type);
+            if (k.type != SDL_MOUSEMOTION) continue;
+            dx += k.motion.xrel;
+            dy += k.motion.yrel;
+            gombok = k.motion.state;
+        }
+        MozgasUzenet(dx, dy, gombok, &eger_terkep, u);
+        return true;
+    }
     return false;
 }

@@ -19,6 +19,8 @@ bool SdlUzenet(const SDL_Event& e, uzenet& u, eger_lekepezes* eger = nullptr);
 
 class sdl_forras : public uzenet_forras {
 public:
-    // Polls SDL's queue, skipping events that have no message.
+    // Polls SDL's queue, skipping events that have no message. The pointer
+    // motions waiting one behind another come as one WM_MOUSEMOVE of their
+    // sum, as Windows merges them; keys and buttons keep their place among them.
     bool Kovetkezo(uzenet& u) override;
 };

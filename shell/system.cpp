@@ -46,6 +46,7 @@ int valasztott = -1;
 void KijelzoHiba() {
     screenmode = 0;
     SysUzenet(kijelzo_szoveg, kijelzo_cim);
+    inditasi_hiba = true;
     std::fputs("zorvanta: try --scaled (full screen at the desktop's own resolution) or --window\n",
                stderr);
     SysShutdown();

@@ -28,6 +28,7 @@ SDL_GLContext hglrc = nullptr;
 int screenw = 1024;
 int screenh = 768;
 int screenmode = 0;
+bool inditasi_hiba = false;
 bool quit = false;
 pont pt = {0, 0};
 void (*menet_horog)() = nullptr;
@@ -72,16 +73,17 @@ void Letrehozas(SDL_Window* hWnd) {
     hglrc = SDL_GL_CreateContext(hWnd);
     if (!hglrc) {
         SysUzenet("Failed to Create the OpenGL Rendering Context", "OpenGL Rendering Context Error");
+        inditasi_hiba = true;
         SysShutdown();
         return;
     }
     if (SDL_GL_MakeCurrent(hWnd, hglrc) != 0) {
         SysUzenet("Failed to Make OpenGL Rendering Context Current",
                   "OpenGL Rendering Context Error");
+        inditasi_hiba = true;
         SysShutdown();
     }
-    // Some drivers wait for the refresh unless told otherwise.
-    SDL_GL_SetSwapInterval(fuggoleges_szinkron ? 1 : 0);
+    SzinkronBeallit(fuggoleges_szinkron);
     Resize(1024, 768);
     InitOpenGL();
     SDL_ShowWindow(hWnd);
@@ -94,6 +96,16 @@ void Letrehozas(SDL_Window* hWnd) {
 }
 
 }  // namespace
+
+int SzinkronBeallit(bool szinkron) {
+    // Adaptive: a frame that misses the refresh is shown at once instead of a
+    // whole refresh later. Drivers without it wait for every refresh.
+    if (!szinkron)
+        SDL_GL_SetSwapInterval(0);
+    else if (SDL_GL_SetSwapInterval(-1) != 0)
+        SDL_GL_SetSwapInterval(1);
+    return SDL_GL_GetSwapInterval();
+}
 
 std::intptr_t WinProc(SDL_Window* hWnd, unsigned uMsg, std::uintptr_t wParam,
                       std::intptr_t lParam) {
@@ -174,6 +186,7 @@ void SetGLFormat() {
     for (int i = 0; i < 5; ++i) jo = SDL_GL_SetAttribute(nev[i], ertek[i]) == 0 && jo;
     if (!jo) {
         SysUzenet("Failed to find pixel format", "Pixel Format Error");
+        inditasi_hiba = true;
         SysShutdown();
     }
 }
@@ -203,6 +216,7 @@ SDL_Window* CreateWnd(int width, int height, int /*depth*/, int type) {
         // SDL has no device context of its own: a window that cannot be made
         // is the drawing surface that cannot be had.
         SysUzenet("Failed to Get the Window Device Context", "Device Context Error");
+        inditasi_hiba = true;
         SysShutdown();
         return hwnd = nullptr;
     }
@@ -304,13 +318,14 @@ int WinMain(int argc, char** argv) {
     const std::string haladas =
         HaladasHelye(adat.forras, adat.forras != adat_forras::telepitett && MappaIrhato("."),
                      xdg ? xdg : "", Otthon());
-    fuggoleges_szinkron = b.vsync;
+    fuggoleges_szinkron = FuggolegesSzinkron(b);
     meretezve = false;
 
     SysMeghajtoMegtart();
     SysHivasokBeallit({nullptr, SysDoboz, SysVegsoLeallit});
     SysHaladasFajlBeallit(haladas.c_str());
     UzenetSorTorol();
+    inditasi_hiba = false;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         SysUzenet("Failed to register the window class", "Window Reg Error");
         SDL_Quit();
@@ -334,5 +349,7 @@ int WinMain(int argc, char** argv) {
     // the window, the display mode, SDL itself.
     SysVegsoLeallit();
     SysHivasokAlap();
+    // The message was shown; a caller still learns the game never ran.
+    if (inditasi_hiba) return 1;
     return kod ? kod : vj_kod;
 }

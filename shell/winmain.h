@@ -21,6 +21,7 @@ extern SDL_GLContext hglrc; // the OpenGL context; empty once SysShutdown has re
 extern int screenw;         // requested width (1024), then the client width of every WM_SIZE
 extern int screenh;         // requested height (768), then the client height likewise
 extern int screenmode;      // 1 while the display mode is ours to restore
+extern bool inditasi_hiba;  // a step of start-up failed: the run ends with status 1
 extern bool quit;           // set by the loop when it takes the quit message
 extern pont pt;             // the last pointer position read
 
@@ -30,8 +31,8 @@ extern void (*menet_horog)();
 
 // Called by main. Reads the options, starts SDL, creates the window and the
 // game, runs the loop; returns the process status (0 after a closed window,
-// 1 when SDL cannot start, 2 for a bad command line or when no data folder is
-// found). Alt+Enter switches between full screen and a window; a lost focus
+// 1 when SDL cannot start or a step of start-up failed after its message, 2
+// for a bad command line or when no data folder is found). Alt+Enter switches between full screen and a window; a lost focus
 // reaches the game as WM_KILLFOCUS.
 int WinMain(int argc, char** argv);
 
@@ -71,6 +72,11 @@ void Resize(int width, int height);
 // Called by the creation handler once the context exists: the fixed render
 // state, every texture, then the application object.
 void InitOpenGL();
+
+// Called by the creation handler once the context is current: with szinkron
+// every swap waits for the display's refresh (adaptively where the driver
+// can: -1, else 1), without it none does (0). Returns the interval in force.
+int SzinkronBeallit(bool szinkron);
 
 // Called by the loop once per pass: one frame of the game, when there is one.
 void RenderFrame();

@@ -198,9 +198,15 @@ TEST_F(Alkalmazas, AKurzorCsakMenubenEsValasztobanMozog) {
     a->Kurzor()->XBeallit(100);
     a->Kurzor()->YBeallit(100);
     a->MenuBe(true);
-    a->KurzorMozgat(522, 374);
-    EXPECT_FLOAT_EQ(a->Kurzor()->X(), 110);
-    EXPECT_FLOAT_EQ(a->Kurzor()->Y(), 90);
+    // The offset itself, at any frame time the pass before measured.
+    for (const double dt : {0.0117, 0.004, 0.0167, 0.1, 0.0}) {
+        idotartam = dt;
+        a->Kurzor()->XBeallit(100);
+        a->Kurzor()->YBeallit(100);
+        a->KurzorMozgat(522, 374);
+        EXPECT_FLOAT_EQ(a->Kurzor()->X(), 110) << dt;
+        EXPECT_FLOAT_EQ(a->Kurzor()->Y(), 90) << dt;
+    }
     a->MenuBe(false);
     a->PalyaValaszto(false);
     a->KurzorMozgat(600, 600);  // a round: not moved

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -251,6 +252,142 @@ TEST(E2eKor, KetJatekosEredmenyablakig) {
     EXPECT_EQ(j.nyom.back().at("mode"), "2");
     EXPECT_EQ(j.nyom.back().at("completed"), "0");
     EXPECT_FALSE(std::filesystem::exists(adat + "/kod.dat"));
+}
+
+// The same session at 166, 85 and 60 frames a second: the cursor lands where
+// the hand took it, and the flyers fire as often per second of play. The round
+// waits in its start window, where the world moves but nothing hits a player,
+// so every shot fired is still in the world list (a shot lives 5.85 s, the
+// first comes after 2 s).
+TEST(E2eKepkocka, KurzorEsLovesekMindenKepkockaidon) {
+    ADAT_KELL(adat, "kepkocka");
+    std::vector<std::pair<int, int>> repulok;
+    for (int r = 3; r < 24; r += 6)
+        for (int c : {4, 20}) repulok.push_back({c, r});
+    ASSERT_TRUE(teszt::RepuloTerkep(adat + "/palya/p1.tga", repulok));
+    const double meddig = 8.0;  // seconds of play from the first pass
+    struct eredmeny {
+        double dt;
+        double lovesek_mp;  // shots per simulated second
+    };
+    std::vector<eredmeny> ered;
+    for (const double dt : {0.006, 0.0117, 0.0167}) {
+        const int passok = static_cast<int>(meddig / dt + 0.5);
+        const std::string skript = teszt::UjKonyvtar("skript") + "/s.zvs";
+        teszt::FajlIr(skript, "dt " + std::to_string(dt) +
+                                  "\ndown 13\nup 13\ndown 13\nup 13\ndown 13\nup 13\n"
+                                  "move -362 -25\n"
+                                  "lbutton down\nlbutton up\nlbutton down\nlbutton up\n"
+                                  "lbutton down\nlbutton up\nwait " +
+                                  std::to_string(passok) + "\n");
+        const jatszas j = Jatszik(adat, skript);
+        ASSERT_EQ(j.e.status, 0) << Hiba(j);
+        ASSERT_GE(j.nyom.size(), static_cast<std::size_t>(passok)) << dt;
+        EXPECT_EQ(j.nyom[6].at("cursor"), "50.00,359.00") << dt;
+        EXPECT_EQ(j.nyom[11].at("window"), "start") << dt;
+        EXPECT_EQ(j.nyom[11].at("world"), std::to_string(repulok.size())) << dt;
+        const auto& vege = j.nyom[passok - 1];
+        EXPECT_EQ(vege.at("window"), "start") << dt;
+        const int lovesek = std::stoi(vege.at("world")) - static_cast<int>(repulok.size());
+        ered.push_back({dt, lovesek / (passok * dt)});
+    }
+    const double alap = ered[1].lovesek_mp;
+    EXPECT_GT(alap, 3.0);
+    for (const eredmeny& e : ered) {
+        EXPECT_NEAR(e.lovesek_mp, alap, alap * 0.05) << e.dt;
+        std::printf("frame time %.4f s: %.2f shots a second\n", e.dt, e.lovesek_mp);
+    }
+}
+
+// The first pass back on the game screen after the selector of the other
+// mode (masik, "1" or "2") came up, from pass tol on; -1 when never.
+namespace {
+int Folytatas(const std::vector<nyom_sor>& n, const char* masik, int tol = 0) {
+    const int valaszto = Elso(n, {{"screen", "selector"}, {"mode", masik}}, tol);
+    return valaszto < 0 ? -1 : Elso(n, {{"screen", "game"}}, valaszto);
+}
+}  // namespace
+
+// A round waiting while the menu chooses the other mode goes on, and ends, in
+// the mode it was started in. The walls of the lost round are those of
+// E2eKor.VesztesEsUjraR; the won rounds have the one meteor of its winning test.
+TEST(E2eMod, ElvesztettEgyjatekosKorRUtanIsEgyjatekos) {
+    ADAT_KELL(adat, "mod_vesztes");
+    std::vector<std::pair<int, int>> fal;
+    for (int r = 11; r <= 13; ++r)
+        for (int c = 0; c < 32; ++c) fal.push_back({c, r});
+    Terkep(adat + "/palya/p1.tga", fal);
+    const jatszas j = Jatszik(adat, skriptek + "mod_vesztes.zvs");
+    ASSERT_EQ(j.e.status, 0) << Hiba(j);
+    const int vesztes = Elso(j.nyom, {{"window", "failure"}});
+    ASSERT_GE(vesztes, 0);
+    // The two-player selector came and went; the failure window is back.
+    const int vissza = Folytatas(j.nyom, "2", vesztes);
+    ASSERT_GE(vissza, 0);
+    EXPECT_EQ(j.nyom[vissza].at("window"), "failure");
+    EXPECT_EQ(j.nyom[vissza].at("mode"), "1");
+    // R: the same one-player level again.
+    const int ujra = Elso(j.nyom, {{"window", "start"}}, vissza);
+    ASSERT_GE(ujra, 0);
+    EXPECT_EQ(j.nyom[ujra].at("mode"), "1");
+    EXPECT_EQ(j.nyom[ujra].at("level"), "1");
+    EXPECT_EQ(j.nyom[ujra].at("world"), "96");
+    EXPECT_EQ(j.nyom[ujra].at("p2"), "-");
+    EXPECT_EQ(j.nyom.back().at("screen"), "game");
+}
+
+TEST(E2eMod, MegnyertEgyjatekosKorFeljegyzi) {
+    ADAT_KELL(adat, "mod_gyozelem");
+    Terkep(adat + "/palya/p1.tga", {{2, 12}});
+    const jatszas j = Jatszik(adat, skriptek + "mod_gyozelem.zvs");
+    ASSERT_EQ(j.e.status, 0) << Hiba(j);
+    const int vissza = Folytatas(j.nyom, "2");
+    ASSERT_GE(vissza, 0);
+    EXPECT_EQ(j.nyom[vissza].at("window"), "start");
+    EXPECT_EQ(j.nyom[vissza].at("mode"), "1");
+    const int siker = Elso(j.nyom, {{"window", "success"}}, vissza);
+    ASSERT_GE(siker, 0);
+    EXPECT_EQ(j.nyom[siker].at("world"), "0");
+    EXPECT_EQ(j.nyom.back().at("screen"), "selector");
+    EXPECT_EQ(j.nyom.back().at("mode"), "1");
+    EXPECT_EQ(j.nyom.back().at("completed"), "1");
+    EXPECT_EQ(teszt::FajlOlvas(adat + "/kod.dat"), std::string("\x01\0\0\0\x01\0\0\0", 8));
+}
+
+TEST(E2eMod, FolytatottKetjatekosKorNemJegyezFel) {
+    ADAT_KELL(adat, "mod_ket_jatekos");
+    Terkep(adat + "/multi_palya/p1.tga", {{2, 12}});
+    const jatszas j = Jatszik(adat, skriptek + "mod_ket_jatekos.zvs");
+    ASSERT_EQ(j.e.status, 0) << Hiba(j);
+    const int vissza = Folytatas(j.nyom, "1");
+    ASSERT_GE(vissza, 0);
+    EXPECT_EQ(j.nyom[vissza].at("window"), "start");
+    EXPECT_EQ(j.nyom[vissza].at("mode"), "2");
+    EXPECT_NE(j.nyom[vissza].at("p2"), "-");
+    const int eredmeny = Elso(j.nyom, {{"window", "match"}}, vissza);
+    ASSERT_GE(eredmeny, 0);
+    EXPECT_EQ(Elso(j.nyom, {{"window", "success"}}), -1);
+    EXPECT_EQ(j.nyom.back().at("screen"), "selector");
+    EXPECT_EQ(j.nyom.back().at("mode"), "2");
+    EXPECT_EQ(j.nyom.back().at("completed"), "0");
+    EXPECT_FALSE(std::filesystem::exists(adat + "/kod.dat"));
+}
+
+// After a lost focus, "Back to the game" is one click: one row down from
+// where the player left the menu inside "New game".
+TEST(E2eMenu, ElvesztettFokuszUtanEgyKattintasVissza) {
+    ADAT_KELL(adat, "fokusz_vissza");
+    const jatszas j = Jatszik(adat, skriptek + "fokusz_vissza.zvs");
+    ASSERT_EQ(j.e.status, 0) << Hiba(j);
+    ASSERT_EQ(j.nyom.size(), 17u);
+    EXPECT_EQ(j.nyom[12].at("window"), "start");
+    EXPECT_EQ(j.nyom[13].at("screen"), "menu");  // pass 14 took the lost focus
+    EXPECT_EQ(j.nyom[14].at("cursor"), "50.00,389.00");
+    const nyom_sor& vissza = j.nyom[15];
+    EXPECT_EQ(vissza.at("screen"), "game");
+    EXPECT_EQ(vissza.at("window"), "start");
+    EXPECT_EQ(vissza.at("level"), "1");
+    EXPECT_EQ(vissza.at("mode"), "1");
 }
 
 TEST(E2eMenu, KilepesMenupontNullaStatusszal) {

@@ -156,6 +156,51 @@ TEST_F(MenuKepernyo, EscapeFelmegyEgySzintet_AFelsoSzintenAzElsoElemre) {
     EXPECT_EQ(Akt(), "Play\n");
 }
 
+// A lost focus opens the menu at the top level, above wherever the player
+// left it (two levels down too); Escape opens it where it was left.
+TEST_F(MenuKepernyo, ElvesztettFokuszAFelsoSzintet_AzEscapeAzElhagyottat) {
+    GL_KORNYEZET_KELL();  // the logos are drawn on the way to the menu
+    struct eset {
+        const char* menu_txt;
+        std::vector<int> utvonal;  // rows clicked from the top level
+        const char* elhagyott;     // the item then current
+        const char* fent;          // the top-level item above it
+    } esetek[] = {
+        {alap_menu, {0}, "One\n", "Play\n"},
+        {"A\n1\nB\n1\nC\n4\n2\n2\nD\n6\n", {0, 0}, "C\n", "A\n"},
+        {"A\n1\nB\n4\n2\nD\n1\nE\n5\n", {1}, "E\n", "D\n"},
+    };
+    for (const eset& e : esetek)
+        for (const bool fokusz : {true, false}) {
+            alk_.reset();
+            konyvtar.Palyak(1, false);
+            Epit(e.menu_txt);
+            for (int i = 0; i < 3; ++i) {
+                keys[13] = true;
+                alk_->logok();
+                keys[13] = false;
+                alk_->logok();
+            }
+            ASSERT_FALSE(alk_->Start());
+            for (int sor : e.utvonal) Klikk(40, SorY(sor));
+            Kurzor(40, SorY(0));
+            Lepes();
+            ASSERT_EQ(Akt(), e.elhagyott);
+            alk_->MultiplayerBe(false);
+            alk_->UjJatek(1);
+            alk_->MenuBe(false);
+            if (fokusz) {
+                alk_->FokuszElveszett();
+            } else {
+                keys[27] = true;
+                alk_->Iranyit();
+                keys[27] = false;
+            }
+            EXPECT_TRUE(alk_->MenuFut());
+            EXPECT_EQ(Akt(), fokusz ? e.fent : e.elhagyott) << e.menu_txt << fokusz;
+        }
+}
+
 TEST_F(MenuKepernyo, ALepesVegenABemenetetMasolja) {
     Epit();
     keys[65] = true;
@@ -192,19 +237,29 @@ INSTANTIATE_TEST_SUITE_P(Akciok, MenuAkcio,
                                          akcio{0, 1, true, true, false},    // 5
                                          akcio{1, -1, false, true, false}));  // 6, no round
 
-TEST_F(MenuKepernyo, Akcio6JatekkalCsakElhagyjaAMenut) {
+// Back to the same round, in the mode it was started in, whichever mode "One
+// player" or "Two players" chose while it waited.
+TEST_F(MenuKepernyo, Akcio6JatekkalAKorbeTerVisszaASajatModjaban) {
     konyvtar.Palyak(1, false);
+    konyvtar.Palyak(1, true);
     Epit();
-    alk_->UjJatek(1);
-    jatekos* j = alk_->Jatekos1();
-    ASSERT_NE(j, nullptr);
-    alk_->MultiplayerBe(true);
-    Klikk(40, SorY(1));
-    EXPECT_FALSE(alk_->MenuFut());
-    EXPECT_FALSE(alk_->PalyaValasztoFut());
-    EXPECT_TRUE(alk_->Multiplayer());
-    EXPECT_EQ(alk_->Jatekos1(), j);
-    EXPECT_TRUE(alk_->KezdoAblak());
+    for (const bool kor_multi : {false, true})
+        for (const bool menu_multi : {false, true}) {
+            alk_->JatekVege();
+            alk_->MultiplayerBe(kor_multi);
+            alk_->UjJatek(1);
+            jatekos* j = alk_->Jatekos1();
+            ASSERT_NE(j, nullptr);
+            alk_->MenuBe(true);
+            alk_->MultiplayerBe(menu_multi);
+            Klikk(40, SorY(1));
+            EXPECT_FALSE(alk_->MenuFut());
+            EXPECT_FALSE(alk_->PalyaValasztoFut());
+            EXPECT_EQ(alk_->Multiplayer(), kor_multi) << kor_multi << menu_multi;
+            EXPECT_EQ(alk_->Jatekos1(), j);
+            EXPECT_EQ(alk_->Jatekos2() != nullptr, kor_multi);
+            EXPECT_TRUE(alk_->KezdoAblak());
+        }
 }
 
 TEST_F(MenuKepernyo, IsmeretlenAkcioNemCsinalSemmit) {

@@ -152,7 +152,7 @@ TEST(Meretezes, AParancssorMeretezettOpcioja) {
 // and one more line that names the ways out.
 TEST(Meretezes, ElutasitottKijelzomodnalAMasikKetUtatJavasolja) {
     const auto e = teszt::Zorvanta({"--frames", "3"});
-    EXPECT_EQ(e.status, 0) << e.hiba;
+    EXPECT_EQ(e.status, 1) << e.hiba;  // the game never ran
     EXPECT_NE(e.hiba.find("Display Error: Your system doesn't support this screen resolution"),
               std::string::npos) << e.hiba;
     EXPECT_NE(e.hiba.find("try --scaled"), std::string::npos) << e.hiba;

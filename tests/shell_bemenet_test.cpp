@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,75 @@ TEST(SdlUzenet, MeretvaltozasAKliensMerettel) {
     EXPECT_EQ(u.message, WM_SIZE);
     EXPECT_EQ(LOWORD(u.lParam), 800);
     EXPECT_EQ(HIWORD(u.lParam), 600);
+}
+
+// The real source on SDL's real queue: events pushed as the system would
+// queue them, taken as the loop takes them, one message per call.
+class SdlForrasTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override {
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    static void Tesz(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    // Every message the source gives until it has none, as "move DX DY",
+    // "down VK", "up VK", "lbutton down" or "lbutton up".
+    static std::vector<std::string> Uzenetek() {
+        std::vector<std::string> ki;
+        sdl_forras f;
+        uzenet u{};
+        while (f.Kovetkezo(u)) {
+            if (u.message == WM_MOUSEMOVE)
+                ki.push_back("move " + std::to_string(GET_X_LPARAM(u.lParam) - 512) + " " +
+                             std::to_string(GET_Y_LPARAM(u.lParam) - 384));
+            else if (u.message == WM_KEYDOWN || u.message == WM_KEYUP)
+                ki.push_back((u.message == WM_KEYDOWN ? "down " : "up ") + std::to_string(u.wParam));
+            else if (u.message == WM_LBUTTONDOWN || u.message == WM_LBUTTONUP)
+                ki.push_back(u.message == WM_LBUTTONDOWN ? "lbutton down" : "lbutton up");
+            else
+                ki.push_back("message " + std::to_string(u.message));
+        }
+        return ki;
+    }
+};
+
+// A 1000 Hz mouse queues a report per millisecond: a second of them, then
+// Enter, are one move and the key, not a thousand passes of moves first.
+TEST_F(SdlForrasTest, VarakozoMozgasokEgyUzenetbenAzOsszeguk) {
+    for (int i = 0; i < 1000; ++i) Tesz(Mozgas(1, i % 2 ? -1 : 0));
+    Tesz(Billentyu(SDL_KEYDOWN, SDLK_RETURN));
+    Tesz(Billentyu(SDL_KEYUP, SDLK_RETURN));
+    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"move 1000 -500", "down 13", "up 13"}));
+}
+
+TEST_F(SdlForrasTest, BillentyuEsGombAMozgasokKozottAHelyenMarad) {
+    Tesz(Mozgas(3, 0));
+    Tesz(Mozgas(4, -2));
+    Tesz(Gomb(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
+    Tesz(Mozgas(5, 0));
+    // An event with no message of its own neither splits a move nor is one.
+    SDL_Event kerek{};
+    kerek.type = SDL_MOUSEWHEEL;
+    Tesz(kerek);
+    Tesz(Mozgas(-1, 1));
+    Tesz(Gomb(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
+    Tesz(Billentyu(SDL_KEYDOWN, SDLK_LEFT));
+    Tesz(Mozgas(2, 2));
+    Tesz(Mozgas(2, 2));
+    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"move 7 -2", "lbutton down", "move 4 1",
+                                                    "lbutton up", "down 37", "move 4 4"}));
+}
+
+// What a message cannot carry is more than the screen is wide.
+TEST_F(SdlForrasTest, OriasiMozgasAKepernyonTulraVisz) {
+    for (int i = 0; i < 400; ++i) Tesz(Mozgas(-100, 100));
+    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"move -30000 30000"}));
 }
 
 class WinProcTest : public testing::Test {

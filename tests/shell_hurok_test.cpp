@@ -7,6 +7,7 @@
 
 #include "files.h"
 #include "shell/ora.h"
+#include "shell/sdl_forras.h"
 #include "shell/uzenet_sor.h"
 #include "shell/winmain.h"
 #include "tamogatas/lista_forras.h"
@@ -19,10 +20,14 @@ struct menet {
     bool bal_gomb;
     double idotartam;
     bool ablak;
+    pont mutato;
+    bool enter;
 };
 std::vector<menet> menetek;
 
-void Feljegyez() { menetek.push_back({keys[37], bal_eger, idotartam, hwnd != nullptr}); }
+void Feljegyez() {
+    menetek.push_back({keys[37], bal_eger, idotartam, hwnd != nullptr, pt, keys[13]});
+}
 
 // A clock read from a script; the first reading is the one before the loop.
 std::vector<std::uint64_t> orajarat;
@@ -121,6 +126,38 @@ TEST_F(HurokTest, KepkockaszamUtanUgyVegzodikMintABezaras) {
     ASSERT_EQ(menetek.size(), 4u);
     EXPECT_TRUE(menetek[2].ablak);
     EXPECT_FALSE(menetek[3].ablak);
+    EXPECT_EQ(hwnd, nullptr);
+}
+
+// SDL's real queue through the real source: the pointer's backlog is one pass,
+// so Enter after a second of 1000 Hz reports is taken in the second pass.
+TEST_F(HurokTest, EgerTorlodasUtanABillentyuAMasodikMenetben) {
+    hwnd = Ablak();
+    ASSERT_NE(hwnd, nullptr) << SDL_GetError();
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    std::vector<SDL_Event> esemenyek(1000);
+    for (SDL_Event& e : esemenyek) {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.xrel = 1;
+        e.motion.yrel = -1;
+    }
+    esemenyek.resize(1003);
+    esemenyek[1000].type = esemenyek[1000].key.type = SDL_KEYDOWN;
+    esemenyek[1000].key.keysym.sym = SDLK_RETURN;
+    esemenyek[1001].type = esemenyek[1001].key.type = SDL_KEYUP;
+    esemenyek[1001].key.keysym.sym = SDLK_RETURN;
+    esemenyek[1002].type = SDL_QUIT;
+    for (SDL_Event& e : esemenyek) ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    pt = {0, 0};
+    sdl_forras sdl;
+    EXPECT_EQ(UzenetHurok(sdl, 0), 0);
+    // Move, Enter down, Enter up, the close, the quit message.
+    ASSERT_EQ(menetek.size(), 5u);
+    EXPECT_EQ(menetek[0].mutato.x, 512 + 1000);
+    EXPECT_EQ(menetek[0].mutato.y, 384 - 1000);
+    EXPECT_TRUE(menetek[1].enter);
+    EXPECT_FALSE(menetek[2].enter);
     EXPECT_EQ(hwnd, nullptr);
 }
 

@@ -86,12 +86,17 @@ TEST(Inditas, MindenInditasiUtVegeEsStatusza) {
         const char* kimenet;
     } esetek[] = {
         // The offscreen display lists no 1024 x 768 mode: the box, then the
-        // game ends at the quit message as after a closed window.
+        // game ends at the quit message, and says it did not run.
         {"teljesKepernyo", {"--data", ZV_ADAT_DIR, "--frames", "5"}, {},
-         0, "Display Error: Your system doesn't support this screen resolution"},
+         1, "Display Error: Your system doesn't support this screen resolution"},
+        // No OpenGL driver to load: no window with a drawing surface.
+        {"nincsGlMeghajto", {"--window", "--data", ZV_ADAT_DIR, "--frames", "5"},
+         {"SDL_VIDEO_EGL_DRIVER=/nincs/ilyen/libEGL.so.1"},
+         1, "Device Context Error: Failed to Get the Window Device Context"},
         {"nincsVideo", {"--window", "--frames", "5"}, {"SDL_VIDEODRIVER=nincs_ilyen_meghajto"},
          1, "Window Reg Error: Failed to register the window class"},
         {"vsync", {"--window", "--vsync", "--data", ZV_ADAT_DIR, "--frames", "2"}, {}, 0, ""},
+        {"nincsVsync", {"--window", "--no-vsync", "--data", ZV_ADAT_DIR, "--frames", "2"}, {}, 0, ""},
         {"adatkonyvtar", {"--window", "--data", ZV_ADAT_DIR, "--frames", "2"}, {}, 0, ""},
         {"nincsAdatkonyvtar", {"--window", "--data", nincs}, {}, 2, "cannot use the data directory"},
         {"ismeretlenOpcio", {"--fullscreen"}, {}, 2, "unknown option '--fullscreen'"},

@@ -11,6 +11,7 @@
 #include "shell/system.h"
 #include "shell/uzenet_sor.h"
 #include "shell/winmain.h"
+#include "tamogatas/gl_kornyezet.h"
 
 namespace {
 
@@ -120,6 +121,24 @@ TEST_F(KijelzoTest, Elfogadva60HzenEsMindenLeallasVisszaallit) {
     SysShutdown();
     EXPECT_EQ(visszaallitasok, 2);
     EXPECT_EQ(Kilepesek(), (std::vector<int>{0, 0}));
+}
+
+// The swap interval asked of a real context: one that waits for the display's
+// refresh (-1 or 1, as the driver allows) by default, none uncapped. A driver
+// with no swap control at all (GLX on Xvfb) gets none either way.
+TEST(SzinkronTest, AFrissitesreVarVagySosem) {
+    GL_KORNYEZET_KELL();
+    const bool tudja = SDL_GL_SetSwapInterval(1) == 0;
+    const int ki = SzinkronBeallit(false);
+    const int be = SzinkronBeallit(true);
+    const int ujra_ki = SzinkronBeallit(false);
+    EXPECT_EQ(ki, 0);
+    if (tudja) {
+        EXPECT_TRUE(be == -1 || be == 1) << be;
+    } else {
+        EXPECT_EQ(be, 0);
+    }
+    EXPECT_EQ(ujra_ki, 0);
 }
 
 // The game's fatal exits (menu quit, missing map, unwritable progress file)

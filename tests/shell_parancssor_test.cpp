@@ -23,7 +23,7 @@ TEST(Parancssor, ElfogadottOpciok) {
                                     sugo = {"--help"};
     ASSERT_TRUE(Olvas(semmi, b, hiba));
     EXPECT_FALSE(b.ablakban);
-    EXPECT_FALSE(b.vsync);
+    EXPECT_TRUE(b.vsync);
     EXPECT_EQ(b.adat, nullptr);
     EXPECT_EQ(b.kepkockak, 0);
     ASSERT_TRUE(Olvas(minden, b, hiba)) << hiba;
@@ -33,6 +33,31 @@ TEST(Parancssor, ElfogadottOpciok) {
     EXPECT_EQ(b.kepkockak, 5);
     ASSERT_TRUE(Olvas(sugo, b, hiba));
     EXPECT_TRUE(b.sugo);
+}
+
+// The display's refresh paces the frames unless --no-vsync says otherwise
+// (the later of the two words wins); a timedemo always runs uncapped.
+TEST(Parancssor, FuggolegesSzinkronAlapbolBeTimedemobanSosem) {
+    struct {
+        std::vector<std::string> szavak;
+        bool szinkron;
+    } esetek[] = {
+        {{}, true},
+        {{"--vsync"}, true},
+        {{"--no-vsync"}, false},
+        {{"--no-vsync", "--vsync"}, true},
+        {{"--vsync", "--no-vsync"}, false},
+        {{"--play", "x.zvs"}, true},
+        {{"--play", "x.zvs", "--no-vsync"}, false},
+        {{"--timedemo", "x.zvs"}, false},
+        {{"--timedemo", "x.zvs", "--vsync"}, false},
+    };
+    for (auto& e : esetek) {
+        inditas b;
+        std::string hiba;
+        ASSERT_TRUE(Olvas(e.szavak, b, hiba)) << hiba;
+        EXPECT_EQ(FuggolegesSzinkron(b), e.szinkron) << e.szavak.size();
+    }
 }
 
 TEST(Parancssor, HibasParancssorEgySorosIndoklassal) {

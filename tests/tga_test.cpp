@@ -203,8 +203,9 @@ TEST(TgaOlvaso, RleCsomagok) {
     TGAImg kep;
     bajtok f = Csatol(teszt::Fejlec(teszt::SzinesFejlec(130, 1, true)), teszt::PalettaBajtok(PalettaRgb()));
     ASSERT_EQ(Dekodol(kep, Csatol(f, {0xFF, 42, 0x01, 7, 9})), TGAImg::OK);
-    bajtok vart(128, 42);
-    vart.insert(vart.end(), {7, 9});
+    bajtok vart(130, 42);
+    vart[128] = 7;
+    vart[129] = 9;
     PixelekEgyeznek(kep, vart);
 }
 

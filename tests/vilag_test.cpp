@@ -198,15 +198,30 @@ TEST_F(Loves, RepuloSorozatai21FramenkentEsUjSzunet) {
     EXPECT_EQ(p.r->LovesSzamlalo(), 0);
 }
 
-TEST_F(Loves, RovidFramekenARepuloSosemLo) {
-    std::srand(5);
-    repulo_proba p(alk_p);
-    idotartam = 0.0116;  // just under the reference frame
-    p.r->UjLoves();
-    proba_ora += 10;  // well past any pause
-    for (int i = 0; i < 2000; ++i) p.r->UjLoves();
-    EXPECT_EQ(p.Lovesek(), 0);
-    EXPECT_EQ(p.r->LovesSzamlalo(), 0);
+// Shot k of a burst comes 21 k reference frames after the pause, at the first
+// frame that reaches it, whatever the frames' length: short frames add up, and
+// a long one's excess counts towards the next shot.
+TEST_F(Loves, RepuloMindenKepkockaidonUgyanakkorLo) {
+    for (const double dt : {0.002, 0.006, 0.0116, 0.0117, 0.0118, 0.0167, 0.03, 0.1}) {
+        alk_p->Terep_lista()->Torol(nullptr, true);
+        std::srand(5);
+        repulo_proba p(alk_p);
+        idotartam = dt;
+        p.r->UjLoves();
+        proba_ora += 10;  // well past any pause
+        const int db = p.r->LovesDb();
+        int frame = 0;
+        for (int loves = 1; loves <= db; ++loves) {
+            while (p.Lovesek() < loves && frame < 100000) {
+                p.r->UjLoves();
+                ++frame;
+            }
+            const double mikor = frame * dt, kell = 21 * loves * 0.0117;
+            EXPECT_GE(mikor, kell - 1e-9) << dt << " shot " << loves;
+            EXPECT_LT(mikor, kell + dt + 1e-9) << dt << " shot " << loves;
+        }
+        EXPECT_EQ(p.Lovesek(), db) << dt;
+    }
 }
 
 TEST_F(Loves, ALovedekARepuloEleBeEsAHaladasIranyaba) {

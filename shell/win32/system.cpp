@@ -36,6 +36,7 @@ int SysSetDisplayMode(int width, int height, int depth) {
     }
     screenmode = 0;
     SysUzenetAblak(nullptr, "Your system doesn't support this screen resolution", "Display Error");
+    inditasi_hiba = true;
     SysShutdown();
     return 0;
 }

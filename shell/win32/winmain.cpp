@@ -28,25 +28,59 @@ WNDCLASSEXA g_WndClass;
 int screenw = 1024;
 int screenh = 768;
 int screenmode = 0;
+bool inditasi_hiba = false;
 int indexPixelFormat = 0;
 bool quit = false;
 POINT pt = {0, 0};
+
+bool SzoListaban(const char* lista, const char* szo) {
+    const std::size_t n = std::strlen(szo);
+    if (!n) return false;
+    for (const char* p = lista; (p = std::strstr(p, szo)) != nullptr; p += n) {
+        const bool eleje = p == lista || p[-1] == ' ';
+        const bool vege = p[n] == '\0' || p[n] == ' ';
+        if (eleje && vege) return true;
+    }
+    return false;
+}
 
 namespace {
 
 bool fuggoleges_szinkron = false;
 
 using swap_interval_fv = BOOL(WINAPI*)(int);
+using kiterjesztesek_arb_fv = const char*(WINAPI*)(HDC);
+using kiterjesztesek_ext_fv = const char*(WINAPI*)();
+
+template <class F>
+F Fuggveny(const char* nev) {
+    const PROC p = wglGetProcAddress(nev);
+    F f = nullptr;
+    static_assert(sizeof f == sizeof p, "function pointers of one size");
+    if (p) std::memcpy(&f, &p, sizeof f);
+    return f;
+}
+
+// The WGL extensions of the current context, by whichever call the driver has.
+bool WglKiterjesztes(const char* nev) {
+    const char* lista = nullptr;
+    if (auto arb = Fuggveny<kiterjesztesek_arb_fv>("wglGetExtensionsStringARB")) lista = arb(hdc);
+    if (!lista)
+        if (auto ext = Fuggveny<kiterjesztesek_ext_fv>("wglGetExtensionsStringEXT")) lista = ext();
+    return lista && SzoListaban(lista, nev);
+}
 
 // Drivers differ in what they do unasked, so the interval is always set when
-// the extension is there.
+// the extension is there. Adaptive (-1) shows a frame that missed the refresh
+// at once instead of a whole refresh later; it needs WGL_EXT_swap_control_tear.
 void SzinkronBeallit() {
-    const PROC p = wglGetProcAddress("wglSwapIntervalEXT");
-    if (!p) return;
-    swap_interval_fv f;
-    static_assert(sizeof f == sizeof p, "function pointers of one size");
-    std::memcpy(&f, &p, sizeof f);
-    f(fuggoleges_szinkron ? 1 : 0);
+    const auto f = Fuggveny<swap_interval_fv>("wglSwapIntervalEXT");
+    if (!f) return;
+    if (!fuggoleges_szinkron) {
+        f(0);
+        return;
+    }
+    if (!WglKiterjesztes("WGL_EXT_swap_control_tear") || !f(-1)) f(1);
 }
 
 // The creation handler: device context, pixel format, context, projection,
@@ -57,6 +91,7 @@ void Letrehozas(HWND hWnd) {
     hdc = GetDC(hWnd);
     if (!hdc) {
         SysUzenetAblak(hWnd, "Failed to Get the Window Device Context", "Device Context Error");
+        inditasi_hiba = true;
         SysShutdown();
         return;
     }
@@ -65,12 +100,14 @@ void Letrehozas(HWND hWnd) {
     if (!hglrc) {
         SysUzenetAblak(hWnd, "Failed to Create the OpenGL Rendering Context",
                        "OpenGL Rendering Context Error");
+        inditasi_hiba = true;
         SysShutdown();
         return;
     }
     if (!wglMakeCurrent(hdc, hglrc)) {
         SysUzenetAblak(hWnd, "Failed to Make OpenGL Rendering Context Current",
                        "OpenGL Rendering Context Error");
+        inditasi_hiba = true;
         SysShutdown();
     }
     SzinkronBeallit();
@@ -196,10 +233,12 @@ void SetGLFormat() {
     indexPixelFormat = ChoosePixelFormat(hdc, &pfd);
     if (!indexPixelFormat) {
         SysUzenetAblak(hwnd, "Failed to find pixel format", "Pixel Format Error");
+        inditasi_hiba = true;
         SysShutdown();
     }
     if (!SetPixelFormat(hdc, indexPixelFormat, &pfd)) {
         SysUzenetAblak(hwnd, "Failed to Set Pixel Format", "Pixel Format Error");
+        inditasi_hiba = true;
         SysShutdown();
     }
 }
@@ -228,7 +267,10 @@ HWND CreateWnd(HINSTANCE& hinst, int width, int height, int /*depth*/, int type)
     HWND ablak = CreateWindowExA(0, "GLClass", "Zorvanta", stilus, x, y, w, h, nullptr, nullptr,
                                  hinst, nullptr);
     // No window, no creation handler: nothing would ever end the loop.
-    if (!ablak && !alk) SysShutdown();
+    if (!ablak && !alk) {
+        inditasi_hiba = true;
+        SysShutdown();
+    }
     return hwnd = ablak;
 }
 
@@ -343,7 +385,7 @@ int WINAPI WinMain(HINSTANCE hinstance, HINSTANCE, LPSTR, int) {
                      adat.mappa.c_str(), std::strerror(errno));
         return 2;
     }
-    fuggoleges_szinkron = b.vsync;
+    fuggoleges_szinkron = FuggolegesSzinkron(b);
     SysHivasokBeallit({nullptr, SysDoboz, SysVegsoLeallit});
 
     if (!OsztalyRegisztral(hinstance)) {
@@ -352,6 +394,7 @@ int WINAPI WinMain(HINSTANCE hinstance, HINSTANCE, LPSTR, int) {
         return 1;
     }
 
+    inditasi_hiba = false;
     CreateWnd(hinstance, screenw, screenh, 32, b.ablakban ? 0 : 1);
     ShowCursor(FALSE);
     const int kod = UzenetHurok(b.kepkockak);
@@ -362,5 +405,7 @@ int WINAPI WinMain(HINSTANCE hinstance, HINSTANCE, LPSTR, int) {
     TexturaFelszabadit();
     SysVegsoLeallit();
     SysHivasokAlap();
+    // The message was shown; a caller still learns the game never ran.
+    if (inditasi_hiba) return 1;
     return kod ? kod : vj_kod;
 }

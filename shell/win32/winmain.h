@@ -20,6 +20,7 @@ extern WNDCLASSEXA g_WndClass;
 extern int screenw;           // requested width (1024), then the client width of every WM_SIZE
 extern int screenh;           // requested height (768), then the client height likewise
 extern int screenmode;        // 1 while the display mode is ours to restore
+extern bool inditasi_hiba;    // a step of start-up failed: the run ends with status 1
 extern int indexPixelFormat;  // the pixel format chosen for hdc
 extern bool quit;             // set by the loop when it takes the quit message
 extern POINT pt;              // the last pointer position read
@@ -52,3 +53,7 @@ void InitOpenGL();
 
 // Called by the loop once per pass: one frame of the game, when there is one.
 void RenderFrame();
+
+// Whether szo is one of the words of lista, a driver's space-separated list of
+// extension names (a name that merely begins another does not count).
+bool SzoListaban(const char* lista, const char* szo);

@@ -121,17 +121,30 @@ futas_eredmeny Futtat(const futas_mod& m, const std::vector<std::string>& argume
     return e;
 }
 
-bool MeteorTerkep(const std::string& ut, const std::vector<std::pair<int, int>>& meteorok) {
+namespace {
+
+bool CellaTerkep(const std::string& ut, const std::vector<std::pair<int, int>>& cellak,
+                 std::uint8_t R, std::uint8_t G, std::uint8_t B) {
     tga_kep k = Egyszinu(32, 25, 0, 0, 0);
-    auto pixel = [&](int c, int r, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
+    auto pixel = [&](int c, int r, std::uint8_t pr, std::uint8_t pg, std::uint8_t pb) {
         std::uint8_t* p = &k.pixel[(r * 32 + c) * 4];
-        p[0] = R;
-        p[1] = G;
-        p[2] = B;
+        p[0] = pr;
+        p[1] = pg;
+        p[2] = pb;
     };
-    for (const auto& m : meteorok) pixel(m.first, m.second, 255, 0, 0);
+    for (const auto& m : cellak) pixel(m.first, m.second, R, G, B);
     pixel(0, 24, 90, 90, 90);
     return FajlIr(ut, TgaBajtok(k));
+}
+
+}  // namespace
+
+bool MeteorTerkep(const std::string& ut, const std::vector<std::pair<int, int>>& meteorok) {
+    return CellaTerkep(ut, meteorok, 255, 0, 0);
+}
+
+bool RepuloTerkep(const std::string& ut, const std::vector<std::pair<int, int>>& repulok) {
+    return CellaTerkep(ut, repulok, 0, 255, 255);
 }
 
 std::vector<std::string> Sorok(const std::string& utvonal) {

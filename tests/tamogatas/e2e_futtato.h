@@ -40,6 +40,8 @@ futas_eredmeny Futtat(const futas_mod& m, const std::vector<std::string>& argume
 // Writes a level map of 32 x 25 cells: the listed (column, row) cells red
 // (a meteor heading right), the tint pixel grey. False when it cannot be written.
 bool MeteorTerkep(const std::string& ut, const std::vector<std::pair<int, int>>& meteorok);
+// The same with flyers (cyan cells).
+bool RepuloTerkep(const std::string& ut, const std::vector<std::pair<int, int>>& repulok);
 
 // One trace line as key -> value.
 using nyom_sor = std::map<std::string, std::string>;

@@ -66,6 +66,7 @@ protected:
         SysKijelzoValtoBeallit(ProbaValto);
         SysHivasokBeallit({nullptr, ProbaUzenet, nullptr});
         screenmode = 1;
+        inditasi_hiba = false;
     }
     void TearDown() override {
         SysVegsoLeallit();  // still on the stand-in: the real display is left alone
@@ -108,6 +109,7 @@ TEST_F(kijelzo, RefreshSearchFrom85DownToTheFirstAcceptedRate) {
         EXPECT_EQ(screenmode, 1);
         EXPECT_TRUE(uzenetek.empty());
         EXPECT_FALSE(QuitVolt());
+        EXPECT_FALSE(inditasi_hiba);
         SysVegsoLeallit();
     }
 }
@@ -121,6 +123,7 @@ TEST_F(kijelzo, ModeRefusedAtEveryRateShowsTheBoxOnceAndRestoresNothing) {
     EXPECT_EQ(uzenetek, std::vector<std::string>{
                             "Display Error: Your system doesn't support this screen resolution"});
     EXPECT_TRUE(QuitVolt());
+    EXPECT_TRUE(inditasi_hiba);  // the run ends with status 1
     SysShutdown();
     SysVegsoLeallit();
     EXPECT_EQ(Visszaallitasok(), 0);
@@ -145,6 +148,18 @@ TEST_F(kijelzo, FatalExitWithoutShutdownStillGivesTheDisplayBack) {
     SysVegsoLeallit();
     EXPECT_EQ(Visszaallitasok(), 1);
     EXPECT_EQ(screenmode, 0);
+}
+
+TEST(kiterjesztes, OnlyAWholeNameOfTheListCounts) {
+    const char* lista = "WGL_ARB_pixel_format WGL_EXT_swap_control WGL_EXT_swap_control_tear";
+    EXPECT_TRUE(SzoListaban(lista, "WGL_EXT_swap_control"));
+    EXPECT_TRUE(SzoListaban(lista, "WGL_EXT_swap_control_tear"));
+    EXPECT_TRUE(SzoListaban(lista, "WGL_ARB_pixel_format"));
+    EXPECT_FALSE(SzoListaban("WGL_ARB_pixel_format WGL_EXT_swap_control ", "WGL_EXT_swap_control_tear"));
+    EXPECT_FALSE(SzoListaban("WGL_EXT_swap_control_tearing", "WGL_EXT_swap_control_tear"));
+    EXPECT_FALSE(SzoListaban("XWGL_EXT_swap_control_tear", "WGL_EXT_swap_control_tear"));
+    EXPECT_FALSE(SzoListaban("", "WGL_EXT_swap_control"));
+    EXPECT_FALSE(SzoListaban(lista, ""));
 }
 
 TEST(osztaly, GLClassIsRegisteredWithItsRecord) {

@@ -25,6 +25,17 @@ struct vaszon {
     const float* Ez(int x, int y) const { return &p[(static_cast<std::size_t>(y) * w + x) * 3]; }
 };
 
+// One channel of a texel of alpha a over the channel alap beneath it, as the
+// game's blend functions give it.
+float Kever(keveres kev, float c, float alap, float a) {
+    switch (kev) {
+        case keveres::inverz: return c * (1 - a) + alap * a;
+        case keveres::additiv: return std::min(1.0f, alap + c * a);
+        case keveres::nincs: break;
+    }
+    return c;
+}
+
 // Draws one picture into its cell as the game would blend it over the grey.
 void Cella(vaszon& v, int cx, int cy, const std::vector<std::uint8_t>& rgba, int w, int h, keveres kev,
            const szin& arny, int ew, int eh) {
@@ -39,16 +50,8 @@ void Cella(vaszon& v, int cx, int cy, const std::vector<std::uint8_t>& rgba, int
             const float r = q[0] / 255.0f * arny.r, g = q[1] / 255.0f * arny.g, b = q[2] / 255.0f * arny.b;
             const float a = q[3] / 255.0f;
             const float* alap = v.Ez(x0 + x, y0 + y);
-            float o[3];
-            const float c[3] = {r, g, b};
-            for (int i = 0; i < 3; ++i) {
-                switch (kev) {
-                    case keveres::inverz: o[i] = c[i] * (1 - a) + alap[i] * a; break;
-                    case keveres::additiv: o[i] = std::min(1.0f, alap[i] + c[i] * a); break;
-                    case keveres::nincs: o[i] = c[i]; break;
-                }
-            }
-            v.Tesz(x0 + x, y0 + y, o[0], o[1], o[2]);
+            v.Tesz(x0 + x, y0 + y, Kever(kev, r, alap[0], a), Kever(kev, g, alap[1], a),
+                   Kever(kev, b, alap[2], a));
         }
     }
     // The intended extent, outlined in red.
