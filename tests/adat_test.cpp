@@ -89,9 +89,9 @@ const textura_eset TEXTURAK[] = {
     {2, 64, 64, ADDITIV, 64, 64, true, true},      // star, projectile, trail
     {3, 64, 64, INVERZ, 64, 64, true, true},       // meteor
     {4, 256, 256, ADDITIV, 256, 256, false, true}, // nebula
-    {5, 512, 512, INVERZ, 512, 512, true, false},  // logos
-    {6, 512, 512, INVERZ, 512, 512, true, false},
-    {7, 512, 512, INVERZ, 512, 512, true, false},
+    {5, 512, 512, INVERZ, 512, 512, true, true},   // logos: nothing at their edges
+    {6, 512, 512, INVERZ, 512, 512, true, true},
+    {7, 512, 512, INVERZ, 512, 512, true, true},
     {8, 512, 512, ADDITIV, 512, 512, false, true}, // font
     {9, 64, 64, INVERZ, 64, 64, true, true},       // energy
     {10, 32, 32, INVERZ, 32, 32, true, true},
@@ -186,6 +186,27 @@ TEST(Adat, TexturakMereteAlfajaEsKiterjedese) {
             }
         }
     }
+}
+
+// The logos are shown alone on the black screen: each fades to nothing well
+// inside its 512 x 512 box, so the box never shows. The message panel covers
+// what lies under it out to its rim.
+TEST(Adat, LogokSzeleUresAPanelTakar) {
+    for (int szam : {5, 6, 7}) {
+        SCOPED_TRACE("t" + std::to_string(szam));
+        TGAImg k;
+        ASSERT_TRUE(Olvas(ADAT + "/" + Nev("textura/t%d.tga", szam), k, true));
+        for (int y = 0; y < k.GetHeight(); ++y)
+            for (int x = 0; x < k.GetWidth(); ++x)
+                if (std::min(std::min(x, y), std::min(k.GetWidth() - 1 - x, k.GetHeight() - 1 - y)) < 16) {
+                    // 249 at most on the far corner, which keeps the measured extent whole.
+                    ASSERT_GE(Alfa(k, x, y), 249) << x << "," << y;
+                }
+    }
+    TGAImg a;
+    ASSERT_TRUE(Olvas(ADAT + "/textura/t29.tga", a, true));
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 433; ++x) ASSERT_EQ(Alfa(a, x, y), 0) << x << "," << y;
 }
 
 TEST(Adat, KurzorHegyeABalFelsoPixel) {

@@ -47,6 +47,19 @@ void Billentyu(kep& k, betutipus& f, const std::string& jel, float x, float y, f
     f.Ir(k, jel, x + (w - tw) / 2, y + h / 2 + meret * 0.36f - 1, meret, Szin(0.08f, 0.1f, 0.2f));
 }
 
+// The backdrop fades to nothing towards the edges: whole inside a rounded
+// square 180 px from the centre, gone 232 px out, so the logo's box never shows
+// against the black screen.
+void Elhalvanyit(kep& k) {
+    const float c = k.W() * 0.5f;
+    for (int y = 0; y < k.H(); ++y)
+        for (int x = 0; x < k.W(); ++x) {
+            const float dx = std::fabs(x + 0.5f - c) / 232.0f, dy = std::fabs(y + 0.5f - c) / 232.0f;
+            const float n = std::sqrt(std::sqrt(dx * dx * dx * dx + dy * dy * dy * dy));
+            k.FedesSzoroz(x, y, Lepcso(1.0f, 180.0f / 232.0f, n));
+        }
+}
+
 }  // namespace
 
 kep Logo1(betuk& b) {
@@ -61,6 +74,7 @@ kep Logo1(betuk& b) {
         },
         1);
     Csillagpor(k, 101, 120, 0, 0, m, m, 0.6f);
+    Elhalvanyit(k);
     // The studio's mark: an anvil-like hexagon holding a four-pointed star, ringed by an orbit.
     const float cx = 256, cy = 200;
     kep jel(m, m);
@@ -89,12 +103,12 @@ kep Logo1(betuk& b) {
           [&](float x, float y) { return Kever(Szin(1, 1, 0.95f), Szin(1.0f, 0.8f, 0.35f), Korlat(Hossz(x - cx, y - cy) / 70, 0.0f, 1.0f)); }, 1.0f, db);
     Rarak(k, jel, 0, 0, 1);
     const char* nev = "CSILLAGKOVÁCS";
-    const float w = b.sans.Szelesseg(nev, 44);
-    b.sans.Ir(k, nev, 256 - w / 2 + 2, 392 + 2, 44, Szin(0, 0, 0), 0.8f);
-    b.sans.Ir(k, nev, 256 - w / 2, 392, 44, Szin(1.0f, 0.85f, 0.55f));
+    const float w = b.sans.Szelesseg(nev, 42);
+    b.sans.Ir(k, nev, 256 - w / 2 + 2, 388 + 2, 42, Szin(0, 0, 0), 0.8f);
+    b.sans.Ir(k, nev, 256 - w / 2, 388, 42, Szin(1.0f, 0.85f, 0.55f));
     const char* al = "g a m e   s t u d i o";
     const float w2 = b.sans.Szelesseg(al, 20);
-    b.sans.Ir(k, al, 256 - w2 / 2, 430, 20, Szin(0.6f, 0.7f, 0.9f));
+    b.sans.Ir(k, al, 256 - w2 / 2, 424, 20, Szin(0.6f, 0.7f, 0.9f));
     return k;
 }
 
@@ -114,8 +128,10 @@ kep Logo2(betuk& b) {
         },
         1);
     Csillagpor(k, 113, 260, 0, 0, m, m, 0.9f);
-    // A ringed planet low on the right, lit from the left.
-    const float px = 380, py = 400, pr = 120;
+    Elhalvanyit(k);
+    // A ringed planet below the title, lit from the left; planet and ring stay
+    // well inside the picture (the ring reaches 1.8 radii sideways, 0.8 up and down).
+    const float px = 292, py = 372, pr = 80;
     Rajzol(k, [&](float x, float y, szin& c, float& a) {
         const float dx = (x - px) / pr, dy = (y - py) / pr;
         const float d = Hossz(dx, dy);
@@ -125,21 +141,21 @@ kep Logo2(betuk& b) {
         const float fel = Fenyesseg(dx, dy, std::sqrt(1 - dd * dd));
         const float csik = Fbm(1.0f, dy * 8 + dx * 0.6f, 114, 4);
         c = Szoroz(Kever(Szin(0.85f, 0.55f, 0.35f), Szin(0.95f, 0.85f, 0.65f), csik), 0.08f + 1.0f * fel);
-    });
+    }, 3, false, Doboz(px - pr - 2, py - pr - 2, px + pr + 2, py + pr + 2));
     Rajzol(k, [&](float x, float y, szin& c, float& a) {
         // The ring: an ellipse, hidden behind the planet on its far half.
-        const float dx = (x - px), dy = (y - py);
+        const float dx = (x - px) / pr, dy = (y - py) / pr;
         const float rx = dx * 0.94f + dy * 0.34f, ry = (-dx * 0.34f + dy * 0.94f) * 3.6f;
         const float e = Hossz(rx, ry);
-        const float gy = Lepcso(150, 160, e) * Lepcso(215, 205, e);
-        const bool mogotte = ry < 0 && Hossz(dx, dy) < pr;
-        a = mogotte ? 0 : gy * (0.55f + 0.4f * std::sin(e * 0.4f));
+        const float gy = Lepcso(1.25f, 1.33f, e) * Lepcso(1.79f, 1.71f, e);
+        const bool mogotte = ry < 0 && Hossz(dx, dy) < 1;
+        a = mogotte ? 0 : gy * (0.55f + 0.4f * std::sin(e * 48.0f));
         c = Szin(0.9f, 0.8f, 0.65f);
-    });
-    FenyloSzoveg(k, b.sans, "ZORVANTA", 256 - b.sans.Szelesseg("ZORVANTA", 72) / 2, 185, 72, Szin(1.0f, 0.95f, 0.7f),
+    }, 3, false, Doboz(px - 1.8f * pr, py - 0.9f * pr, px + 1.8f * pr, py + 0.9f * pr));
+    FenyloSzoveg(k, b.sans, "ZORVANTA", 256 - b.sans.Szelesseg("ZORVANTA", 68) / 2, 190, 68, Szin(1.0f, 0.95f, 0.7f),
                  Szin(1.0f, 0.5f, 0.12f), Szin(1.0f, 0.45f, 0.2f));
     const char* al = "a space arcade for one or two players";
-    b.sans.Ir(k, al, 256 - b.sans.Szelesseg(al, 19) / 2, 232, 19, Szin(0.75f, 0.85f, 1.0f));
+    b.sans.Ir(k, al, 256 - b.sans.Szelesseg(al, 19) / 2, 234, 19, Szin(0.75f, 0.85f, 1.0f));
     return k;
 }
 
@@ -154,37 +170,37 @@ kep Logo3(betuk& b) {
         },
         1);
     Csillagpor(k, 121, 90, 0, 0, m, m, 0.5f);
-    Reteg(k, [](float x, float y) { return std::fabs(LekerekitettTeglalapTav(x, y, 14, 14, 498, 498, 18)) - 1.5f; },
-          Allando(Szin(0.45f, 0.65f, 1.0f)));
+    Elhalvanyit(k);
     const char* cim = "HOW TO FLY";
-    FenyloSzoveg(k, b.sans, cim, 256 - b.sans.Szelesseg(cim, 40) / 2, 72, 40, Szin(1.0f, 0.95f, 0.75f),
+    FenyloSzoveg(k, b.sans, cim, 256 - b.sans.Szelesseg(cim, 40) / 2, 98, 40, Szin(1.0f, 0.95f, 0.75f),
                  Szin(1.0f, 0.6f, 0.2f), Szin(1.0f, 0.5f, 0.2f));
     const szin cimke = Szin(0.8f, 0.88f, 1.0f);
     const szin sarga = Szin(0.94f, 0.94f, 0.6f), zold = Szin(0.35f, 0.85f, 0.45f);
-    float y = 100;
-    b.sans.Ir(k, "Player 1", 40, y + 30, 24, sarga);
-    Billentyu(k, b.sans, "\xE2\x86\x90", 190, y, 52, 28);
-    Billentyu(k, b.sans, "\xE2\x86\x92", 250, y, 52, 28);
-    b.sans.Ir(k, "turn", 320, y + 30, 22, cimke);
-    y += 62;
-    b.sans.Ir(k, "Player 2", 40, y + 30, 24, zold);
-    Billentyu(k, b.sans, "A", 190, y, 52, 26);
-    Billentyu(k, b.sans, "D", 250, y, 52, 26);
-    b.sans.Ir(k, "turn", 320, y + 30, 22, cimke);
-    y += 78;
-    Billentyu(k, b.sans, "Enter", 40, y, 110, 22);
-    b.sans.Ir(k, "start the round", 170, y + 30, 22, cimke);
-    y += 58;
-    Billentyu(k, b.sans, "Esc", 40, y, 110, 22);
-    b.sans.Ir(k, "menu", 170, y + 30, 22, cimke);
-    y += 58;
-    Billentyu(k, b.sans, "R", 40, y, 110, 24);
-    b.sans.Ir(k, "play the level again", 170, y + 30, 22, cimke);
-    y += 80;
+    const float x = 62;
+    float y = 120;
+    b.sans.Ir(k, "Player 1", x, y + 30, 24, sarga);
+    Billentyu(k, b.sans, "\xE2\x86\x90", x + 136, y, 52, 28);
+    Billentyu(k, b.sans, "\xE2\x86\x92", x + 194, y, 52, 28);
+    b.sans.Ir(k, "turn", x + 262, y + 30, 22, cimke);
+    y += 56;
+    b.sans.Ir(k, "Player 2", x, y + 30, 24, zold);
+    Billentyu(k, b.sans, "A", x + 136, y, 52, 26);
+    Billentyu(k, b.sans, "D", x + 194, y, 52, 26);
+    b.sans.Ir(k, "turn", x + 262, y + 30, 22, cimke);
+    y += 64;
+    Billentyu(k, b.sans, "Enter", x, y, 104, 22);
+    b.sans.Ir(k, "start the round", x + 122, y + 30, 22, cimke);
+    y += 54;
+    Billentyu(k, b.sans, "Esc", x, y, 104, 22);
+    b.sans.Ir(k, "menu", x + 122, y + 30, 22, cimke);
+    y += 54;
+    Billentyu(k, b.sans, "R", x, y, 104, 24);
+    b.sans.Ir(k, "play the level again", x + 122, y + 30, 22, cimke);
+    y += 74;
     const char* t1 = "Ram meteors, planets and flyers.";
     const char* t2 = "Energy above half is your shield.";
     b.sans.Ir(k, t1, 256 - b.sans.Szelesseg(t1, 19) / 2, y, 19, Szin(1.0f, 0.85f, 0.55f));
-    b.sans.Ir(k, t2, 256 - b.sans.Szelesseg(t2, 19) / 2, y + 28, 19, Szin(1.0f, 0.85f, 0.55f));
+    b.sans.Ir(k, t2, 256 - b.sans.Szelesseg(t2, 19) / 2, y + 26, 19, Szin(1.0f, 0.85f, 0.55f));
     return k;
 }
 

@@ -388,14 +388,13 @@ kep Ablak(int ew) {
             const float kod = Fbm(x / 90, y / 90, 81, 4);
             c = Kever(Szin(0.09f, 0.12f, 0.26f), Szin(0.03f, 0.04f, 0.1f), v);
             c = Kever(c, Szin(0.16f, 0.12f, 0.3f), kod * 0.5f);
-            a = 0.9f;
+            // Opaque to the rim: nothing of the round shows through the text.
+            a = 1;
             const float szel = std::min(std::min(x, y), std::min(w - x, h - y));
             if (szel < 3) {
                 c = Szin(0.55f, 0.72f, 1.0f);
-                a = 1;
             } else if (szel < 6) {
                 c = Kever(c, Szin(0.2f, 0.3f, 0.55f), 0.6f);
-                a = 0.96f;
             }
             // A brighter band behind the heading line.
             const float fej = std::exp(-((y - 44) / 22) * ((y - 44) / 22));
