@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -99,7 +100,7 @@ const textura_eset TEXTURAK[] = {
     {12, 256, 16, NINCS, 256, 16, true, false},    // gauge fill
     {13, 64, 64, ADDITIV, 64, 64, true, true},     // explosion
     {14, 32, 32, INVERZ, 32, 32, true, true},      // meteor explosion
-    {15, 64, 64, ADDITIV, 64, 64, false, true},     // shield: a ring
+    {15, 64, 64, ADDITIV, 64, 64, true, true},     // shield glow: brightest over the craft
     {16, 64, 64, INVERZ, 64, 64, true, true},      // large energy
     {17, 64, 64, INVERZ, 64, 64, true, true},      // special items
     {18, 64, 64, INVERZ, 64, 64, true, true},
@@ -582,6 +583,40 @@ TEST_F(Jelenet, Jatek) {
     for (int yy = 290; yy < 313; ++yy)
         for (int xx = 320; xx < 700; ++xx) feher += Fenyesseg(xx, yy) > 600;
     EXPECT_GT(feher, 200);
+}
+
+// Relative luminance of a pixel read back (sRGB).
+double Luminancia(const std::array<std::uint8_t, 4>& p) {
+    auto lin = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(p[0]) + 0.7152 * lin(p[1]) + 0.0722 * lin(p[2]);
+}
+
+// Player 2's trail, as the game leaves it at the start of a round (energy 0, no
+// glow), over a flat green as bright as the green nebulae: it still reads as a
+// line several pixels wide, at the 3 : 1 contrast a graphic needs, near its head.
+TEST_F(Jelenet, ZoldCsikZoldKodon) {
+    glClearColor(0.1f, 0.42f, 0.18f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const double hatter = Luminancia(teszt::Pixel(10, 10));
+    // 40 segments 3 px apart heading right; the newest (right end) faded once.
+    const int db = 40;
+    for (int i = 0; i < db; ++i) {
+        const float feny = static_cast<float>(std::pow(1 - 0.0117 * 5, db - i));
+        if (feny <= 0.1f) continue;
+        Rajz(TX_CSILLAG, 300 + 3 * i, 390, 20, 20, false, 0.123f, 0.765f, 0.321f, feny);
+    }
+    const int fej = 300 + 3 * (db - 1) + 10;
+    for (int x : {fej - 4, fej - 15, fej - 30}) {
+        SCOPED_TRACE(x);
+        int szeles = 0;
+        for (int y = 385; y < 415; ++y)
+            szeles += (Luminancia(teszt::Pixel(x, y)) + 0.05) / (hatter + 0.05) >= 3.0;
+        EXPECT_GE(szeles, 5);
+    }
+    Kiment("csik.png");
 }
 
 // The level selector with its thumbnails, ticks, arrows and cursor.

@@ -7,7 +7,7 @@
 
 namespace adat {
 
-kep Csillag();
+kep Fenypont();
 kep Kod();
 kep Pajzs();
 kep Robbanas();

@@ -615,7 +615,7 @@ std::vector<textura> Texturak(betuk& b) {
     std::vector<textura> t(TEXTURA_SZAM);
     const keveres I = keveres::inverz, A = keveres::additiv, N = keveres::nincs;
     t[TX_NEM_HASZNALT_1] = Kesz(Folt(32, [](float d) { return Lepcso(1.0f, 0.0f, d); }), A, "unused");
-    t[TX_CSILLAG] = Kesz(Csillag(), A, "star, projectile, trail");
+    t[TX_CSILLAG] = Kesz(Fenypont(), A, "star, projectile, trail");
     t[TX_METEOR] = Kesz(MeteorKep(64, 31), I, "meteor");
     t[TX_KOD] = Kesz(Kod(), A, "nebula", 0, 0, Szin(0.5f, 0.3f, 0.9f));
     t[TX_LOGO_1] = Kesz(Logo1(b), I, "logo: studio");
