@@ -726,19 +726,24 @@ TEST_F(Keszito, HibasPalyaForrastElutasit) {
         s[r * 33 + c] = jel;
         return s;
     };
+    // Every source but the nameless one is named.
+    const std::string n = "nev Test\n";
     struct eset {
         const char* miert;
         std::string szoveg;
         const char* uzenet;
     } esetek[] = {
-        {"no tint", cserel(5, 5, 'M'), "tint"},
-        {"tint that is a cell colour", "szin 255 0 0\n" + cserel(5, 5, 'M'), "cell colour"},
-        {"short row", "szin 1 2 3\n" + sorok.substr(1), "cells"},
-        {"unknown cell", "szin 1 2 3\n" + cserel(5, 5, 'x'), "unknown cell"},
-        {"empty level", "szin 1 2 3\n" + sorok, "no object"},
-        {"flyer hanging off the top", "szin 1 2 3\n" + cserel(0, 9, 'R'), "flyer"},
-        {"circling planet leaving the screen", "szin 1 2 3\n" + cserel(15, 10, 'K'), "circling"},
-        {"meteor on player 1's start", "szin 1 2 3\n" + cserel(12, 1, 'M'), "player 1"},
+        {"no tint", n + cserel(5, 5, 'M'), "tint"},
+        {"tint that is a cell colour", n + "szin 255 0 0\n" + cserel(5, 5, 'M'), "cell colour"},
+        {"short row", n + "szin 1 2 3\n" + sorok.substr(1), "cells"},
+        {"unknown cell", n + "szin 1 2 3\n" + cserel(5, 5, 'x'), "unknown cell"},
+        {"empty level", n + "szin 1 2 3\n" + sorok, "no object"},
+        {"flyer hanging off the top", n + "szin 1 2 3\n" + cserel(0, 9, 'R'), "flyer"},
+        {"circling planet leaving the screen", n + "szin 1 2 3\n" + cserel(15, 10, 'K'), "circling"},
+        {"meteor on player 1's start", n + "szin 1 2 3\n" + cserel(12, 1, 'M'), "player 1"},
+        {"no name", "szin 1 2 3\n" + cserel(5, 5, 'M'), "no name"},
+        {"name too long for the thumbnail", "nev " + std::string(40, 'W') + "\nszin 1 2 3\n" + cserel(5, 5, 'M'),
+         "too long"},
     };
     for (const eset& e : esetek) {
         SCOPED_TRACE(e.miert);
@@ -746,7 +751,7 @@ TEST_F(Keszito, HibasPalyaForrastElutasit) {
         teszt::KonyvtarTorol(forras);
         ASSERT_EQ(std::system(("mkdir -p '" + forras + "/palya' '" + forras + "/multi_palya'").c_str()), 0);
         ASSERT_TRUE(teszt::FajlIr(forras + "/palya/p1.txt", std::vector<std::uint8_t>(e.szoveg.begin(), e.szoveg.end())));
-        const std::string jo = "szin 1 2 3\n" + cserel(5, 5, 'M');
+        const std::string jo = n + "szin 1 2 3\n" + cserel(5, 5, 'M');
         ASSERT_TRUE(teszt::FajlIr(forras + "/multi_palya/p1.txt", std::vector<std::uint8_t>(jo.begin(), jo.end())));
         EXPECT_EQ(Futtat(forras, dir + "/ki"), 1);
         EXPECT_NE(Szoveg(dir + "/hiba.txt").find(e.uzenet), std::string::npos) << Szoveg(dir + "/hiba.txt");

@@ -186,6 +186,15 @@ int main(int argc, char** argv) {
                      betu.c_str(), sans.c_str());
         return 1;
     }
+    for (const std::vector<adat::palya>* lista : {&egy, &ketto})
+        for (const adat::palya& p : *lista) {
+            std::string hiba;
+            if (!adat::NevFer(p, b, hiba)) {
+                std::fprintf(stderr, "zv_adatkeszito: %s/p%d.txt: %s\n",
+                             (forras / (p.multi ? "multi_palya" : "palya")).string().c_str(), p.sorszam, hiba.c_str());
+                return 1;
+            }
+        }
     std::error_code hiba;
     for (const char* m : {"textura", "palya", "multi_palya", "palya_kep", "multi_palya_kep"}) {
         fs::create_directories(ki / m, hiba);
