@@ -125,7 +125,7 @@ void Cella(vaszon& v, int cx, int cy, const kepfajl& k, const szin& arny, int ew
 // A craft's trail as the game leaves it: 20 x 20 segments 3 px apart along a
 // curve, each faded once per frame since it was laid, oldest drawn first; the
 // shield glow over the head when alfa_pajzs > 0.
-void Csik(vaszon& v, const std::vector<kepfajl>& k, int cx, int cy, const szin& sz, float alfa_pajzs) {
+void CsikJelenet(vaszon& v, const std::vector<kepfajl>& k, int cx, int cy, const szin& sz, float alfa_pajzs) {
     const float s = KEP / 160.0f;
     std::vector<float> xs, ys;
     float x = 20, y = 120, irany = -20;
@@ -149,7 +149,7 @@ void Csik(vaszon& v, const std::vector<kepfajl>& k, int cx, int cy, const szin& 
 
 // An explosion of 50 particles after `kepkocka` reference frames, with the
 // constants of its kind, from a burst at the cell's centre.
-void Robbanas(vaszon& v, const std::vector<kepfajl>& k, int cx, int cy, bool meteor, int kepkocka) {
+void RobbanasJelenet(vaszon& v, const std::vector<kepfajl>& k, int cx, int cy, bool meteor, int kepkocka) {
     const float s = KEP / 160.0f;
     veletlen r(meteor ? 14 : 13);
     const int tex = meteor ? TX_ROBBANAS_METEOR : TX_ROBBANAS;
@@ -192,15 +192,15 @@ bool KontaktLap(const std::string& ut, const std::vector<textura>& t, const std:
     };
     const szin sarga = Szin(0.941f, 0.941f, 0.745f), zold = Szin(0.123f, 0.765f, 0.321f);
     const std::vector<jelenet> jelenetek = {
-        {"trail, player 1", [&](vaszon& v, int x, int y) { Csik(v, k, x, y, sarga, 0); }},
-        {"trail, player 2", [&](vaszon& v, int x, int y) { Csik(v, k, x, y, zold, 0); }},
-        {"trail, energy 60", [&](vaszon& v, int x, int y) { Csik(v, k, x, y, sarga, 0.4f); }},
-        {"trail, energy 100", [&](vaszon& v, int x, int y) { Csik(v, k, x, y, zold, 1.2f); }},
-        {"explosion, frame 3", [&](vaszon& v, int x, int y) { Robbanas(v, k, x, y, false, 3); }},
-        {"explosion, frame 15", [&](vaszon& v, int x, int y) { Robbanas(v, k, x, y, false, 15); }},
-        {"explosion, frame 28", [&](vaszon& v, int x, int y) { Robbanas(v, k, x, y, false, 28); }},
-        {"meteor burst, frame 20", [&](vaszon& v, int x, int y) { Robbanas(v, k, x, y, true, 20); }},
-        {"meteor burst, frame 85", [&](vaszon& v, int x, int y) { Robbanas(v, k, x, y, true, 85); }},
+        {"trail, player 1", [&](vaszon& v, int x, int y) { CsikJelenet(v, k, x, y, sarga, 0); }},
+        {"trail, player 2", [&](vaszon& v, int x, int y) { CsikJelenet(v, k, x, y, zold, 0); }},
+        {"trail, energy 60", [&](vaszon& v, int x, int y) { CsikJelenet(v, k, x, y, sarga, 0.4f); }},
+        {"trail, energy 100", [&](vaszon& v, int x, int y) { CsikJelenet(v, k, x, y, zold, 1.2f); }},
+        {"explosion, frame 3", [&](vaszon& v, int x, int y) { RobbanasJelenet(v, k, x, y, false, 3); }},
+        {"explosion, frame 15", [&](vaszon& v, int x, int y) { RobbanasJelenet(v, k, x, y, false, 15); }},
+        {"explosion, frame 28", [&](vaszon& v, int x, int y) { RobbanasJelenet(v, k, x, y, false, 28); }},
+        {"meteor burst, frame 20", [&](vaszon& v, int x, int y) { RobbanasJelenet(v, k, x, y, true, 20); }},
+        {"meteor burst, frame 85", [&](vaszon& v, int x, int y) { RobbanasJelenet(v, k, x, y, true, 85); }},
     };
     const int db = static_cast<int>(t.size() + jelenetek.size() + palyak.size() + mpalyak.size());
     vaszon v;

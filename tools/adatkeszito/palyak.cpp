@@ -281,7 +281,7 @@ kep PalyaKep(const palya& p, betuk& b) {
     nyil(30 * L, 410 * L, 1, Szin(0.94f, 0.94f, 0.75f));
     if (p.multi) nyil(810 * L, 50 * L, -1, Szin(0.2f, 0.85f, 0.4f));
     // The level's number in the corner, its name below it, and on a two-player
-    // level a line that says so: shadowed text on a light plate, so that they read
+    // level a line that says so: shadowed text on a faint dark plate, so that they read
     // on any tint and what lies under them still shows.
     const std::string szam = std::to_string(p.sorszam);
     const char* ket = "two players";
