@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -89,9 +90,9 @@ const textura_eset TEXTURAK[] = {
     {2, 64, 64, ADDITIV, 64, 64, true, true},      // star, projectile, trail
     {3, 64, 64, INVERZ, 64, 64, true, true},       // meteor
     {4, 256, 256, ADDITIV, 256, 256, false, true}, // nebula
-    {5, 512, 512, INVERZ, 512, 512, true, false},  // logos
-    {6, 512, 512, INVERZ, 512, 512, true, false},
-    {7, 512, 512, INVERZ, 512, 512, true, false},
+    {5, 512, 512, INVERZ, 512, 512, true, true},   // logos: nothing at their edges
+    {6, 512, 512, INVERZ, 512, 512, true, true},
+    {7, 512, 512, INVERZ, 512, 512, true, true},
     {8, 512, 512, ADDITIV, 512, 512, false, true}, // font
     {9, 64, 64, INVERZ, 64, 64, true, true},       // energy
     {10, 32, 32, INVERZ, 32, 32, true, true},
@@ -99,7 +100,7 @@ const textura_eset TEXTURAK[] = {
     {12, 256, 16, NINCS, 256, 16, true, false},    // gauge fill
     {13, 64, 64, ADDITIV, 64, 64, true, true},     // explosion
     {14, 32, 32, INVERZ, 32, 32, true, true},      // meteor explosion
-    {15, 64, 64, ADDITIV, 64, 64, false, true},     // shield: a ring
+    {15, 64, 64, ADDITIV, 64, 64, true, true},     // shield glow: brightest over the craft
     {16, 64, 64, INVERZ, 64, 64, true, true},      // large energy
     {17, 64, 64, INVERZ, 64, 64, true, true},      // special items
     {18, 64, 64, INVERZ, 64, 64, true, true},
@@ -186,6 +187,27 @@ TEST(Adat, TexturakMereteAlfajaEsKiterjedese) {
             }
         }
     }
+}
+
+// The logos are shown alone on the black screen: each fades to nothing well
+// inside its 512 x 512 box, so the box never shows. The message panel covers
+// what lies under it out to its rim.
+TEST(Adat, LogokSzeleUresAPanelTakar) {
+    for (int szam : {5, 6, 7}) {
+        SCOPED_TRACE("t" + std::to_string(szam));
+        TGAImg k;
+        ASSERT_TRUE(Olvas(ADAT + "/" + Nev("textura/t%d.tga", szam), k, true));
+        for (int y = 0; y < k.GetHeight(); ++y)
+            for (int x = 0; x < k.GetWidth(); ++x)
+                if (std::min(std::min(x, y), std::min(k.GetWidth() - 1 - x, k.GetHeight() - 1 - y)) < 16) {
+                    // 249 at most on the far corner, which keeps the measured extent whole.
+                    ASSERT_GE(Alfa(k, x, y), 249) << x << "," << y;
+                }
+    }
+    TGAImg a;
+    ASSERT_TRUE(Olvas(ADAT + "/textura/t29.tga", a, true));
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 433; ++x) ASSERT_EQ(Alfa(a, x, y), 0) << x << "," << y;
 }
 
 TEST(Adat, KurzorHegyeABalFelsoPixel) {
@@ -563,6 +585,40 @@ TEST_F(Jelenet, Jatek) {
     EXPECT_GT(feher, 200);
 }
 
+// Relative luminance of a pixel read back (sRGB).
+double Luminancia(const std::array<std::uint8_t, 4>& p) {
+    auto lin = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(p[0]) + 0.7152 * lin(p[1]) + 0.0722 * lin(p[2]);
+}
+
+// Player 2's trail, as the game leaves it at the start of a round (energy 0, no
+// glow), over a flat green as bright as the green nebulae: it still reads as a
+// line several pixels wide, at the 3 : 1 contrast a graphic needs, near its head.
+TEST_F(Jelenet, ZoldCsikZoldKodon) {
+    glClearColor(0.1f, 0.42f, 0.18f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const double hatter = Luminancia(teszt::Pixel(10, 10));
+    // 40 segments 3 px apart heading right; the newest (right end) faded once.
+    const int db = 40;
+    for (int i = 0; i < db; ++i) {
+        const float feny = static_cast<float>(std::pow(1 - 0.0117 * 5, db - i));
+        if (feny <= 0.1f) continue;
+        Rajz(TX_CSILLAG, 300 + 3 * i, 390, 20, 20, false, 0.123f, 0.765f, 0.321f, feny);
+    }
+    const int fej = 300 + 3 * (db - 1) + 10;
+    for (int x : {fej - 4, fej - 15, fej - 30}) {
+        SCOPED_TRACE(x);
+        int szeles = 0;
+        for (int y = 385; y < 415; ++y)
+            szeles += (Luminancia(teszt::Pixel(x, y)) + 0.05) / (hatter + 0.05) >= 3.0;
+        EXPECT_GE(szeles, 5);
+    }
+    Kiment("csik.png");
+}
+
 // The level selector with its thumbnails, ticks, arrows and cursor.
 TEST_F(Jelenet, Valaszto) {
     ASSERT_GE(p_textura_db, 12);
@@ -670,19 +726,24 @@ TEST_F(Keszito, HibasPalyaForrastElutasit) {
         s[r * 33 + c] = jel;
         return s;
     };
+    // Every source but the nameless one is named.
+    const std::string n = "nev Test\n";
     struct eset {
         const char* miert;
         std::string szoveg;
         const char* uzenet;
     } esetek[] = {
-        {"no tint", cserel(5, 5, 'M'), "tint"},
-        {"tint that is a cell colour", "szin 255 0 0\n" + cserel(5, 5, 'M'), "cell colour"},
-        {"short row", "szin 1 2 3\n" + sorok.substr(1), "cells"},
-        {"unknown cell", "szin 1 2 3\n" + cserel(5, 5, 'x'), "unknown cell"},
-        {"empty level", "szin 1 2 3\n" + sorok, "no object"},
-        {"flyer hanging off the top", "szin 1 2 3\n" + cserel(0, 9, 'R'), "flyer"},
-        {"circling planet leaving the screen", "szin 1 2 3\n" + cserel(15, 10, 'K'), "circling"},
-        {"meteor on player 1's start", "szin 1 2 3\n" + cserel(12, 1, 'M'), "player 1"},
+        {"no tint", n + cserel(5, 5, 'M'), "tint"},
+        {"tint that is a cell colour", n + "szin 255 0 0\n" + cserel(5, 5, 'M'), "cell colour"},
+        {"short row", n + "szin 1 2 3\n" + sorok.substr(1), "cells"},
+        {"unknown cell", n + "szin 1 2 3\n" + cserel(5, 5, 'x'), "unknown cell"},
+        {"empty level", n + "szin 1 2 3\n" + sorok, "no object"},
+        {"flyer hanging off the top", n + "szin 1 2 3\n" + cserel(0, 9, 'R'), "flyer"},
+        {"circling planet leaving the screen", n + "szin 1 2 3\n" + cserel(15, 10, 'K'), "circling"},
+        {"meteor on player 1's start", n + "szin 1 2 3\n" + cserel(12, 1, 'M'), "player 1"},
+        {"no name", "szin 1 2 3\n" + cserel(5, 5, 'M'), "no name"},
+        {"name too long for the thumbnail", "nev " + std::string(40, 'W') + "\nszin 1 2 3\n" + cserel(5, 5, 'M'),
+         "too long"},
     };
     for (const eset& e : esetek) {
         SCOPED_TRACE(e.miert);
@@ -690,7 +751,7 @@ TEST_F(Keszito, HibasPalyaForrastElutasit) {
         teszt::KonyvtarTorol(forras);
         ASSERT_EQ(std::system(("mkdir -p '" + forras + "/palya' '" + forras + "/multi_palya'").c_str()), 0);
         ASSERT_TRUE(teszt::FajlIr(forras + "/palya/p1.txt", std::vector<std::uint8_t>(e.szoveg.begin(), e.szoveg.end())));
-        const std::string jo = "szin 1 2 3\n" + cserel(5, 5, 'M');
+        const std::string jo = n + "szin 1 2 3\n" + cserel(5, 5, 'M');
         ASSERT_TRUE(teszt::FajlIr(forras + "/multi_palya/p1.txt", std::vector<std::uint8_t>(jo.begin(), jo.end())));
         EXPECT_EQ(Futtat(forras, dir + "/ki"), 1);
         EXPECT_NE(Szoveg(dir + "/hiba.txt").find(e.uzenet), std::string::npos) << Szoveg(dir + "/hiba.txt");

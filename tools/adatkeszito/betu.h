@@ -29,4 +29,9 @@ private:
     void* arc;       // FT_Face
 };
 
+struct betuk {
+    betutipus mono;  // the game's font
+    betutipus sans;  // logos and title
+};
+
 }  // namespace adat

@@ -2,11 +2,13 @@
 // thumbnails, menu) from the sources in data/. The same sources give the same
 // bytes on every run.
 //
-//   zv_adatkeszito SOURCE_DIR OUTPUT_DIR [--betu MONO.ttf] [--sans SANS.ttf] [--kontakt SHEET.png [--nagy]]
-//                  [--ikon ICON_DIR]
+//   zv_adatkeszito SOURCE_DIR OUTPUT_DIR [--betu MONO.ttf] [--sans SANS.ttf]
+//                  [--kontakt SHEET.png [--nagy] [--kod]] [--ikon ICON_DIR]
 //
-// --ikon writes the desktop icon as ICON_DIR/NxN/apps/zorvanta.png, in the
-// layout of the hicolor icon theme.
+// --kontakt also writes a contact sheet of every picture over black space
+// (--kod: over nebulae; --nagy: 512 pixels a picture). --ikon writes the
+// desktop icon as ICON_DIR/NxN/apps/zorvanta.png, in the layout of the hicolor
+// icon theme.
 
 #include "tools/adatkeszito/ikon.h"
 #include "tools/adatkeszito/kontakt.h"
@@ -156,10 +158,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> helyek;
     std::string betu = ALAP_BETU, sans = ALAP_SANS, kontakt, ikon;
     bool nagy = false;  // the contact sheet at 512 pixels a picture
+    bool kodon = false;  // the contact sheet over nebulae
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--nagy") {
             nagy = true;
+        } else if (a == "--kod") {
+            kodon = true;
         } else if ((a == "--betu" || a == "--sans" || a == "--kontakt" || a == "--ikon") && i + 1 < argc) {
             (a == "--betu" ? betu : a == "--sans" ? sans : a == "--kontakt" ? kontakt : ikon) = argv[++i];
         } else {
@@ -169,7 +174,7 @@ int main(int argc, char** argv) {
     if (helyek.size() != 2) {
         std::fprintf(stderr,
                      "usage: zv_adatkeszito SOURCE_DIR OUTPUT_DIR [--betu MONO.ttf] [--sans SANS.ttf] "
-                     "[--kontakt SHEET.png [--nagy]] [--ikon ICON_DIR]\n");
+                     "[--kontakt SHEET.png [--nagy] [--kod]] [--ikon ICON_DIR]\n");
         return 2;
     }
     const fs::path forras = helyek[0], ki = helyek[1];
@@ -181,6 +186,15 @@ int main(int argc, char** argv) {
                      betu.c_str(), sans.c_str());
         return 1;
     }
+    for (const std::vector<adat::palya>* lista : {&egy, &ketto})
+        for (const adat::palya& p : *lista) {
+            std::string hiba;
+            if (!adat::NevFer(p, b, hiba)) {
+                std::fprintf(stderr, "zv_adatkeszito: %s/p%d.txt: %s\n",
+                             (forras / (p.multi ? "multi_palya" : "palya")).string().c_str(), p.sorszam, hiba.c_str());
+                return 1;
+            }
+        }
     std::error_code hiba;
     for (const char* m : {"textura", "palya", "multi_palya", "palya_kep", "multi_palya_kep"}) {
         fs::create_directories(ki / m, hiba);
@@ -205,7 +219,7 @@ int main(int argc, char** argv) {
     if (!PalyakIr(ketto, ki, true, b, lap ? &mkepek : nullptr)) return 1;
     if (!MenuMasol(forras / "menu.txt", ki / "menu.txt")) return 1;
     if (!ikon.empty() && !IkonIr(ikon)) return 1;
-    if (lap && !adat::KontaktLap(kontakt, t, kepek, mkepek, b, nagy ? 512 : 160)) {
+    if (lap && !adat::KontaktLap(kontakt, t, kepek, mkepek, b, nagy ? 512 : 160, kodon)) {
         std::fprintf(stderr, "zv_adatkeszito: cannot write %s\n", kontakt.c_str());
         return 1;
     }

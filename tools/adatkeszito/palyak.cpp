@@ -2,6 +2,7 @@
 
 #include "tools/adatkeszito/rajz.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -80,6 +81,10 @@ bool PalyaSzoveg(const std::string& szoveg, palya& p, std::string& hiba) {
     }
     if (p.r < 0) {
         hiba = "no tint (a line: szin R G B)";
+        return false;
+    }
+    if (p.nev.empty()) {
+        hiba = "no name (a line: nev NAME); the thumbnail shows it";
         return false;
     }
     if (p.sorok.size() != PALYA_SOR) {
@@ -177,6 +182,14 @@ std::vector<std::uint8_t> PalyaTerkep(const palya& p) {
     return k;
 }
 
+bool NevFer(const palya& p, betuk& b, std::string& hiba) {
+    const float w = b.sans.Szelesseg(p.nev, NEV_MERET);
+    if (w <= NEV_SZELES) return true;
+    hiba = "the name \"" + p.nev + "\" is too long for the thumbnail (" + std::to_string(static_cast<int>(w)) +
+           " px, at most " + std::to_string(NEV_SZELES) + ")";
+    return false;
+}
+
 kep PalyaKep(const palya& p, betuk& b) {
     kep k(KEP_MERET, KEP_MERET);
     const unsigned mag = static_cast<unsigned>(p.sorszam * 7919 + (p.multi ? 104729 : 0));
@@ -267,14 +280,25 @@ kep PalyaKep(const palya& p, betuk& b) {
     };
     nyil(30 * L, 410 * L, 1, Szin(0.94f, 0.94f, 0.75f));
     if (p.multi) nyil(810 * L, 50 * L, -1, Szin(0.2f, 0.85f, 0.4f));
-    // The level's number in the corner.
+    // The level's number in the corner, its name below it, and on a two-player
+    // level a line that says so: shadowed text on a faint dark plate, so that they read
+    // on any tint and what lies under them still shows.
     const std::string szam = std::to_string(p.sorszam);
-    const float w = b.sans.Szelesseg(szam, 20);
+    const char* ket = "two players";
+    float w = std::max(b.sans.Szelesseg(szam, 20), b.sans.Szelesseg(p.nev, NEV_MERET));
+    if (p.multi) w = std::max(w, b.sans.Szelesseg(ket, 13));
+    const float also = p.multi ? 65.0f : 50.0f;
     Rajzol(k, [&](float x, float y, szin& cc, float& a) {
         cc = Szin(0.02f, 0.03f, 0.08f);
-        a = 0.7f * Fedettseg(LekerekitettTeglalapTav(x, y, 4, 4, 14 + w, 30, 5));
-    }, 2, false, Doboz(4, 4, 14 + w, 30));
-    b.sans.Ir(k, szam, 9, 25, 20, Szin(1.0f, 0.92f, 0.7f));
+        a = 0.5f * Fedettseg(LekerekitettTeglalapTav(x, y, 4, 4, 13 + w, also, 5));
+    }, 2, false, Doboz(4, 4, 13 + w, also));
+    auto felirat = [&](const std::string& s, float y, int meret, const szin& c) {
+        b.sans.Ir(k, s, 10, y + 1, meret, Szin(0, 0, 0), 0.85f);
+        b.sans.Ir(k, s, 9, y, meret, c);
+    };
+    felirat(szam, 25, 20, Szin(1.0f, 0.92f, 0.7f));
+    felirat(p.nev, 43, NEV_MERET, Szin(0.88f, 0.92f, 1.0f));
+    if (p.multi) felirat(ket, 59, 13, Szin(0.4f, 0.95f, 0.55f));
     return k;
 }
 

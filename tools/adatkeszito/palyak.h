@@ -29,8 +29,12 @@ bool PalyaSzoveg(const std::string& szoveg, palya& p, std::string& hiba);
 // The map picture: 32 x 25 RGBA pixels, rows from the top.
 std::vector<std::uint8_t> PalyaTerkep(const palya& p);
 
-// The thumbnail: the level at a quarter of its size in the top 256 x 192 of a 256 x 256 picture.
+// The thumbnail: the level at a quarter of its size in the top 256 x 192 of a
+// 256 x 256 picture, with its number and name in the corner.
 enum { KEP_W = 256, KEP_H = 192, KEP_MERET = 256 };
+enum { NEV_MERET = 15, NEV_SZELES = 200 };  // the name's size and widest extent in pixels
+// Whether the name fits the thumbnail; otherwise false with the reason in hiba.
+bool NevFer(const palya& p, betuk& b, std::string& hiba);
 kep PalyaKep(const palya& p, betuk& b);
 
 }  // namespace adat

@@ -243,4 +243,59 @@ void Rarak(kep& k, const kep& k2, float x, float y, float s, bool feny, float a)
     }
 }
 
+// Light comes from the top left, a little in front.
+float Fenyesseg(float nx, float ny, float nz) {
+    const float LX = -0.48f, LY = -0.58f, LZ = 0.66f;
+    const float l = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (l <= 0) return 0;
+    return std::max(0.0f, (nx * LX + ny * LY + nz * LZ) / l);
+}
+
+kep Folt(int m, const std::function<float(float)>& profil, const szin& c) {
+    kep k(m, m);
+    const float r = m * 0.5f;
+    Rajzol(
+        k,
+        [&](float x, float y, szin& cc, float& a) {
+            const float d = Hossz(x - r, y - r) / r;
+            cc = c;
+            a = d >= 1 ? 0 : profil(d);
+        },
+        2, true);
+    return k;
+}
+
+void Reteg(kep& k, const std::function<float(float, float)>& tav, const std::function<szin(float, float)>& szine,
+           float a, const doboz& db) {
+    Rajzol(k, [&](float x, float y, szin& c, float& aa) {
+        const float d = tav(x, y);
+        if (d > 1.0f) {
+            aa = 0;
+            return;
+        }
+        aa = Fedettseg(d) * a;
+        c = szine(x, y);
+    }, 3, false, db);
+}
+
+std::function<szin(float, float)> Allando(const szin& c) {
+    return [c](float, float) { return c; };
+}
+
+void Csillagpor(kep& k, unsigned mag, int db, float x0, float y0, float x1, float y1, float fenyes) {
+    veletlen v(mag);
+    for (int i = 0; i < db; ++i) {
+        const float x = v.Kozt(x0, x1), y = v.Kozt(y0, y1);
+        const float f = v.Egyseg();
+        const float meret = 0.5f + f * f * 1.3f;
+        const szin c = Kever(Szin(0.7f, 0.8f, 1.0f), Szin(1.0f, 0.92f, 0.8f), v.Egyseg());
+        for (int yy = static_cast<int>(y - 3); yy <= static_cast<int>(y + 3); ++yy) {
+            for (int xx = static_cast<int>(x - 3); xx <= static_cast<int>(x + 3); ++xx) {
+                const float d = Hossz(xx + 0.5f - x, yy + 0.5f - y) / meret;
+                k.Fest(xx, yy, c, fenyes * (0.3f + 0.7f * f) * std::exp(-d * d));
+            }
+        }
+    }
+}
+
 }  // namespace adat

@@ -62,4 +62,20 @@ kep Elmos(const kep& k, int r);
 // Paints k2 over k at (x, y) scaled by s (bilinear).
 void Rarak(kep& k, const kep& k2, float x, float y, float s, bool feny = false, float a = 1.0f);
 
+const float PI = 3.14159265f;
+
+// Lambert light from the top left, a little in front, on a surface of normal (nx, ny, nz).
+float Fenyesseg(float nx, float ny, float nz);
+
+// A soft round light m x m: the profile gives coverage from the distance (0 centre, 1 edge).
+kep Folt(int m, const std::function<float(float)>& profil, const szin& c = Szin(1, 1, 1));
+
+// A layer whose shape is a distance function (in pixels) and whose colour is a function of the point.
+void Reteg(kep& k, const std::function<float(float, float)>& tav, const std::function<szin(float, float)>& szine,
+           float a = 1.0f, const doboz& db = doboz());
+std::function<szin(float, float)> Allando(const szin& c);
+
+// db small soft stars scattered over [x0, x1) x [y0, y1), the same for the same seed.
+void Csillagpor(kep& k, unsigned mag, int db, float x0, float y0, float x1, float y1, float fenyes);
+
 }  // namespace adat

@@ -1,6 +1,8 @@
 #include "tools/adatkeszito/texturak.h"
 
 #include "render/textura_index.h"
+#include "tools/adatkeszito/fenyek.h"
+#include "tools/adatkeszito/logok.h"
 #include "tools/adatkeszito/rajz.h"
 
 #include <cmath>
@@ -8,32 +10,6 @@
 namespace adat {
 
 namespace {
-
-const float PI = 3.14159265f;
-
-// Light comes from the top left, a little in front.
-const float LX = -0.48f, LY = -0.58f, LZ = 0.66f;
-
-float Fenyesseg(float nx, float ny, float nz) {
-    const float l = std::sqrt(nx * nx + ny * ny + nz * nz);
-    if (l <= 0) return 0;
-    return std::max(0.0f, (nx * LX + ny * LY + nz * LZ) / l);
-}
-
-// A soft round light: the profile gives coverage from the distance (0 centre, 1 edge).
-kep Folt(int m, const std::function<float(float)>& profil, const szin& c = Szin(1, 1, 1)) {
-    kep k(m, m);
-    const float r = m * 0.5f;
-    Rajzol(
-        k,
-        [&](float x, float y, szin& cc, float& a) {
-            const float d = Hossz(x - r, y - r) / r;
-            cc = c;
-            a = d >= 1 ? 0 : profil(d);
-        },
-        2, true);
-    return k;
-}
 
 textura Kesz(kep k, keveres kev, const char* nev, int ew = 0, int eh = 0, szin arny = Szin(1, 1, 1)) {
     textura t;
@@ -46,59 +22,9 @@ textura Kesz(kep k, keveres kev, const char* nev, int ew = 0, int eh = 0, szin a
     return t;
 }
 
-// A layer whose shape is a distance function (in pixels) and whose colour is a function of the point.
-void Reteg(kep& k, const std::function<float(float, float)>& tav, const std::function<szin(float, float)>& szine,
-           float a = 1.0f, const doboz& db = doboz()) {
-    Rajzol(k, [&](float x, float y, szin& c, float& aa) {
-        const float d = tav(x, y);
-        if (d > 1.0f) {
-            aa = 0;
-            return;
-        }
-        aa = Fedettseg(d) * a;
-        c = szine(x, y);
-    }, 3, false, db);
-}
-
-szin Egy(const szin& c, float, float) { return c; }
-
-std::function<szin(float, float)> Allando(const szin& c) {
-    return [c](float x, float y) { return Egy(c, x, y); };
-}
+}  // namespace
 
 // ---- sprites of the playfield ---------------------------------------------
-
-kep Csillag() {
-    return Folt(64, [](float d) {
-        const float mag = std::exp(-(d / 0.09f) * (d / 0.09f));
-        const float fenyudvar = 0.42f * std::exp(-(d / 0.3f) * (d / 0.3f));
-        const float dereng = 0.12f * (1 - d) * (1 - d);
-        return (mag + fenyudvar + dereng) * Lepcso(1.0f, 0.8f, d);
-    });
-}
-
-kep Kod() {
-    const int m = 256;
-    kep k(m, m);
-    Rajzol(
-        k,
-        [&](float x, float y, szin& c, float& a) {
-            const float u = x / m, v = y / m;
-            const float d = Hossz(u - 0.5f, v - 0.5f) * 2;
-            const float wx = Fbm(u * 3, v * 3, 11, 4) - 0.5f, wy = Fbm(u * 3 + 5, v * 3 + 9, 12, 4) - 0.5f;
-            const float s = Fbm(u * 4 + wx * 1.6f, v * 4 + wy * 1.6f, 13, 6);
-            const float forma = Lepcso(1.0f, 0.1f, d + (wx * 0.4f));
-            float sur = Korlat((s - 0.3f) * 2.4f, 0.0f, 1.0f) * forma;
-            sur = sur * (0.55f + 0.45f * sur);
-            a = sur * 0.85f;
-            const float t = Fbm(u * 6 + 3, v * 6 + 1, 14, 3);
-            c = Kever(Szin(0.78f, 0.86f, 1.0f), Szin(1.0f, 0.9f, 0.95f), t);
-        },
-        1, true);
-    return k;
-}
-
-}  // namespace
 
 kep MeteorKep(int m, unsigned mag) {
     kep k(m, m);
@@ -193,61 +119,6 @@ kep BolygoKulso() {
             const float oldal = 0.55f + 0.45f * Korlat(((c0 - x) * 0.6f + (c0 - y) * 0.8f) / R + 0.5f, 0.0f, 1.0f);
             a = v * szel * oldal;
             c = Szin(0.92f, 0.96f, 1.0f);
-        },
-        2, true);
-    return k;
-}
-
-kep Robbanas() {
-    const int m = 64;
-    kep k(m, m);
-    Rajzol(
-        k,
-        [&](float x, float y, szin& c, float& a) {
-            const float r = m * 0.5f;
-            const float d = Hossz(x - r, y - r) / r;
-            const float u = std::atan2(y - r, x - r) / (2 * PI) + 0.5f;
-            const float lang = Fbm(u * 7, d * 3, 51, 4, 7);
-            const float hatar = 0.62f + 0.35f * lang;
-            a = Lepcso(hatar, hatar * 0.35f, d) * (0.55f + 0.45f * Fbm(x / 9, y / 9, 52, 3));
-            a = Korlat(a + std::exp(-(d / 0.18f) * (d / 0.18f)), 0.0f, 1.0f);
-            c = Kever(Szin(1.0f, 1.0f, 0.92f), Szin(1.0f, 0.72f, 0.42f), Korlat(d * 1.3f, 0.0f, 1.0f));
-        },
-        2, true);
-    return k;
-}
-
-kep MeteorRobbanas() {
-    // A chip of rock; the explosion's colour tints it from yellow to orange.
-    const int m = 32;
-    kep k(m, m);
-    Rajzol(k, [&](float x, float y, szin& c, float& a) {
-        const float r = m * 0.5f;
-        const float u = std::atan2(y - r, x - r) / (2 * PI) + 0.5f;
-        const float rr = r * (0.62f + 0.3f * Fbm(u * 5, 0.3f, 61, 2, 5));
-        const float d = Hossz(x - r, y - r);
-        a = Fedettseg(d - rr);
-        const float fel = Korlat(0.75f - (x - r + y - r) / (2.5f * r), 0.3f, 1.0f);
-        c = Szoroz(Szin(1.0f, 0.93f, 0.8f), fel * (0.8f + 0.2f * Fbm(x / 4, y / 4, 62, 2)));
-    });
-    return k;
-}
-
-kep Pajzs() {
-    const int m = 64;
-    kep k(m, m);
-    Rajzol(
-        k,
-        [&](float x, float y, szin& c, float& a) {
-            const float r = m * 0.5f;
-            const float d = Hossz(x - r, y - r) / r;
-            const float gyuru = std::exp(-((d - 0.8f) / 0.09f) * ((d - 0.8f) / 0.09f));
-            const float belso = 0.16f * Lepcso(0.9f, 0.2f, d);
-            const float csillanas =
-                0.5f * std::exp(-((d - 0.62f) / 0.12f) * ((d - 0.62f) / 0.12f)) *
-                Korlat(((r - x) * 0.7f + (r - y) * 0.7f) / r - 0.2f, 0.0f, 1.0f);
-            a = Korlat((gyuru * 0.85f + belso + csillanas) * Lepcso(1.0f, 0.94f, d), 0.0f, 1.0f);
-            c = Kever(Szin(1, 1, 1), Szin(0.75f, 0.9f, 1.0f), Lepcso(0.5f, 1.0f, d));
         },
         2, true);
     return k;
@@ -445,22 +316,6 @@ kep KijelzoToltes() {
 
 // ---- menu, windows and selector -------------------------------------------
 
-void Csillagpor(kep& k, unsigned mag, int db, float x0, float y0, float x1, float y1, float fenyes) {
-    veletlen v(mag);
-    for (int i = 0; i < db; ++i) {
-        const float x = v.Kozt(x0, x1), y = v.Kozt(y0, y1);
-        const float f = v.Egyseg();
-        const float meret = 0.5f + f * f * 1.3f;
-        const szin c = Kever(Szin(0.7f, 0.8f, 1.0f), Szin(1.0f, 0.92f, 0.8f), v.Egyseg());
-        for (int yy = static_cast<int>(y - 3); yy <= static_cast<int>(y + 3); ++yy) {
-            for (int xx = static_cast<int>(x - 3); xx <= static_cast<int>(x + 3); ++xx) {
-                const float d = Hossz(xx + 0.5f - x, yy + 0.5f - y) / meret;
-                k.Fest(xx, yy, c, fenyes * (0.3f + 0.7f * f) * std::exp(-d * d));
-            }
-        }
-    }
-}
-
 kep KisHatter() {
     const int m = 256;
     kep k(m, m);
@@ -533,14 +388,13 @@ kep Ablak(int ew) {
             const float kod = Fbm(x / 90, y / 90, 81, 4);
             c = Kever(Szin(0.09f, 0.12f, 0.26f), Szin(0.03f, 0.04f, 0.1f), v);
             c = Kever(c, Szin(0.16f, 0.12f, 0.3f), kod * 0.5f);
-            a = 0.9f;
+            // Opaque to the rim: nothing of the round shows through the text.
+            a = 1;
             const float szel = std::min(std::min(x, y), std::min(w - x, h - y));
             if (szel < 3) {
                 c = Szin(0.55f, 0.72f, 1.0f);
-                a = 1;
             } else if (szel < 6) {
                 c = Kever(c, Szin(0.2f, 0.3f, 0.55f), 0.6f);
-                a = 0.96f;
             }
             // A brighter band behind the heading line.
             const float fej = std::exp(-((y - 44) / 22) * ((y - 44) / 22));
@@ -734,228 +588,6 @@ kep RepuloKep(int w) {
     return k;
 }
 
-namespace {
-
-kep Logo1(betuk& b) {
-    const int m = 512;
-    kep k(m, m);
-    Rajzol(
-        k,
-        [&](float x, float y, szin& c, float& a) {
-            const float d = Hossz(x - 256, y - 220) / 360;
-            c = Kever(Szin(0.07f, 0.06f, 0.13f), Szin(0.0f, 0.0f, 0.02f), Korlat(d, 0.0f, 1.0f));
-            a = 1;
-        },
-        1);
-    Csillagpor(k, 101, 120, 0, 0, m, m, 0.6f);
-    // The studio's mark: an anvil-like hexagon holding a four-pointed star, ringed by an orbit.
-    const float cx = 256, cy = 200;
-    kep jel(m, m);
-    const doboz db = Doboz(cx - 125, cy - 125, cx + 125, cy + 125);
-    Reteg(jel, [&](float x, float y) { return std::fabs(KorTav(x, y, cx, cy, 118)) - 5; },
-          [&](float, float y) { return Kever(Szin(1.0f, 0.75f, 0.3f), Szin(0.9f, 0.35f, 0.15f), Korlat((y - 90) / 220, 0.0f, 1.0f)); },
-          1.0f, db);
-    std::vector<float> hat;
-    for (int i = 0; i < 6; ++i) {
-        hat.push_back(cx + std::cos(i * PI / 3 + PI / 6) * 92);
-        hat.push_back(cy + std::sin(i * PI / 3 + PI / 6) * 92);
-    }
-    Reteg(jel, [&](float x, float y) { return SokszogTav(x, y, hat); },
-          [&](float x, float y) { return Kever(Szin(0.2f, 0.22f, 0.38f), Szin(0.06f, 0.07f, 0.14f), Korlat((x + y - 200) / 300, 0.0f, 1.0f)); }, 1.0f, db);
-    std::vector<float> csillag;
-    for (int i = 0; i < 8; ++i) {
-        const float r = (i % 2 == 0) ? 78.0f : 18.0f;
-        csillag.push_back(cx + std::cos(i * PI / 4 - PI / 2) * r);
-        csillag.push_back(cy + std::sin(i * PI / 4 - PI / 2) * r);
-    }
-    kep izzas(m, m);
-    Reteg(izzas, [&](float x, float y) { return SokszogTav(x, y, csillag) - 6; }, Allando(Szin(1.0f, 0.8f, 0.4f)), 1.0f, db);
-    izzas = Elmos(izzas, 8);
-    Rarak(jel, izzas, 0, 0, 1, false, 0.8f);
-    Reteg(jel, [&](float x, float y) { return SokszogTav(x, y, csillag); },
-          [&](float x, float y) { return Kever(Szin(1, 1, 0.95f), Szin(1.0f, 0.8f, 0.35f), Korlat(Hossz(x - cx, y - cy) / 70, 0.0f, 1.0f)); }, 1.0f, db);
-    Rarak(k, jel, 0, 0, 1);
-    const char* nev = "CSILLAGKOVÁCS";
-    const float w = b.sans.Szelesseg(nev, 44);
-    b.sans.Ir(k, nev, 256 - w / 2 + 2, 392 + 2, 44, Szin(0, 0, 0), 0.8f);
-    b.sans.Ir(k, nev, 256 - w / 2, 392, 44, Szin(1.0f, 0.85f, 0.55f));
-    const char* al = "g a m e   s t u d i o";
-    const float w2 = b.sans.Szelesseg(al, 20);
-    b.sans.Ir(k, al, 256 - w2 / 2, 430, 20, Szin(0.6f, 0.7f, 0.9f));
-    return k;
-}
-
-void FenyloSzoveg(kep& k, betutipus& f, const std::string& s, float x, float y, int meret, const szin& c1,
-                  const szin& c2, const szin& izzas) {
-    kep maszk(k.W(), k.H());
-    f.Ir(maszk, s, x, y, meret, Szin(1, 1, 1));
-    kep fenyudvar(k.W(), k.H());
-    f.Ir(fenyudvar, s, x, y, meret, izzas);
-    fenyudvar = Elmos(fenyudvar, 6);
-    Rarak(k, fenyudvar, 0, 0, 1, false, 0.9f);
-    kep korvonal = Elmos(maszk, 1);
-    for (int yy = 0; yy < k.H(); ++yy) {
-        for (int xx = 0; xx < k.W(); ++xx) {
-            const float a = korvonal.Fedes(xx, yy);
-            if (a > 0) k.Fest(xx, yy, Szin(0.05f, 0.02f, 0.0f), Korlat(a * 2.5f, 0.0f, 1.0f));
-        }
-    }
-    const float teteje = y - meret * 0.75f;
-    for (int yy = 0; yy < k.H(); ++yy) {
-        const float t = Korlat((yy - teteje) / (meret * 0.75f), 0.0f, 1.0f);
-        const szin c = Kever(c1, c2, t);
-        for (int xx = 0; xx < k.W(); ++xx) {
-            const float a = maszk.Fedes(xx, yy);
-            if (a > 0) k.Fest(xx, yy, c, a);
-        }
-    }
-}
-
-kep Logo2(betuk& b) {
-    const int m = 512;
-    kep k(m, m);
-    Rajzol(
-        k,
-        [&](float x, float y, szin& c, float& a) {
-            const float u = x / m, v = y / m;
-            const float kod = Fbm(u * 3 + 1, v * 3, 111, 6);
-            const float kod2 = Fbm(u * 5, v * 5 + 2, 112, 5);
-            c = Szin(0.01f, 0.01f, 0.04f);
-            c = Kever(c, Szin(0.35f, 0.1f, 0.45f), Korlat((kod - 0.45f) * 2.2f, 0.0f, 1.0f) * 0.8f);
-            c = Kever(c, Szin(0.1f, 0.35f, 0.6f), Korlat((kod2 - 0.5f) * 2.4f, 0.0f, 1.0f) * 0.6f);
-            a = 1;
-        },
-        1);
-    Csillagpor(k, 113, 260, 0, 0, m, m, 0.9f);
-    // A ringed planet low on the right, lit from the left.
-    const float px = 380, py = 400, pr = 120;
-    Rajzol(k, [&](float x, float y, szin& c, float& a) {
-        const float dx = (x - px) / pr, dy = (y - py) / pr;
-        const float d = Hossz(dx, dy);
-        a = Fedettseg((d - 1) * pr);
-        if (a <= 0) return;
-        const float dd = std::min(d, 0.999f);
-        const float fel = Fenyesseg(dx, dy, std::sqrt(1 - dd * dd));
-        const float csik = Fbm(1.0f, dy * 8 + dx * 0.6f, 114, 4);
-        c = Szoroz(Kever(Szin(0.85f, 0.55f, 0.35f), Szin(0.95f, 0.85f, 0.65f), csik), 0.08f + 1.0f * fel);
-    });
-    Rajzol(k, [&](float x, float y, szin& c, float& a) {
-        // The ring: an ellipse, hidden behind the planet on its far half.
-        const float dx = (x - px), dy = (y - py);
-        const float rx = dx * 0.94f + dy * 0.34f, ry = (-dx * 0.34f + dy * 0.94f) * 3.6f;
-        const float e = Hossz(rx, ry);
-        const float gy = Lepcso(150, 160, e) * Lepcso(215, 205, e);
-        const bool mogotte = ry < 0 && Hossz(dx, dy) < pr;
-        a = mogotte ? 0 : gy * (0.55f + 0.4f * std::sin(e * 0.4f));
-        c = Szin(0.9f, 0.8f, 0.65f);
-    });
-    FenyloSzoveg(k, b.sans, "ZORVANTA", 256 - b.sans.Szelesseg("ZORVANTA", 72) / 2, 185, 72, Szin(1.0f, 0.95f, 0.7f),
-                 Szin(1.0f, 0.5f, 0.12f), Szin(1.0f, 0.45f, 0.2f));
-    const char* al = "a space arcade for one or two players";
-    b.sans.Ir(k, al, 256 - b.sans.Szelesseg(al, 19) / 2, 232, 19, Szin(0.75f, 0.85f, 1.0f));
-    return k;
-}
-
-void Billentyu(kep& k, betutipus& f, const std::string& jel, float x, float y, float w, int meret) {
-    const float h = 44;
-    const doboz db = Doboz(x, y, x + w, y + h);
-    Reteg(k, [&](float xx, float yy) { return LekerekitettTeglalapTav(xx, yy, x, y, x + w, y + h, 8); },
-          Allando(Szin(0.02f, 0.02f, 0.05f)), 1.0f, db);
-    Reteg(
-        k, [&](float xx, float yy) { return LekerekitettTeglalapTav(xx, yy, x + 2, y + 2, x + w - 2, y + h - 4, 7); },
-        [&](float, float yy) { return Kever(Szin(0.9f, 0.92f, 0.98f), Szin(0.55f, 0.6f, 0.72f), (yy - y) / h); }, 1.0f,
-        db);
-    const float tw = f.Szelesseg(jel, meret);
-    f.Ir(k, jel, x + (w - tw) / 2, y + h / 2 + meret * 0.36f - 1, meret, Szin(0.08f, 0.1f, 0.2f));
-}
-
-kep Logo3(betuk& b) {
-    const int m = 512;
-    kep k(m, m);
-    Rajzol(
-        k,
-        [&](float, float y, szin& c, float& a) {
-            c = Kever(Szin(0.06f, 0.08f, 0.18f), Szin(0.01f, 0.01f, 0.04f), Korlat(y / m, 0.0f, 1.0f));
-            a = 1;
-        },
-        1);
-    Csillagpor(k, 121, 90, 0, 0, m, m, 0.5f);
-    Reteg(k, [](float x, float y) { return std::fabs(LekerekitettTeglalapTav(x, y, 14, 14, 498, 498, 18)) - 1.5f; },
-          Allando(Szin(0.45f, 0.65f, 1.0f)));
-    const char* cim = "HOW TO FLY";
-    FenyloSzoveg(k, b.sans, cim, 256 - b.sans.Szelesseg(cim, 40) / 2, 72, 40, Szin(1.0f, 0.95f, 0.75f),
-                 Szin(1.0f, 0.6f, 0.2f), Szin(1.0f, 0.5f, 0.2f));
-    const szin cimke = Szin(0.8f, 0.88f, 1.0f);
-    const szin sarga = Szin(0.94f, 0.94f, 0.6f), zold = Szin(0.35f, 0.85f, 0.45f);
-    float y = 100;
-    b.sans.Ir(k, "Player 1", 40, y + 30, 24, sarga);
-    Billentyu(k, b.sans, "\xE2\x86\x90", 190, y, 52, 28);
-    Billentyu(k, b.sans, "\xE2\x86\x92", 250, y, 52, 28);
-    b.sans.Ir(k, "turn", 320, y + 30, 22, cimke);
-    y += 62;
-    b.sans.Ir(k, "Player 2", 40, y + 30, 24, zold);
-    Billentyu(k, b.sans, "A", 190, y, 52, 26);
-    Billentyu(k, b.sans, "D", 250, y, 52, 26);
-    b.sans.Ir(k, "turn", 320, y + 30, 22, cimke);
-    y += 78;
-    Billentyu(k, b.sans, "Enter", 40, y, 110, 22);
-    b.sans.Ir(k, "start the round", 170, y + 30, 22, cimke);
-    y += 58;
-    Billentyu(k, b.sans, "Esc", 40, y, 110, 22);
-    b.sans.Ir(k, "menu", 170, y + 30, 22, cimke);
-    y += 58;
-    Billentyu(k, b.sans, "R", 40, y, 110, 24);
-    b.sans.Ir(k, "play the level again", 170, y + 30, 22, cimke);
-    y += 80;
-    const char* t1 = "Ram meteors, planets and flyers.";
-    const char* t2 = "Energy above half is your shield.";
-    b.sans.Ir(k, t1, 256 - b.sans.Szelesseg(t1, 19) / 2, y, 19, Szin(1.0f, 0.85f, 0.55f));
-    b.sans.Ir(k, t2, 256 - b.sans.Szelesseg(t2, 19) / 2, y + 28, 19, Szin(1.0f, 0.85f, 0.55f));
-    return k;
-}
-
-kep Cim(betuk& b, int eh) {
-    kep k(512, 64);
-    const char* s = "ZORVANTA";
-    // Wide letters: the title is shown at 230 x 24, so the word is stretched sideways
-    // to fill the picture rather than spaced out.
-    const int meret = 56;
-    const float w = b.sans.Szelesseg(s, meret);
-    kep szo(1024, 64);
-    const float alap = eh * 0.5f + meret * 0.36f;
-    b.sans.Ir(szo, s, 2, alap, meret, Szin(1, 1, 1));
-    const float sx = 504.0f / (w + 2);
-    kep maszk(512, 64);
-    for (int yy = 0; yy < 64; ++yy) {
-        for (int xx = 0; xx < 512; ++xx) {
-            szin c;
-            float a = 0;
-            szo.Mintaz((xx + 0.5f - 4) / sx + 2, yy + 0.5f, c, a);
-            if (a > 0) maszk.Allit(xx, yy, Szin(1, 1, 1), a);
-        }
-    }
-    kep izzas = maszk;
-    for (int yy = 0; yy < 64; ++yy)
-        for (int xx = 0; xx < 512; ++xx) izzas.Allit(xx, yy, Szin(1.0f, 0.45f, 0.15f), maszk.Fedes(xx, yy));
-    izzas = Elmos(izzas, 3);
-    Rarak(k, izzas, 0, 0, 1, false, 0.8f);
-    kep korvonal = Elmos(maszk, 1);
-    for (int yy = 0; yy < 64; ++yy)
-        for (int xx = 0; xx < 512; ++xx)
-            if (korvonal.Fedes(xx, yy) > 0) k.Fest(xx, yy, Szin(0.06f, 0.02f, 0.0f), Korlat(korvonal.Fedes(xx, yy) * 2.5f, 0, 1));
-    for (int yy = 0; yy < 64; ++yy) {
-        const float t = Korlat((yy - (alap - meret * 0.73f)) / (meret * 0.73f), 0.0f, 1.0f);
-        const szin c = Kever(Szin(1.0f, 0.96f, 0.72f), Szin(1.0f, 0.55f, 0.12f), t);
-        for (int xx = 0; xx < 512; ++xx) k.Fest(xx, yy, c, maszk.Fedes(xx, yy));
-    }
-    // Nothing below the extent: the title is shown at its own proportions.
-    for (int yy = eh; yy < 64; ++yy)
-        for (int xx = 0; xx < 512; ++xx) k.Allit(xx, yy, k.Szine(xx, yy), 0);
-    return k;
-}
-
-}  // namespace
-
 kep BetuKep(betutipus& mono, int cella) {
     const int m = cella * 16;
     kep racs(m, m);
@@ -983,7 +615,7 @@ std::vector<textura> Texturak(betuk& b) {
     std::vector<textura> t(TEXTURA_SZAM);
     const keveres I = keveres::inverz, A = keveres::additiv, N = keveres::nincs;
     t[TX_NEM_HASZNALT_1] = Kesz(Folt(32, [](float d) { return Lepcso(1.0f, 0.0f, d); }), A, "unused");
-    t[TX_CSILLAG] = Kesz(Csillag(), A, "star, projectile, trail");
+    t[TX_CSILLAG] = Kesz(Fenypont(), A, "star, projectile, trail");
     t[TX_METEOR] = Kesz(MeteorKep(64, 31), I, "meteor");
     t[TX_KOD] = Kesz(Kod(), A, "nebula", 0, 0, Szin(0.5f, 0.3f, 0.9f));
     t[TX_LOGO_1] = Kesz(Logo1(b), I, "logo: studio");

@@ -23,11 +23,6 @@ struct textura {
 // The file's pixels.
 std::vector<std::uint8_t> Rgba(const textura& t);
 
-struct betuk {
-    betutipus mono;  // the game's font
-    betutipus sans;  // logos and title
-};
-
 // All 36 textures in file order (element i is "textura/t<i+1>.tga").
 std::vector<textura> Texturak(betuk& b);
 
