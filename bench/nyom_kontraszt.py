@@ -29,58 +29,17 @@ import glob
 import os
 import shutil
 import statistics
-import struct
 import subprocess
 import sys
 import tempfile
-import zlib
+
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'scripts'))
+from png_olvas import png_olvas  # noqa: E402
 
 HALVANYUL = 1 - 0.0117 * 5.0
 FEJ = 10
 KOD = 0.02  # a surround at least this bright is a nebula (or a planet), not black space
-
-
-def png_olvas(ut):
-    """8-bit RGB or RGBA PNG -> (w, h, rows of (r, g, b) floats 0..1)."""
-    b = open(ut, 'rb').read()
-    if b[:8] != b'\x89PNG\r\n\x1a\n':
-        raise ValueError(ut + ': not a PNG')
-    i, idat, w, h, csat = 8, b'', 0, 0, 3
-    while i < len(b):
-        n, t = struct.unpack('>I4s', b[i:i + 8])
-        d = b[i + 8:i + 8 + n]
-        if t == b'IHDR':
-            w, h, bitek, szin = struct.unpack('>IIBB', d[:10])
-            if bitek != 8 or szin not in (2, 6) or d[12] != 0:
-                raise ValueError(ut + ': not an 8-bit RGB(A) PNG without interlace')
-            csat = 3 if szin == 2 else 4
-        elif t == b'IDAT':
-            idat += d
-        i += 12 + n
-    nyers = zlib.decompress(idat)
-    s = w * csat
-    elozo = bytearray(s)
-    sorok = []
-    for y in range(h):
-        f = nyers[y * (s + 1)]
-        sor = bytearray(nyers[y * (s + 1) + 1:(y + 1) * (s + 1)])
-        for x in range(s):
-            a = sor[x - csat] if x >= csat else 0
-            c = elozo[x - csat] if x >= csat else 0
-            u = elozo[x]
-            if f == 1:
-                sor[x] = (sor[x] + a) & 255
-            elif f == 2:
-                sor[x] = (sor[x] + u) & 255
-            elif f == 3:
-                sor[x] = (sor[x] + (a + u) // 2) & 255
-            elif f == 4:
-                p = a + u - c
-                pa, pb, pc = abs(p - a), abs(p - u), abs(p - c)
-                sor[x] = (sor[x] + (a if pa <= pb and pa <= pc else u if pb <= pc else c)) & 255
-        sorok.append(bytes(sor))
-        elozo = sor
-    return w, h, csat, sorok
 
 
 LIN = [((v / 255) / 12.92 if v / 255 <= 0.04045 else ((v / 255 + 0.055) / 1.055) ** 2.4) for v in range(256)]
@@ -90,7 +49,10 @@ class fenyesseg_kep:
     """Relative luminance of a shot's pixels, worked out as they are asked for."""
 
     def __init__(self, ut):
-        self.w, self.h, self.csat, self.sorok = png_olvas(ut)
+        try:
+            self.w, self.h, self.csat, self.sorok = png_olvas(ut)
+        except ValueError as e:
+            raise ValueError('%s: %s' % (ut, e))
         self.tar = {}
 
     def __call__(self, x, y):
