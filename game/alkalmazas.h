@@ -38,8 +38,12 @@ public:
     void JatekVege();
     void Robbanas();
     void PalyaNovel();
+    // A map that is missing, cannot be decoded into cells (not a whole 32-bit
+    // TGA picture) or is larger than PALYA_LEGNAGYOBB cells either way ends the
+    // game with "Level Error" naming the file, and status 1.
     void ListaBetolt(int _palya);
     void ListaTorol();
+    static constexpr int PALYA_LEGNAGYOBB = 512;
 
     bool Multiplayer() const { return multiplayer; }
     void MultiplayerBe(bool _be) { multiplayer = _be; }
