@@ -3,6 +3,8 @@
 // windows, and each frame runs exactly one screen: logos, menu, selector or game.
 #pragma once
 
+#include <vector>
+
 #include "core/generikuslista.h"
 #include "core/idozito.h"
 #include "objects/objektum.h"
@@ -82,6 +84,10 @@ public:
 
 private:
     bool VanAblak() const;
+    void HaladasAtvesz(const std::vector<int>& _palyak);
+    // The progress file cannot be read: said once, and from then on the
+    // session's completions stay in memory and nothing is written over it.
+    void HaladasOlvashatatlan();
 
     bool start;
     bool menu_be;
@@ -112,4 +118,5 @@ private:
     int akt_palya;
     int tp_db;
     int* teljesitett_palya;
+    bool haladas_memoriaban;
 };
