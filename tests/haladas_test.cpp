@@ -232,13 +232,12 @@ TEST_F(Haladas, OlvashatatlanFajlotNemIrFelul) {
         [] {
             if (geteuid() == 0 && (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0))
                 return 20;
-            std::vector<int> p;
-            if (haladas::Olvas("kod.dat", p) != haladas::allapot::olvashatatlan) return 21;
             alkalmazas a;
             Teljesit(a, 1);
             Teljesit(a, 3);
-            if (a.TpDb() != 2 || a.TeljesitettPalya()[0] != 1 || a.TeljesitettPalya()[1] != 3) return 22;
-            return 0;
+            if (a.TpDb() != 2 || a.TeljesitettPalya()[0] != 1 || a.TeljesitettPalya()[1] != 3) return 21;
+            std::vector<int> p;
+            return haladas::Olvas("kod.dat", p) == haladas::allapot::olvashatatlan ? 0 : 22;
         },
         &hiba);
     EXPECT_EQ(status, 0) << hiba;
