@@ -310,6 +310,7 @@ TEST(E2eOpciok, HibasSkriptEsOpciok) {
     ADAT_KELL(adat, "opciok");
     const std::string dir = teszt::UjKonyvtar("hibas");
     teszt::FajlIr(dir + "/rossz.zvs", "down 13\nwait 1\nmove 3\n");
+    teszt::FajlIr(dir + "/nul.zvs", std::string("down 13\nwait 1\0" "00\n", 18));
     struct eset {
         std::vector<std::string> arg;
         int status;
@@ -317,6 +318,10 @@ TEST(E2eOpciok, HibasSkriptEsOpciok) {
     } esetek[] = {
         {{"--window", "--data", adat, "--play", dir + "/rossz.zvs"}, 2, "rossz.zvs:3:"},
         {{"--play", dir + "/nincs.zvs"}, 2, "nincs.zvs"},
+        {{"--window", "--data", adat, "--play", dir + "/nul.zvs"}, 2, "nul.zvs:2: a NUL byte"},
+        // A folder opens, but is no script: it must not run as an empty one.
+        {{"--window", "--data", adat, "--play", dir}, 2, "cannot be read"},
+        {{"--window", "--data", adat, "--timedemo", dir}, 2, "cannot be read"},
         {{"--play"}, 2, "--play needs an argument"},
         {{"--trace"}, 2, "--trace needs an argument"},
         {{"--shot", "x.png"}, 2, "--shot needs N:FILE"},
