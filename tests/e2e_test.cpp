@@ -342,6 +342,21 @@ TEST(E2eOpciok, HibasSkriptEsOpciok) {
     }
 }
 
+// A scripted run finishes every frame, as a timedemo does: the offscreen
+// driver's swap waits for nothing, and the frames queued meanwhile made
+// --play take gigabytes on long scripts.
+TEST(E2eOpciok, LejatszasNemFoglalTobbetMintAzIdomeres) {
+    ADAT_KELL(adat, "memoria");
+    const std::string skript = skriptek + "vesztes_ujra.zvs";
+    const auto jatszas = teszt::Zorvanta({"--window", "--data", adat, "--play", skript});
+    const auto idomeres = teszt::Zorvanta({"--window", "--data", adat, "--timedemo", skript});
+    ASSERT_EQ(jatszas.status, 0) << jatszas.hiba;
+    ASSERT_EQ(idomeres.status, 0) << idomeres.hiba;
+    ASSERT_GT(idomeres.csucs_kb, 0);
+    EXPECT_LE(jatszas.csucs_kb, idomeres.csucs_kb * 6 / 5)
+        << "--play " << jatszas.csucs_kb << " KB, --timedemo " << idomeres.csucs_kb << " KB";
+}
+
 TEST(E2eOpciok, TimedemoSora) {
     ADAT_KELL(adat, "timedemo");
     const auto e = teszt::Zorvanta(
