@@ -29,24 +29,23 @@ private:
 template <class T>
 class lista {
 public:
-    lista() : start(nullptr), akt(nullptr) {}
+    lista() : start(nullptr), akt(nullptr), veg(nullptr) {}
     ~lista() { Torol(nullptr, true); }
 
     lista(const lista&) = delete;
     lista& operator=(const lista&) = delete;
 
-    // Appends at the end and puts the cursor back on the first node.
+    // Appends at the end and puts the cursor back on the first node, in
+    // constant time (a level map of many cells fills a list in one go).
     // An empty pointer changes nothing, not even the cursor.
     void Beszur(T* _lista_elem) {
         if (!_lista_elem) return;
         lista_elem<T>* uj = new lista_elem<T>(_lista_elem, nullptr);
-        if (!start) {
+        if (!start)
             start = uj;
-        } else {
-            akt = start;
-            while (akt->kov) akt = akt->kov;
-            akt->kov = uj;
-        }
+        else
+            veg->kov = uj;
+        veg = uj;
         akt = start;
     }
 
@@ -77,6 +76,7 @@ public:
             }
             e = kov;
         }
+        veg = elozo;
         akt = start;
     }
 
@@ -112,4 +112,5 @@ public:
 private:
     lista_elem<T>* start;
     lista_elem<T>* akt;
+    lista_elem<T>* veg;  // the last node, empty with the list
 };

@@ -33,7 +33,7 @@ alkalmazas::alkalmazas()
       vesztes_ablak(false), multi_ablak(false), k_ablak(nullptr), v_ablak(nullptr),
       ny_ablak(nullptr), m_ablak(nullptr), logo_idozito(nullptr), targy_idozito(nullptr),
       akt_logo(0), kurzor(nullptr), j1(nullptr), j2(nullptr), m(nullptr), p_valaszto(nullptr),
-      akt_palya(0), tp_db(0), teljesitett_palya(nullptr) {
+      akt_palya(0), tp_db(0), teljesitett_palya(nullptr), haladas_memoriaban(false) {
     Init();
 }
 
@@ -56,7 +56,10 @@ void alkalmazas::Init() {
     akt_logo = 1;
     m = new menu(this);
     p_valaszto = new palya_valaszto(this);
-    haladas::Olvas(SysHaladasFajl(), tp_db, teljesitett_palya);
+    std::vector<int> palyak;
+    if (haladas::Olvas(SysHaladasFajl(), palyak) == haladas::allapot::olvashatatlan)
+        HaladasOlvashatatlan();
+    HaladasAtvesz(palyak);
     j1 = nullptr;
     j2 = nullptr;
 }

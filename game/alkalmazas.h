@@ -3,6 +3,8 @@
 // windows, and each frame runs exactly one screen: logos, menu, selector or game.
 #pragma once
 
+#include <vector>
+
 #include "core/generikuslista.h"
 #include "core/idozito.h"
 #include "objects/objektum.h"
@@ -39,8 +41,12 @@ public:
     void JatekVege();
     void Robbanas();
     void PalyaNovel();
+    // A map that is missing, cannot be decoded into cells (not a whole 32-bit
+    // TGA picture) or is larger than PALYA_LEGNAGYOBB cells either way ends the
+    // game with "Level Error" naming the file, and status 1.
     void ListaBetolt(int _palya);
     void ListaTorol();
+    static constexpr int PALYA_LEGNAGYOBB = 512;
 
     bool Multiplayer() const { return multiplayer; }
     void MultiplayerBe(bool _be) { multiplayer = _be; }
@@ -79,6 +85,10 @@ public:
 
 private:
     bool VanAblak() const;
+    void HaladasAtvesz(const std::vector<int>& _palyak);
+    // The progress file cannot be read: said once, and from then on the
+    // session's completions stay in memory and nothing is written over it.
+    void HaladasOlvashatatlan();
 
     bool start;
     bool menu_be;
@@ -109,4 +119,5 @@ private:
     int akt_palya;
     int tp_db;
     int* teljesitett_palya;
+    bool haladas_memoriaban;
 };

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
-#include <vector>
 
 #include "shell/i_rendszer.h"
 
@@ -35,46 +35,80 @@ bool MappakLetrehoz(const std::string& fajl) {
     return true;
 }
 
-}  // namespace
-
-void Olvas(const char* fajl, int& db, int*& palyak) {
-    db = 0;
-    palyak = nullptr;
-    std::FILE* f = std::fopen(fajl, "rb");
-    if (!f) return;
-    std::int32_t szam = 0;
-    std::vector<int> talalt;
-    if (Olvas32(f, szam)) {
-        // The entries are read one by one, so a count out of step with the
-        // file costs nothing: the file itself bounds what is kept.
-        std::int32_t ertek;
-        while ((szam < 0 || static_cast<std::int32_t>(talalt.size()) < szam) && Olvas32(f, ertek))
-            talalt.push_back(ertek);
+// The file's entries, then ours that it lacks, in our order.
+std::vector<int> Egyesit(const std::vector<int>& lemez, const std::vector<int>& sajat) {
+    std::map<int, std::size_t> megvan;
+    for (int p : lemez) ++megvan[p];
+    std::vector<int> ki = lemez;
+    for (int p : sajat) {
+        std::size_t& db = megvan[p];
+        if (db > 0)
+            --db;
+        else
+            ki.push_back(p);
     }
-    std::fclose(f);
-    if (talalt.empty()) return;
-    db = static_cast<int>(talalt.size());
-    palyak = new int[talalt.size()];
-    for (std::size_t i = 0; i < talalt.size(); ++i) palyak[i] = talalt[i];
+    return ki;
 }
 
-bool Ir(const char* fajl, int db, const int* palyak) {
-    if (db < 0 || (db > 0 && !palyak)) return false;
+bool Kiir(const char* fajl, const std::vector<int>& palyak) {
     std::vector<unsigned char> bajtok;
-    bajtok.reserve(4 + 4 * static_cast<std::size_t>(db));
-    Ir32(bajtok, db);
-    for (int i = 0; i < db; ++i) Ir32(bajtok, palyak[i]);
+    bajtok.reserve(4 + 4 * palyak.size());
+    Ir32(bajtok, static_cast<std::int32_t>(palyak.size()));
+    for (int p : palyak) Ir32(bajtok, p);
 
-    if (!MappakLetrehoz(fajl)) return false;
-    const std::string ideiglenes = std::string(fajl) + ".tmp";
-    std::FILE* f = std::fopen(ideiglenes.c_str(), "wb");
-    if (!f) return false;  // nothing of ours to clean up: it may not even be a file
+    std::string ideiglenes;
+    std::FILE* f = SysUjFajl(fajl, ideiglenes);
+    if (!f) return false;
     bool jo = std::fwrite(bajtok.data(), 1, bajtok.size(), f) == bajtok.size();
     jo = jo && SysLemezre(f);
     jo = (std::fclose(f) == 0) && jo;
     jo = jo && SysCsere(ideiglenes.c_str(), fajl);
     if (!jo) std::remove(ideiglenes.c_str());
     return jo;
+}
+
+}  // namespace
+
+allapot Olvas(const char* fajl, std::vector<int>& palyak) {
+    palyak.clear();
+    bool nincs = false;
+    std::uint64_t meret = 0;
+    std::FILE* f = SysOlvasMegnyit(fajl, nincs, meret);
+    if (!f) return nincs ? allapot::nincs : allapot::olvashatatlan;
+    // The entries are read one by one and never past the size the file had
+    // when opened, so a count out of step with the file costs nothing.
+    const std::uint64_t bejegyzesek = meret >= 4 ? (meret - 4) / 4 : 0;
+    std::int32_t szam = 0;
+    if (Olvas32(f, szam)) {
+        std::int32_t ertek;
+        while ((szam < 0 || static_cast<std::int32_t>(palyak.size()) < szam) &&
+               palyak.size() < bejegyzesek && Olvas32(f, ertek))
+            palyak.push_back(ertek);
+    }
+    const bool hibas = std::ferror(f) != 0;
+    std::fclose(f);
+    if (hibas) {
+        palyak.clear();
+        return allapot::olvashatatlan;
+    }
+    return allapot::rendben;
+}
+
+allapot Ment(const char* fajl, std::vector<int>& palyak) {
+    if (!MappakLetrehoz(fajl)) return allapot::irhatatlan;
+    sys_zar* zar = SysZarol((std::string(fajl) + ".lock").c_str());
+    if (!zar) return allapot::irhatatlan;
+    std::vector<int> lemez;
+    if (Olvas(fajl, lemez) == allapot::olvashatatlan) {
+        SysZarFelold(zar);
+        return allapot::olvashatatlan;
+    }
+    std::vector<int> uj = Egyesit(lemez, palyak);
+    const bool jo = Kiir(fajl, uj);
+    SysZarFelold(zar);
+    if (!jo) return allapot::irhatatlan;
+    palyak.swap(uj);
+    return allapot::rendben;
 }
 
 }  // namespace haladas

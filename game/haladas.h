@@ -3,19 +3,34 @@
 // whatever the byte order of the host.
 #pragma once
 
+#include <vector>
+
 namespace haladas {
+
+enum class allapot {
+    rendben,        // read, or written, as asked
+    nincs,          // nothing by that name: no level completed yet
+    olvashatatlan,  // something is there that cannot be read (no permission, an
+                    // I/O error, not a regular file): it must never be replaced
+    irhatatlan,     // the new file could not be written; the old one is as it was
+};
 
 // The level numbers in the file, as far as its whole entries go: a count that
 // is negative or larger than the entries present yields the entries present,
-// a file too short for its count yields none. Never allocates beyond what the
-// file holds. A missing file means nothing completed (db 0, palyak empty).
-// palyak is a new[] array of db ints (empty when db is 0); the caller frees it.
-void Olvas(const char* fajl, int& db, int*& palyak);
+// a file too short for its count yields none. Only a regular file is read, and
+// no further than its size, so nothing is allocated beyond what it holds.
+// palyak is empty unless the result is rendben.
+allapot Olvas(const char* fajl, std::vector<int>& palyak);
 
-// Rewrites the file whole, making the folders leading to it when missing:
-// into "<fajl>.tmp", flushed to the disk, then renamed over the file, so a
-// failure at any point leaves the old file as it was.
-// False when anything failed (the temporary file is removed then).
-bool Ir(const char* fajl, int db, const int* palyak);
+// Records palyak together with what the file holds at this moment, for several
+// copies of the game may share it: the file's entries in their order, then
+// those of palyak that the file lacks (counted, so a level completed twice
+// here and once there is recorded twice). On rendben palyak becomes that union.
+// The file is rewritten whole under an advisory lock ("<fajl>.lock"): into a
+// temporary file of this process, flushed to the disk, then renamed over it,
+// so a failure at any point leaves the old file as it was; the folders leading
+// to it are made when missing. A file that cannot be read is left alone
+// (olvashatatlan) and palyak is not changed.
+allapot Ment(const char* fajl, std::vector<int>& palyak);
 
 }  // namespace haladas

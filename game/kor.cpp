@@ -75,7 +75,17 @@ void alkalmazas::PalyaNovel() {
     teljesitett_palya = uj;
     ++tp_db;
 
-    if (!haladas::Ir(SysHaladasFajl(), tp_db, teljesitett_palya)) {
+    if (haladas_memoriaban) return;
+    std::vector<int> palyak(teljesitett_palya, teljesitett_palya + tp_db);
+    switch (haladas::Ment(SysHaladasFajl(), palyak)) {
+    case haladas::allapot::rendben:
+        // Levels another copy of the game recorded meanwhile are ours now too.
+        HaladasAtvesz(palyak);
+        break;
+    case haladas::allapot::olvashatatlan:
+        HaladasOlvashatatlan();
+        break;
+    default: {
         char uzenet[1200];
         std::snprintf(uzenet, sizeof uzenet,
                       "The progress file %s could not be written. Your earlier progress is kept.",
@@ -83,4 +93,26 @@ void alkalmazas::PalyaNovel() {
         SysUzenet(uzenet, "Progress Error");
         SysKilep(1);
     }
+    }
+}
+
+void alkalmazas::HaladasAtvesz(const std::vector<int>& _palyak) {
+    delete[] teljesitett_palya;
+    teljesitett_palya = nullptr;
+    tp_db = static_cast<int>(_palyak.size());
+    if (tp_db > 0) {
+        teljesitett_palya = new int[_palyak.size()];
+        for (int i = 0; i < tp_db; ++i) teljesitett_palya[i] = _palyak[static_cast<std::size_t>(i)];
+    }
+}
+
+void alkalmazas::HaladasOlvashatatlan() {
+    if (haladas_memoriaban) return;
+    haladas_memoriaban = true;
+    char uzenet[1200];
+    std::snprintf(uzenet, sizeof uzenet,
+                  "The progress file %s cannot be read, so it is left as it is: the levels you "
+                  "complete now count until the game ends but are not saved.",
+                  SysHaladasFajl());
+    SysUzenet(uzenet, "Progress Error");
 }

@@ -13,69 +13,85 @@ namespace {
 
 constexpr int CELLA = 32;
 constexpr int TINTA_SOR = 24;
-// The tint of a map that has none (fewer than 25 rows, unreadable, not 32 bits):
-// grey, so the nebulae take their colours evenly around the middle.
+// The tint of a map that has none (fewer than 25 rows): grey, so the nebulae
+// take their colours evenly around the middle.
 constexpr int ALAP_TINTA = 127;
 
 void Ujravet() { std::srand(static_cast<unsigned>(SysIdo())); }
 
+// A map that cannot be played ends the game as a missing one does.
+[[noreturn]] void PalyaHiba(const char* nev, const char* miert) {
+    char uzenet[300];
+    std::snprintf(uzenet, sizeof uzenet, "The level map %s %s", nev, miert);
+    SysUzenet(uzenet, "Level Error");
+    SysKilep(1);
+}
+
 }  // namespace
 
 void alkalmazas::ListaBetolt(int _palya) {
-    TGAImg* terkep = new TGAImg;
     char nev[100];
     std::snprintf(nev, sizeof nev, multiplayer ? "multi_palya/p%d.tga" : "palya/p%d.tga", _palya);
 
     std::FILE* f = std::fopen(nev, "rb");
-    if (!f) {
-        delete terkep;
-        char uzenet[200];
-        std::snprintf(uzenet, sizeof uzenet, "The level map %s cannot be opened.", nev);
-        SysUzenet(uzenet, "Level Error");
-        SysKilep(1);
-    }
+    if (!f) PalyaHiba(nev, "cannot be opened.");
+    // The size is judged from the header, before anything is allocated for the map.
+    unsigned char fejlec[18];
+    const std::size_t fejlec_db = std::fread(fejlec, 1, sizeof fejlec, f);
     std::fclose(f);
+    int szel = 0, mag = 0;
+    if (TGAImg::FejlecMeret(fejlec, fejlec_db, szel, mag) &&
+        (szel > PALYA_LEGNAGYOBB || mag > PALYA_LEGNAGYOBB)) {
+        char miert[120];
+        std::snprintf(miert, sizeof miert, "is %d x %d cells; a level map may have at most %d x %d.",
+                      szel, mag, PALYA_LEGNAGYOBB, PALYA_LEGNAGYOBB);
+        PalyaHiba(nev, miert);
+    }
 
+    TGAImg* terkep = new TGAImg;
     const bool olvasva = terkep->PalyaBetolt(nev) == TGAImg::OK;
+    szel = terkep->GetWidth();
+    mag = terkep->GetHeight();
+    const unsigned char* kep = terkep->GetImg();
+    // Only a 32-bit map with all its pixels decoded has cells. Anything else
+    // would be a level without objects, won at the first Enter and recorded.
+    const bool hasznalhato = olvasva && kep && terkep->GetBPP() == 32 && szel > 0 && mag > 0 &&
+                             terkep->ImageSize() >= static_cast<std::uint32_t>(szel) * mag * 4u;
+    if (!hasznalhato) {
+        delete terkep;
+        PalyaHiba(nev, "cannot be read: it is not a whole 32-bit TGA picture.");
+    }
     akt_palya = _palya;
 
     int r_hatter = ALAP_TINTA, g_hatter = ALAP_TINTA, b_hatter = ALAP_TINTA;
-    const int szel = terkep->GetWidth();
-    const int mag = terkep->GetHeight();
-    const unsigned char* kep = terkep->GetImg();
-    // Only a 32-bit map with all its pixels decoded is read; anything else has no cells.
-    const bool hasznalhato = olvasva && kep && terkep->GetBPP() == 32 && szel > 0 && mag > 0 &&
-                             terkep->ImageSize() >= static_cast<std::uint32_t>(szel) * mag * 4u;
-    if (hasznalhato) {
-        for (int sor = 0; sor < mag; ++sor) {
-            for (int oszlop = 0; oszlop < szel; ++oszlop) {
-                const unsigned char* p = kep + (static_cast<std::size_t>(sor) * szel + oszlop) * 4;
-                const int r = p[0], g = p[1], b = p[2];
-                const float cx = static_cast<float>(CELLA * oszlop);
-                const float cy = static_cast<float>(CELLA * sor);
-                if (r == 255 && g == 0 && b == 0) {
-                    const float t[6] = {cx, cy, 32, 32, 3, 0};
-                    terep_lista.Beszur(new terep(t));
-                } else if (r == 0 && g == 0 && b == 255) {
-                    const float t[6] = {cx, cy, 32, 32, 3, 90};
-                    terep_lista.Beszur(new terep(t));
-                } else if (r == 255 && g == 255 && b == 0) {
-                    const float t[7] = {cx, cy, 32, 32, 22, 0, -45};
-                    terep_lista.Beszur(new bolygo(t));
-                } else if (r == 0 && g == 255 && b == 0) {
-                    const float t[7] = {cx, cy, 32, 32, 23, 0, 0};
-                    terep_lista.Beszur(new bolygo(t));
-                } else if (r == 0 && g == 255 && b == 255) {
-                    const float t[6] = {cx, cy, 64, 45, 35, static_cast<float>(std::rand() % 360)};
-                    repulo* rep = new repulo(t);
-                    rep->AlkalmazasBeallit(this);
-                    terep_lista.Beszur(rep);
-                }
-                if (sor == TINTA_SOR && oszlop == 0) {
-                    r_hatter = r;
-                    g_hatter = g;
-                    b_hatter = b;
-                }
+    for (int sor = 0; sor < mag; ++sor) {
+        for (int oszlop = 0; oszlop < szel; ++oszlop) {
+            const unsigned char* p = kep + (static_cast<std::size_t>(sor) * szel + oszlop) * 4;
+            const int r = p[0], g = p[1], b = p[2];
+            const float cx = static_cast<float>(CELLA * oszlop);
+            const float cy = static_cast<float>(CELLA * sor);
+            if (r == 255 && g == 0 && b == 0) {
+                const float t[6] = {cx, cy, 32, 32, 3, 0};
+                terep_lista.Beszur(new terep(t));
+            } else if (r == 0 && g == 0 && b == 255) {
+                const float t[6] = {cx, cy, 32, 32, 3, 90};
+                terep_lista.Beszur(new terep(t));
+            } else if (r == 255 && g == 255 && b == 0) {
+                const float t[7] = {cx, cy, 32, 32, 22, 0, -45};
+                terep_lista.Beszur(new bolygo(t));
+            } else if (r == 0 && g == 255 && b == 0) {
+                const float t[7] = {cx, cy, 32, 32, 23, 0, 0};
+                terep_lista.Beszur(new bolygo(t));
+            } else if (r == 0 && g == 255 && b == 255) {
+                const float t[6] = {cx, cy, 64, 45, 35, static_cast<float>(std::rand() % 360)};
+                repulo* rep = new repulo(t);
+                rep->AlkalmazasBeallit(this);
+                terep_lista.Beszur(rep);
+            }
+            if (sor == TINTA_SOR && oszlop == 0) {
+                r_hatter = r;
+                g_hatter = g;
+                b_hatter = b;
             }
         }
     }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "render/textura_index.h"
+
 TGAImg* textura = nullptr;
 int textura_db = 0;
 TGAImg* p_textura = nullptr;
@@ -29,13 +31,24 @@ int Szamol(const char* minta) {
     return n - 1;
 }
 
-void KeszletBetolt(const char* minta, TGAImg*& tomb, int& db) {
+// A picture that is not there or does not decode draws without its texture;
+// one line on standard error says which, so that broken data is not a mystery.
+// vart: how many files a complete set has (0: as many as there are).
+void KeszletBetolt(const char* minta, TGAImg*& tomb, int& db, int vart) {
     db = Szamol(minta);
     tomb = db > 0 ? new TGAImg[db] : nullptr;
     char nev[NEV_HOSSZ];
     for (int i = 0; i < db; ++i) {
         std::snprintf(nev, sizeof nev, minta, i + 1);
-        tomb[i].Load(nev);
+        const int kod = tomb[i].Load(nev);
+        if (kod != TGAImg::OK)
+            std::fprintf(stderr, "zorvanta: %s cannot be decoded (TGA code %d); what uses it draws without it\n",
+                         nev, kod);
+    }
+    if (db < vart) {
+        std::snprintf(nev, sizeof nev, minta, db + 1);
+        std::fprintf(stderr, "zorvanta: %s is missing; it and those numbered after it are not loaded\n",
+                     nev);
     }
 }
 
@@ -53,9 +66,9 @@ void KeszletFelszabadit(TGAImg*& tomb, int& db) {
 
 void TexturaBetolt() {
     TexturaFelszabadit();
-    KeszletBetolt("textura/t%d.tga", textura, textura_db);
-    KeszletBetolt("palya_kep/p%d.tga", p_textura, p_textura_db);
-    KeszletBetolt("multi_palya_kep/p%d.tga", pm_textura, pm_textura_db);
+    KeszletBetolt("textura/t%d.tga", textura, textura_db, TEXTURA_SZAM);
+    KeszletBetolt("palya_kep/p%d.tga", p_textura, p_textura_db, 0);
+    KeszletBetolt("multi_palya_kep/p%d.tga", pm_textura, pm_textura_db, 0);
 }
 
 void TexturaFelszabadit() {

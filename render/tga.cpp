@@ -105,6 +105,15 @@ int TGAImg::Hiba(int kod) {
     return kod;
 }
 
+bool TGAImg::FejlecMeret(const unsigned char* fejlec, std::size_t meret, int& w, int& h) {
+    if (!fejlec || meret < FEJLEC) return false;
+    const unsigned x1 = Szo(fejlec + 8), y1 = Szo(fejlec + 10);
+    const unsigned x2 = Szo(fejlec + 12), y2 = Szo(fejlec + 14);
+    w = static_cast<std::int16_t>(static_cast<std::uint16_t>(x2 - x1));
+    h = static_cast<std::int16_t>(static_cast<std::uint16_t>(y2 - y1));
+    return true;
+}
+
 std::size_t TGAImg::AdatKezdet() const { return FEJLEC + bIdHossz + (bSzinTerkep == 1 ? PALETTA : 0); }
 
 int TGAImg::Feldolgoz(bool maszk) {
@@ -168,10 +177,10 @@ int TGAImg::ReadHeader() {
     const unsigned hossz = Szo(pData + 5);
     if (bSzinTerkep == 1 && !(elso == 0 && hossz == 256 && pData[7] == 24)) return NEM_TAMOGATOTT;
 
-    const unsigned x1 = Szo(pData + 8), y1 = Szo(pData + 10);
-    const unsigned x2 = Szo(pData + 12), y2 = Szo(pData + 14);
-    iWidth = static_cast<std::int16_t>(static_cast<std::uint16_t>(x2 - x1));
-    iHeight = static_cast<std::int16_t>(static_cast<std::uint16_t>(y2 - y1));
+    int w = 0, h = 0;
+    FejlecMeret(pData, lDataSize, w, h);
+    iWidth = static_cast<std::int16_t>(w);
+    iHeight = static_cast<std::int16_t>(h);
     if (iWidth <= 0 || iHeight <= 0) return HIBAS_ADAT;
 
     iBPP = pData[16];

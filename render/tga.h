@@ -41,6 +41,10 @@ public:
     // Decodes a file already in memory, as PalyaBetolt does; `maszk` also measures
     // the mask extent. No GL is touched, so tests and the fuzzer use this.
     int Dekodol(const unsigned char* adat, std::size_t meret, bool maszk);
+    // The width and height a header gives (size minus origin, as 16-bit signed
+    // numbers), so that a caller can refuse a picture before it is read.
+    // False when fewer than the header's 18 bytes are given.
+    static bool FejlecMeret(const unsigned char* fejlec, std::size_t meret, int& w, int& h);
 
     int GetWidth() const { return iWidth; }
     int GetHeight() const { return iHeight; }

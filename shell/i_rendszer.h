@@ -3,8 +3,10 @@
 // its own; without one (tests, tools) the defaults below apply.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 struct rendszer_hivasok {
     // Calendar clock in whole seconds. Default: time(nullptr). A replay drives it.
@@ -44,3 +46,18 @@ bool SysCsere(const char* regi, const char* uj);
 // Makes the folder (private to the user where the system has such rights);
 // true when it exists afterwards.
 bool SysMappa(const char* ut);
+
+// Opens a regular file for binary reading without waiting on it: a FIFO, a
+// device or a folder is never opened. Null when it cannot be read; nincs then
+// says that nothing is there by that name. meret: the file's size when opened,
+// which bounds what a caller reads.
+std::FILE* SysOlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret);
+// A new file beside ut for a whole-file rewrite, open for binary writing, with
+// a name ("<ut>.tmp.<process>.<n>", in nev) that no other process writes at the
+// same time. Null when none can be made.
+std::FILE* SysUjFajl(const char* ut, std::string& nev);
+// An advisory lock on the file ut (made when missing): waits while another
+// process holds it, and holds it until SysZarFelold. Null when it cannot be had.
+struct sys_zar;
+sys_zar* SysZarol(const char* ut);
+void SysZarFelold(sys_zar* z);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <utility>
 
@@ -50,7 +49,7 @@ bool SorElemez(const std::vector<std::string>& sz, skript_parancs& p, std::strin
     if (c == "clock") {
         p.tipus = skript_parancs::ora;
         if (n != 2 || !Egesz(sz[1], 0, 4000000000000LL, p.egesz)) {
-            mi = "clock needs one whole number of seconds, 0 or more";
+            mi = "clock needs one whole number of seconds from 0 to 4000000000000";
             return false;
         }
     } else if (c == "dt") {
@@ -121,6 +120,12 @@ bool SkriptElemez(const std::string& szoveg, const char* nev,
     int sorszam = 0;
     while (std::getline(be, sor)) {
         ++sorszam;
+        // A number would end silently at the byte; text has no business holding one.
+        if (sor.find('\0') != std::string::npos) {
+            hiba = std::string(nev) + ":" + std::to_string(sorszam) + ": a NUL byte in the line";
+            ki.clear();
+            return false;
+        }
         const std::size_t megj = sor.find('#');
         if (megj != std::string::npos) sor.erase(megj);
         std::istringstream szavak_be(sor);
@@ -141,18 +146,22 @@ bool SkriptElemez(const std::string& szoveg, const char* nev,
 }
 
 bool SkriptBeolvas(const char* fajl, std::vector<skript_parancs>& ki, std::string& hiba) {
-    std::ifstream be(fajl, std::ios::binary);
-    if (!be) {
+    // Read as a stream, so that a pipe serves as well as a file; a folder
+    // opens but fails at the first read, and that is reported too.
+    std::FILE* f = std::fopen(fajl, "rb");
+    std::string tartalom;
+    bool jo = f != nullptr;
+    if (f) {
+        char darab[4096];
+        for (std::size_t n; (n = std::fread(darab, 1, sizeof darab, f)) > 0;) tartalom.append(darab, n);
+        jo = !std::ferror(f);
+        std::fclose(f);
+    }
+    if (!jo) {
         hiba = std::string(fajl) + ": cannot be read";
         return false;
     }
-    std::ostringstream tartalom;
-    tartalom << be.rdbuf();
-    if (be.bad()) {
-        hiba = std::string(fajl) + ": cannot be read";
-        return false;
-    }
-    return SkriptElemez(tartalom.str(), fajl, ki, hiba);
+    return SkriptElemez(tartalom, fajl, ki, hiba);
 }
 
 std::string UzenetSzoveg(const skript_uzenet& u) {

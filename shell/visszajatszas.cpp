@@ -187,9 +187,10 @@ void VjCsereElott() {
             v.hibas = true;
         }
     }
-    // Every frame is finished, so that a swap that does no work (the offscreen
-    // driver) still counts the drawing.
-    if (v.idomeres) glFinish();
+    // Every scripted frame is finished: a swap that does no work (the offscreen
+    // driver) neither waits for the drawing nor counts it, and the frames queued
+    // meanwhile would take gigabytes; the timedemo also times the drawing so.
+    if (v.forras) glFinish();
 }
 
 void VjCsereUtan() {

@@ -134,8 +134,8 @@ TEST(AdatHelye, AProgramMappajaAFutoPrograme) {
 TEST(AdatHelye, AzElsoTeljesitesLetrehozzaAHaladasMappajat) {
     const std::string d = teszt::UjKonyvtar("xdg");
     const std::string fajl = d + "/a/zorvanta/kod.dat";
-    const int palyak[] = {4};
-    ASSERT_TRUE(haladas::Ir(fajl.c_str(), 1, palyak));
+    std::vector<int> palyak = {4};
+    ASSERT_EQ(haladas::Ment(fajl.c_str(), palyak), haladas::allapot::rendben);
     EXPECT_EQ(teszt::FajlOlvas(fajl), std::string("\x01\0\0\0\x04\0\0\0", 8));
     struct stat st;
     ASSERT_EQ(stat((d + "/a/zorvanta").c_str(), &st), 0);
@@ -143,7 +143,7 @@ TEST(AdatHelye, AzElsoTeljesitesLetrehozzaAHaladasMappajat) {
     // A file where a folder should be: refused, nothing left behind.
     teszt::FajlIr(d + "/fajl", "x");
     const std::string rossz = d + "/fajl/zorvanta/kod.dat";
-    EXPECT_FALSE(haladas::Ir(rossz.c_str(), 1, palyak));
+    EXPECT_EQ(haladas::Ment(rossz.c_str(), palyak), haladas::allapot::irhatatlan);
     EXPECT_EQ(teszt::FajlOlvas(d + "/fajl"), "x");
 }
 

@@ -447,6 +447,7 @@ TEST(E2eOpciok, HibasSkriptEsOpciok) {
     ADAT_KELL(adat, "opciok");
     const std::string dir = teszt::UjKonyvtar("hibas");
     teszt::FajlIr(dir + "/rossz.zvs", "down 13\nwait 1\nmove 3\n");
+    teszt::FajlIr(dir + "/nul.zvs", std::string("down 13\nwait 1\0" "00\n", 18));
     struct eset {
         std::vector<std::string> arg;
         int status;
@@ -454,6 +455,10 @@ TEST(E2eOpciok, HibasSkriptEsOpciok) {
     } esetek[] = {
         {{"--window", "--data", adat, "--play", dir + "/rossz.zvs"}, 2, "rossz.zvs:3:"},
         {{"--play", dir + "/nincs.zvs"}, 2, "nincs.zvs"},
+        {{"--window", "--data", adat, "--play", dir + "/nul.zvs"}, 2, "nul.zvs:2: a NUL byte"},
+        // A folder opens, but is no script: it must not run as an empty one.
+        {{"--window", "--data", adat, "--play", dir}, 2, "cannot be read"},
+        {{"--window", "--data", adat, "--timedemo", dir}, 2, "cannot be read"},
         {{"--play"}, 2, "--play needs an argument"},
         {{"--trace"}, 2, "--trace needs an argument"},
         {{"--shot", "x.png"}, 2, "--shot needs N:FILE"},
@@ -472,6 +477,21 @@ TEST(E2eOpciok, HibasSkriptEsOpciok) {
             EXPECT_EQ(std::count(e.hiba.begin(), e.hiba.end(), '\n'), 1) << e.hiba;
         }
     }
+}
+
+// A scripted run finishes every frame, as a timedemo does: the offscreen
+// driver's swap waits for nothing, and the frames queued meanwhile made
+// --play take gigabytes on long scripts.
+TEST(E2eOpciok, LejatszasNemFoglalTobbetMintAzIdomeres) {
+    ADAT_KELL(adat, "memoria");
+    const std::string skript = skriptek + "vesztes_ujra.zvs";
+    const auto jatszas = teszt::Zorvanta({"--window", "--data", adat, "--play", skript});
+    const auto idomeres = teszt::Zorvanta({"--window", "--data", adat, "--timedemo", skript});
+    ASSERT_EQ(jatszas.status, 0) << jatszas.hiba;
+    ASSERT_EQ(idomeres.status, 0) << idomeres.hiba;
+    ASSERT_GT(idomeres.csucs_kb, 0);
+    EXPECT_LE(jatszas.csucs_kb, idomeres.csucs_kb * 6 / 5)
+        << "--play " << jatszas.csucs_kb << " KB, --timedemo " << idomeres.csucs_kb << " KB";
 }
 
 TEST(E2eOpciok, TimedemoSora) {

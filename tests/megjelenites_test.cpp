@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -253,7 +254,14 @@ TEST_F(TexturaKeszlet, SzamlalasAzElsoHezagig) {
 
     for (int kor = 0; kor < 2; ++kor) {  // a second load replaces the first
         SCOPED_TRACE(kor);
+        testing::internal::CaptureStderr();
         BetoltItt(dir);
+        // One line for each picture that draws without its texture; the
+        // thumbnail sets have no fixed size, so only a broken file is named.
+        const std::string hibak = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(hibak.begin(), hibak.end(), '\n'), 2) << hibak;
+        EXPECT_NE(hibak.find("zorvanta: palya_kep/p2.tga cannot be decoded"), std::string::npos) << hibak;
+        EXPECT_NE(hibak.find("zorvanta: textura/t6.tga is missing"), std::string::npos) << hibak;
         ASSERT_EQ(textura_db, 5);
         for (int i = 0; i < textura_db; ++i) {
             EXPECT_NE(textura[i].GetID(), 0u);
@@ -279,7 +287,10 @@ TEST_F(TexturaKeszlet, SzamlalasAzElsoHezagig) {
     EXPECT_EQ(p_textura_db, 0);
 
     // Nothing there at all: three empty sets.
+    testing::internal::CaptureStderr();
     BetoltItt(dir + "/textura");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zorvanta: textura/t1.tga is missing; it and those numbered after it are not loaded\n");
     EXPECT_EQ(textura_db, 0);
     EXPECT_EQ(p_textura_db, 0);
     EXPECT_EQ(pm_textura_db, 0);

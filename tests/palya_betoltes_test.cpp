@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "files.h"
@@ -150,41 +152,79 @@ TEST_F(PalyaBetoltes, AzUjravetesekAzOraMasodperceibolIndulnak) {
     }
 }
 
-struct rossz_terkep_eset {
-    const char* nev;
-    teszt::tga_kep kep;
-    unsigned cellak;
-};
-
-// Maps that are not what the loader expects are never read past their pixels.
-TEST_F(PalyaBetoltes, RosszMeretuTerkepNemOlvasTulAKepen) {
-    teszt::tga_kep k24 = teszt::UresPalya();
-    k24.bpp = 24;
-    k24.pixel.assign(32 * 25 * 3, 0);
-    teszt::Kepont(k24, 0, 0, 255, 0, 0);
-    teszt::Kepont(k24, 31, 24, 255, 0, 0);
+// Maps smaller than the screen are read as far as they go, never past their pixels.
+TEST_F(PalyaBetoltes, KisTerkepNemOlvasTulAKepen) {
     teszt::tga_kep k10 = teszt::UresPalya(32, 10);
     teszt::Kepont(k10, 31, 9, 255, 0, 0);
     teszt::tga_kep k1 = teszt::UresPalya(1, 1);
     teszt::Kepont(k1, 0, 0, 0, 0, 255);
-    const rossz_terkep_eset esetek[] = {
-        {"24-bit", k24, 0}, {"10 rows", k10, 1}, {"1 x 1", k1, 1}};
     int n = 1;
-    for (const auto& e : esetek) {
-        ASSERT_TRUE(teszt::PalyaIr(n, e.kep));
+    for (const auto* k : {&k10, &k1}) {
+        ASSERT_TRUE(teszt::PalyaIr(n, *k));
         alkalmazas a;
         a.ListaBetolt(n);
-        EXPECT_EQ(Elemek(a.Terep_lista()).size(), e.cellak) << e.nev;
-        EXPECT_EQ(Elemek(a.Hatter_lista()).size(), 830u) << e.nev;
-        EXPECT_EQ(Elemek(a.FvTargy_lista()).size(), 38u) << e.nev;
+        EXPECT_EQ(Elemek(a.Terep_lista()).size(), 1u) << n;
+        EXPECT_EQ(Elemek(a.Hatter_lista()).size(), 830u) << n;
+        EXPECT_EQ(Elemek(a.FvTargy_lista()).size(), 38u) << n;
         ++n;
     }
-    // Not a picture at all: stars and items, no cells.
-    ASSERT_TRUE(teszt::FajlIr("palya/p9.tga", {1, 2, 3}));
+}
+
+struct rossz_terkep_eset {
+    const char* nev;
+    std::vector<std::uint8_t> fajl;
+    const char* miert;
+};
+
+// A map that cannot be decoded into cells, or is larger than a level map may
+// be, ends the game as a missing one does; it is never a level without
+// objects, which the first Enter would win and record.
+TEST_F(PalyaBetoltes, RosszTerkepSzintHibavalAllLe) {
+    teszt::tga_kep k24 = teszt::UresPalya();
+    k24.bpp = 24;
+    k24.pixel.assign(32 * 25 * 3, 0);
+    teszt::tga_kep meteor = teszt::UresPalya();
+    teszt::Kepont(meteor, 2, 12, 255, 0, 0);
+    auto csonka = [](std::vector<std::uint8_t> b) {
+        b.resize(b.size() / 2);
+        return b;
+    };
+    const std::vector<std::uint8_t> szines(32 * 25, 1);
+    const std::vector<std::uint8_t> paletta(768, 255);
+    constexpr int N = alkalmazas::PALYA_LEGNAGYOBB;
+    const char* dekodolhatatlan = "cannot be read: it is not a whole 32-bit TGA picture";
+    const char* nagy = "cells; a level map may have at most 512 x 512";
+    const rossz_terkep_eset esetek[] = {
+        {"empty", {}, dekodolhatatlan},
+        {"cut short", csonka(teszt::TgaBajtok(meteor)), dekodolhatatlan},
+        {"run-length cut short", csonka(teszt::TgaBajtok(meteor, true, true)), dekodolhatatlan},
+        {"not a picture", {'l', 'e', 'v', 'e', 'l', ' ', '1', '\n'}, dekodolhatatlan},
+        {"24-bit", teszt::TgaBajtok(k24), dekodolhatatlan},
+        {"colour-mapped", teszt::SzinesBajtok(32, 25, szines, paletta), dekodolhatatlan},
+        {"too wide", teszt::TgaBajtok(teszt::UresPalya(N + 1, 25)), nagy},
+        {"too high", teszt::TgaBajtok(teszt::UresPalya(32, N + 1)), nagy},
+        // Judged by the header alone: nothing is allocated for what it claims.
+        {"too large, header only", teszt::Fejlec({0, 0, 2, 0, 0, 0, 0, 0, 30000, 30000, 32, 0x20}), nagy},
+    };
+    std::filesystem::create_directories("palya");
+    int n = 1;
+    for (const auto& e : esetek) {
+        ASSERT_TRUE(teszt::FajlIr("palya/p" + std::to_string(n) + ".tga", e.fajl)) << e.nev;
+        alkalmazas a;
+        EXPECT_EXIT(a.UjJatek(n), testing::ExitedWithCode(1),
+                    std::string("Level Error: The level map palya/p") + std::to_string(n) + "\\.tga .*" + e.miert)
+            << e.nev;
+        ++n;
+    }
+    // The largest map allowed is read whole.
+    teszt::tga_kep legnagyobb = teszt::UresPalya(N, N);
+    teszt::Kepont(legnagyobb, N - 1, N - 1, 255, 0, 0);
+    ASSERT_TRUE(teszt::PalyaIr(n, legnagyobb));
     alkalmazas a;
-    a.ListaBetolt(9);
-    EXPECT_TRUE(a.Terep_lista()->Ures());
-    EXPECT_EQ(Elemek(a.Hatter_lista()).size(), 830u);
+    a.ListaBetolt(n);
+    const auto v = Elemek(a.Terep_lista());
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0]->X(), 32 * (N - 1));
 }
 
 TEST_F(PalyaBetoltes, KetjatekosMapaAMultiPalyakKozul) {
@@ -246,13 +286,9 @@ TEST_F(PalyaBetoltes, AKodokSzineATintaPixelbolJon) {
     teszt::Kepont(sajat, 0, 24, 200, 100, 50);
     teszt::tga_kep piros = teszt::UresPalya();
     teszt::Kepont(piros, 0, 24, 255, 0, 0);
-    teszt::tga_kep k24 = teszt::UresPalya();
-    k24.bpp = 24;
-    k24.pixel.assign(32 * 25 * 3, 200);
     const tinta_eset esetek[] = {{"tint 200,100,50", sajat, 200, 100, 50},
                                  {"tint 255,0,0", piros, 255, 0, 0},
-                                 {"10 rows", teszt::UresPalya(32, 10), 127, 127, 127},
-                                 {"24-bit", k24, 127, 127, 127}};
+                                 {"10 rows", teszt::UresPalya(32, 10), 127, 127, 127}};
     int n = 1;
     for (const auto& e : esetek) {
         ASSERT_TRUE(teszt::PalyaIr(n, e.kep));

@@ -72,13 +72,16 @@ TEST(SkriptElemzes, MindenParancsotEsMegjegyzestFelismer) {
 }
 
 TEST(SkriptElemzes, HibasSorAFajltEsASortNevezi) {
-    const char* hibas[] = {
+    using namespace std::string_literals;
+    const std::string hibas[] = {
         "jump 3", "down", "down 256", "down -1", "down 1x", "down 1 2", "up 0x0d",
         "lbutton", "lbutton left", "rbutton down now", "move 1", "move 1 2 3", "move a 2",
         "move 30001 0", "move 0 -30001", "close 1", "wait", "wait -1", "wait 2.5", "dt", "dt -0.1", "dt nan",
-        "dt inf", "dt 1e7", "dt 0.1 0.2", "clock", "clock -5", "clock 1.5", "DOWN 13",
+        "dt inf", "dt 1e7", "dt 0.1 0.2", "clock", "clock -5", "clock 1.5", "clock 4000000000001", "DOWN 13",
+        // A NUL byte would end the number silently.
+        "wait 1\0" "0"s, "down 13\0"s, "close\0 # x"s, "# comment\0"s,
     };
-    for (const char* sor : hibas) {
+    for (const std::string& sor : hibas) {
         std::vector<skript_parancs> p;
         std::string hiba;
         const std::string szoveg = std::string("# first\nwait 1\n") + sor + "\nwait 1\n";
@@ -88,12 +91,31 @@ TEST(SkriptElemzes, HibasSorAFajltEsASortNevezi) {
     }
 }
 
-TEST(SkriptElemzes, HianyzoFajlHiba) {
-    std::vector<skript_parancs> p;
-    std::string hiba;
-    const std::string nev = testing::TempDir() + "/nincs_ilyen_skript.zvs";
-    EXPECT_FALSE(SkriptBeolvas(nev.c_str(), p, hiba));
-    EXPECT_NE(hiba.find(nev), std::string::npos);
+// The messages name what is wrong: the range of a clock, the byte.
+TEST(SkriptElemzes, AHibaUzenetAHatartNevezi) {
+    const struct {
+        std::string sor;
+        const char* uzenet;
+    } esetek[] = {
+        {"clock 4000000000001", "clock needs one whole number of seconds from 0 to 4000000000000"},
+        {std::string("wait 1\0", 7), "a NUL byte in the line"},
+    };
+    for (const auto& e : esetek) {
+        std::vector<skript_parancs> p;
+        std::string hiba;
+        EXPECT_FALSE(SkriptElemez(e.sor + "\n", "x.zvs", p, hiba));
+        EXPECT_EQ(hiba, std::string("x.zvs:1: ") + e.uzenet);
+    }
+}
+
+// A file that is missing, and a folder, which opens but holds no text.
+TEST(SkriptElemzes, OlvashatatlanFajlHiba) {
+    for (const std::string& nev : {testing::TempDir() + "/nincs_ilyen_skript.zvs", testing::TempDir()}) {
+        std::vector<skript_parancs> p;
+        std::string hiba;
+        EXPECT_FALSE(SkriptBeolvas(nev.c_str(), p, hiba)) << nev;
+        EXPECT_EQ(hiba, nev + ": cannot be read");
+    }
 }
 
 TEST(SkriptElemzes, UzenetSzovegVisszaolvashato) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,9 +114,11 @@ futas_eredmeny Futtat(const futas_mod& m, const std::vector<std::string>& argume
         return e;
     }
     int st = 0;
-    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+    struct rusage hasznalat {};
+    while (wait4(pid, &st, 0, &hasznalat) < 0 && errno == EINTR) {
     }
     e.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    e.csucs_kb = hasznalat.ru_maxrss;
     e.kimenet = FajlOlvas(ki);
     e.hiba = FajlOlvas(hiba);
     return e;

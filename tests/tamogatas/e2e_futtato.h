@@ -13,6 +13,7 @@ struct futas_eredmeny {
     int status;          // exit status; 128 + signal when killed
     std::string kimenet; // standard output
     std::string hiba;    // standard error
+    long csucs_kb = 0;   // peak resident memory of the process
 };
 
 // A fresh empty directory under the test temp dir.

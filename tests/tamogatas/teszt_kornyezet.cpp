@@ -7,8 +7,8 @@ namespace {
 struct teszt_kornyezet {
     teszt_kornyezet() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        // Mesa's shader cache is no business of the tests; and while it is on,
-        // LeakSanitizer's end-of-process scan crashes in processes that drew.
+        // Mesa's shader cache is no business of the tests: nothing of theirs
+        // belongs in the user's cache folder.
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     }
 };

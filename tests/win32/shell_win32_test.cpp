@@ -1,6 +1,7 @@
 // The Win32 shell on the system's own calls (run under Wine): the window
 // class, the refresh search and the restore, the window procedure's input, and
-// the progress file's replace that the C library cannot do on Windows.
+// the progress file's replace that the C library cannot do on Windows, and the
+// file services the progress file is written with.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -241,12 +242,71 @@ TEST(haladas_windowson, RewritingTheProgressFileReplacesIt) {
     std::filesystem::remove_all(k);
     std::filesystem::create_directories(k);
     const std::string fajl = (k / "kod.dat").string();
-    const int elso[] = {3};
-    const int masodik[] = {3, 7};
-    ASSERT_TRUE(haladas::Ir(fajl.c_str(), 1, elso));
-    ASSERT_TRUE(haladas::Ir(fajl.c_str(), 2, masodik));  // over an existing file
+    std::vector<int> palyak = {3};
+    ASSERT_EQ(haladas::Ment(fajl.c_str(), palyak), haladas::allapot::rendben);
+    palyak.push_back(7);
+    ASSERT_EQ(haladas::Ment(fajl.c_str(), palyak), haladas::allapot::rendben);  // over an existing file
     EXPECT_EQ(Beolvas(fajl), (std::vector<char>{2, 0, 0, 0, 3, 0, 0, 0, 7, 0, 0, 0}));
-    EXPECT_FALSE(std::filesystem::exists(fajl + ".tmp"));
+    for (const auto& e : std::filesystem::directory_iterator(k))
+        EXPECT_EQ(e.path().filename().string().find("kod.dat.tmp"), std::string::npos) << e.path();
+    std::filesystem::remove_all(k);
+}
+
+// Only disk files are read; temporary files never share a name; the lock keeps
+// a second holder waiting until the first lets go.
+TEST(haladas_windowson, FileServicesForTheProgressFile) {
+    const std::filesystem::path k =
+        std::filesystem::path(testing::TempDir()) / ("zv_fajl_" + std::to_string(GetCurrentProcessId()));
+    std::filesystem::remove_all(k);
+    std::filesystem::create_directories(k / "mappa");
+    bool nincs = false;
+    std::uint64_t meret = 1;
+    EXPECT_EQ(SysOlvasMegnyit((k / "hianyzik").string().c_str(), nincs, meret), nullptr);
+    EXPECT_TRUE(nincs);
+    EXPECT_EQ(SysOlvasMegnyit((k / "mappa").string().c_str(), nincs, meret), nullptr);
+    EXPECT_FALSE(nincs);
+    EXPECT_EQ(SysOlvasMegnyit("CON", nincs, meret), nullptr);  // a device
+    std::ofstream(k / "kod.dat", std::ios::binary) << "12345";
+    std::FILE* f = SysOlvasMegnyit((k / "kod.dat").string().c_str(), nincs, meret);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(meret, 5u);
+    std::fclose(f);
+
+    const std::string fajl = (k / "kod.dat").string();
+    std::string a, b;
+    std::FILE* fa = SysUjFajl(fajl.c_str(), a);
+    std::FILE* fb = SysUjFajl(fajl.c_str(), b);
+    ASSERT_NE(fa, nullptr);
+    ASSERT_NE(fb, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.rfind(fajl + ".tmp.", 0), 0u) << a;
+    std::fclose(fa);
+    std::fclose(fb);
+
+    static std::string zar_ut;
+    static volatile LONG megvan = 0;
+    zar_ut = fajl + ".lock";
+    sys_zar* elso = SysZarol(zar_ut.c_str());
+    ASSERT_NE(elso, nullptr);
+    HANDLE szal = CreateThread(
+        nullptr, 0,
+        [](LPVOID) -> DWORD {
+            sys_zar* masik = SysZarol(zar_ut.c_str());
+            InterlockedExchange(&megvan, 1);
+            SysZarFelold(masik);
+            return masik ? 0 : 1;
+        },
+        nullptr, 0, nullptr);
+    ASSERT_NE(szal, nullptr);
+    Sleep(300);
+    EXPECT_EQ(megvan, 0) << "a second holder got the lock while the first held it";
+    SysZarFelold(elso);
+    EXPECT_EQ(WaitForSingleObject(szal, 10000), WAIT_OBJECT_0);
+    DWORD kod = 1;
+    GetExitCodeThread(szal, &kod);
+    CloseHandle(szal);
+    EXPECT_EQ(kod, 0u);
+    EXPECT_EQ(megvan, 1);
     std::filesystem::remove_all(k);
 }
 

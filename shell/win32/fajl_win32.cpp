@@ -1,0 +1,93 @@
+// The Windows half of the file services of shell/i_rendszer.h: disk files only
+// for reading, temporary files of our own, LockFileEx for the lock.
+#include "shell/i_rendszer.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+struct sys_zar {
+    HANDLE h;
+};
+
+namespace {
+
+// The C library's stream over a handle; the handle is closed on failure.
+std::FILE* Folyam(HANDLE h, int jelzok, const char* mod) {
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), jelzok);
+    if (fd < 0) {
+        CloseHandle(h);
+        return nullptr;
+    }
+    std::FILE* f = _fdopen(fd, mod);
+    if (!f) _close(fd);
+    return f;
+}
+
+}  // namespace
+
+std::FILE* SysOlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret) {
+    nincs = false;
+    meret = 0;
+    // Sharing deletion lets another copy of the game rename over the file meanwhile.
+    HANDLE h = CreateFileA(ut, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD e = GetLastError();
+        nincs = e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND;
+        return nullptr;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(h);
+        return nullptr;
+    }
+    std::FILE* f = Folyam(h, _O_RDONLY | _O_BINARY, "rb");
+    if (f) meret = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    return f;
+}
+
+std::FILE* SysUjFajl(const char* ut, std::string& nev) {
+    static unsigned sorszam = 0;
+    for (int proba = 0; proba < 100; ++proba) {
+        nev = std::string(ut) + ".tmp." + std::to_string(GetCurrentProcessId()) + "." +
+              std::to_string(sorszam++);
+        HANDLE h = CreateFileA(nev.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                               nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            if (GetLastError() == ERROR_FILE_EXISTS) continue;  // left by a process that had our number
+            return nullptr;
+        }
+        std::FILE* f = Folyam(h, _O_WRONLY | _O_BINARY, "wb");
+        if (!f) DeleteFileA(nev.c_str());
+        return f;
+    }
+    return nullptr;
+}
+
+sys_zar* SysZarol(const char* ut) {
+    HANDLE h = CreateFileA(ut, GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return nullptr;
+    OVERLAPPED ov = {};
+    // One byte at offset 0 stands for the whole file; the call waits for it.
+    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &ov)) {
+        CloseHandle(h);
+        return nullptr;
+    }
+    return new sys_zar{h};
+}
+
+void SysZarFelold(sys_zar* z) {
+    if (!z) return;
+    OVERLAPPED ov = {};
+    UnlockFileEx(z->h, 0, 1, 0, &ov);
+    CloseHandle(z->h);
+    delete z;
+}
