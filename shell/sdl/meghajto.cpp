@@ -2,6 +2,8 @@
 
 #ifdef ZV_SANITIZE
 #include <dlfcn.h>
+
+#include <initializer_list>
 #endif
 
 void MeghajtoMegtart() {
