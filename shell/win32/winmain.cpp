@@ -3,6 +3,6 @@
 #include "shell/winmain.h"
 
 int WINAPI WinMain(HINSTANCE hinstance, HINSTANCE, LPSTR, int) {
-    win32_platform p(hinstance);
-    return Indul(p, __argc, __argv);
+    const auto p = Win32Platform(hinstance);
+    return Indul(*p, __argc, __argv);
 }

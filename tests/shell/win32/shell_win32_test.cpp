@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,7 @@ protected:
     void SetUp() override {
         keresek.clear();
         QuitVolt();
-        PlatformBeallit(&p);
+        PlatformBeallit(p.get());
         screenmode = 1;
         inditasi_hiba = false;
     }
@@ -70,7 +71,7 @@ protected:
         PlatformBeallit(nullptr);
         QuitVolt();
     }
-    win32_platform p{GetModuleHandleA(nullptr), ProbaValto};
+    std::unique_ptr<platform> p = Win32Platform(GetModuleHandleA(nullptr), ProbaValto);
 };
 
 TEST_F(kepernyo, RefreshSearchFrom85DownToTheFirstAcceptedRate) {
@@ -185,9 +186,9 @@ TEST(osztaly, GLClassIsRegisteredWithItsRecord) {
 // as its record.
 class ablakeljaras : public testing::Test {
 protected:
-    void SetUp() override { PlatformBeallit(&p); }
+    void SetUp() override { PlatformBeallit(p.get()); }
     void TearDown() override { PlatformBeallit(nullptr); }
-    win32_platform p{GetModuleHandleA(nullptr), ProbaValto};
+    std::unique_ptr<platform> p = Win32Platform(GetModuleHandleA(nullptr), ProbaValto);
 };
 
 TEST_F(ablakeljaras, KeysAndButtonsFollowTheirMessages) {
