@@ -10,29 +10,10 @@
 #include "game/alkalmazas.h"
 #include "objects/vilag.h"
 #include "render/megjelenites.h"
+#include "game/palya_betoltes_teszt.h"
 #include "tamogatas/kor_tamogatas.h"
 
 namespace {
-
-constexpr std::time_t ORA = 5000;
-
-template <class T>
-std::vector<T*> Elemek(lista<T>* l) {
-    std::vector<T*> v;
-    while (lista_elem<T>* e = l->KovElem()) v.push_back(e->Adat());
-    return v;
-}
-
-class PalyaBetoltes : public testing::Test {
-protected:
-    void SetUp() override {
-        idotartam = 0.0117;
-        teszt::OraBe(ORA);
-        std::srand(1);
-    }
-    void TearDown() override { teszt::OraKi(); }
-    teszt::munka_konyvtar mk{"palya"};
-};
 
 struct cella_eset {
     std::uint8_t r, g, b, a;

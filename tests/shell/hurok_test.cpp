@@ -25,17 +25,10 @@ struct menet_kep {
 class HurokTest : public testing::Test {
 protected:
     void SetUp() override {
-        BemenetTorol();
-        UzenetSorTorol();
-        std::string hiba;
-        ASSERT_TRUE(Naplo().Indit({}, hiba)) << hiba;
+        teszt::ShellAlapra();
         p.csere = [this] { menetek.push_back({keys[37], bal_eger, idotartam, p.ablak, pt}); };
     }
-    void TearDown() override {
-        UzenetSorTorol();
-        BemenetTorol();
-        NaptarBeallit(nullptr);
-    }
+    void TearDown() override { teszt::ShellAlapra(); }
     int Hurok(std::vector<uzenet> u, long kepkockak = 0) {
         p.uzenetek.assign(u.begin(), u.end());
         return UzenetHurok(kepkockak);

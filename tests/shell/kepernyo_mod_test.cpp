@@ -25,13 +25,6 @@ protected:
         UzenetSorTorol();
         screenmode = 0;
     }
-    static std::vector<int> Kilepesek() {
-        std::vector<int> k;
-        uzenet u;
-        while (PostaKivesz(u))
-            if (u.message == WM_QUIT) k.push_back(static_cast<int>(u.wParam));
-        return k;
-    }
     teszt::null_platform p;
 };
 
@@ -47,7 +40,7 @@ TEST_F(KepernyoTest, KeresesA85HztolAzElsoElfogadottig) {
         for (std::size_t i = 0; i < p.kert_ratak.size(); ++i) EXPECT_EQ(p.kert_ratak[i], 85 - static_cast<int>(i));
         EXPECT_EQ(screenmode, 1);
         EXPECT_TRUE(p.dobozok.empty());
-        EXPECT_TRUE(Kilepesek().empty());
+        EXPECT_TRUE(teszt::KilepoUzenetek().empty());
         EXPECT_FALSE(inditasi_hiba);
     }
 }
@@ -62,7 +55,7 @@ TEST_F(KepernyoTest, MindenRatanElutasitvaEgyszerSzolEsNemAllitVissza) {
     EXPECT_EQ(p.dobozok, std::vector<std::string>{
                              "Display Error|Your system doesn't support this screen resolution"});
     EXPECT_TRUE(inditasi_hiba);  // the run ends with status 1
-    EXPECT_EQ(Kilepesek(), std::vector<int>{0});
+    EXPECT_EQ(teszt::KilepoUzenetek(), std::vector<int>{0});
     // Where the system has the other ways to play, the line names them.
     EXPECT_NE(hiba.find("try --scaled"), std::string::npos) << hiba;
     // A later shutdown (the window's destruction) still leaves the display alone.
@@ -87,7 +80,7 @@ TEST_F(KepernyoTest, MindenLeallasAmigAModMienkVisszaallitja) {
     EXPECT_EQ(p.visszaallitasok, 1);
     SysShutdown();  // a failed start may shut down more than once
     EXPECT_EQ(p.visszaallitasok, 2);
-    EXPECT_EQ(Kilepesek(), (std::vector<int>{0, 0}));
+    EXPECT_EQ(teszt::KilepoUzenetek(), (std::vector<int>{0, 0}));
     SysVegsoLeallit();  // the end of the run adds none
     EXPECT_EQ(p.visszaallitasok, 2);
     EXPECT_EQ(p.leallitasok, 1);

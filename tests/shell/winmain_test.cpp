@@ -20,25 +20,8 @@ namespace {
 
 class WinProcTest : public testing::Test {
 protected:
-    void SetUp() override {
-        BemenetTorol();
-        UzenetSorTorol();
-        std::string hiba;
-        ASSERT_TRUE(Naplo().Indit({}, hiba)) << hiba;
-    }
-    void TearDown() override {
-        BemenetTorol();
-        UzenetSorTorol();
-        NaptarBeallit(nullptr);
-    }
-    // The quit messages waiting, each with its code.
-    static std::vector<int> Kilepesek() {
-        std::vector<int> k;
-        uzenet u;
-        while (PostaKivesz(u))
-            if (u.message == WM_QUIT) k.push_back(static_cast<int>(u.wParam));
-        return k;
-    }
+    void SetUp() override { teszt::ShellAlapra(); }
+    void TearDown() override { teszt::ShellAlapra(); }
     teszt::null_platform p;
 };
 
@@ -93,7 +76,7 @@ TEST_F(WinProcTest, MutatoMozgasUresAlkalmazassal) {
 
 TEST_F(WinProcTest, BezarasAblakNelkulNemCsinalSemmit) {
     WinProc({WM_CLOSE, 0, 0});
-    EXPECT_TRUE(Kilepesek().empty());
+    EXPECT_TRUE(teszt::KilepoUzenetek().empty());
 }
 
 TEST_F(WinProcTest, MeretvaltozasAKliensMeretet) {
@@ -180,7 +163,7 @@ TEST_F(InditasTest, MindenLepesHibajaEsKovetkezmenye) {
         EXPECT_EQ(n.dobozok, e.dobozok);
         EXPECT_EQ(JatekVan(), e.jatek);
         EXPECT_EQ(inditasi_hiba, !e.dobozok.empty());
-        EXPECT_EQ(Kilepesek(), std::vector<int>(e.dobozok.size(), 0));
+        EXPECT_EQ(teszt::KilepoUzenetek(), std::vector<int>(e.dobozok.size(), 0));
         EXPECT_EQ(n.szinkron, e.jatek ? 0 : -2);  // no vsync asked; none without a context
         JatekTorol();
         TexturaFelszabadit();
@@ -196,7 +179,7 @@ TEST_F(InditasTest, NincsAblakNincsJatekDeAHurokVeget) {
     EXPECT_FALSE(JatekVan());
     EXPECT_TRUE(inditasi_hiba);
     EXPECT_TRUE(n.dobozok.empty());
-    EXPECT_EQ(Kilepesek(), std::vector<int>{0});
+    EXPECT_EQ(teszt::KilepoUzenetek(), std::vector<int>{0});
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "tamogatas/null_platform.h"
 
+#include "core/naptar.h"
+#include "shell/naplo.h"
+#include "shell/uzenet_sor.h"
 #include "shell/winmain.h"
+#include "state/bemenet.h"
 
 namespace teszt {
 
@@ -49,6 +53,22 @@ std::uint64_t null_platform::Szamlalo() {
 
 void null_platform::Doboz(const char* szoveg, const char* cim, bool foablakhoz) {
     dobozok.push_back(std::string(cim) + "|" + szoveg + (foablakhoz ? "+" : ""));
+}
+
+std::vector<int> KilepoUzenetek() {
+    std::vector<int> k;
+    uzenet u;
+    while (PostaKivesz(u))
+        if (u.message == WM_QUIT) k.push_back(static_cast<int>(u.wParam));
+    return k;
+}
+
+void ShellAlapra() {
+    BemenetTorol();
+    UzenetSorTorol();
+    std::string hiba;
+    Naplo().Indit({}, hiba);
+    NaptarBeallit(nullptr);
 }
 
 }  // namespace teszt

@@ -77,4 +77,12 @@ private:
     std::size_t szamlalo_kov = 0;
 };
 
+// The quit messages the shell has posted (taking everything posted), each
+// with its code.
+std::vector<int> KilepoUzenetek();
+
+// A fresh shell for a test: no key or button held, nothing posted, a live
+// journal that records nothing, the system's clock.
+void ShellAlapra();
+
 }  // namespace teszt
