@@ -1,0 +1,19 @@
+// The game as zorvanta starts it, ending at its first buffer swap: prints the
+// monotonic clock (ns) at that moment, for the start-up measurement.
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+
+#include "shell/winmain.h"
+
+int main(int argc, char** argv) {
+    menet_horog = [] {
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        std::printf("%lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+        std::fflush(stdout);
+        _exit(0);
+    };
+    return WinMain(argc, argv);
+}
