@@ -12,6 +12,7 @@
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "shell/felvetel.h"
+#include "shell/kep_hash.h"
 #include "shell/kepernyokep.h"
 #include "shell/nyomkovetes.h"
 
@@ -41,6 +42,9 @@ struct vj {
     std::unique_ptr<skript_uzenet_forras> forras;
     felvevo felvetel;
     nyomkoveto nyom;
+    std::FILE* hash = nullptr;
+    std::string hash_nev;
+    bool hash_hibas = false;
     std::vector<std::pair<long long, std::string>> kepek;
     long long pass = 0;
     std::time_t ora = 0;  // the clock of this pass while recording from real time
@@ -78,7 +82,7 @@ bool VisszajatszasOpcio(int argc, char** argv, int& i, visszajatszas_beallitas& 
                         std::string& hiba) {
     const std::string o = argv[i];
     sajat = o == "--play" || o == "--timedemo" || o == "--record" || o == "--trace" ||
-            o == "--shot";
+            o == "--hashes" || o == "--shot";
     if (!sajat) return true;
     if (i + 1 >= argc || !*argv[i + 1]) {
         hiba = o + " needs an argument";
@@ -96,6 +100,8 @@ bool VisszajatszasOpcio(int argc, char** argv, int& i, visszajatszas_beallitas& 
         v.felvetel = arg;
     } else if (o == "--trace") {
         v.nyom = arg;
+    } else if (o == "--hashes") {
+        v.hash = arg;
     } else {
         const std::string a = arg;
         const auto kettospont = a.find(':');
@@ -115,6 +121,7 @@ const char* VisszajatszasSugo() {
            "  --timedemo FILE  as --play, then print the frames per second of the run\n"
            "  --record FILE    write the session to FILE as a script for --play\n"
            "  --trace FILE     write one line of the game's state per frame to FILE\n"
+           "  --hashes FILE    write the number and a hash of the picture of every frame to FILE\n"
            "  --shot N:FILE    save frame N (from 1) as a 1024 x 768 PNG; repeatable\n";
 }
 
@@ -138,7 +145,15 @@ bool VisszajatszasIndit(const visszajatszas_beallitas& b, std::string& hiba) {
     v.ora = v.forras ? SkriptIdo() : std::time(nullptr);
     if (b.felvetel && !v.felvetel.Megnyit(b.felvetel, v.ora, hiba)) return false;
     if (b.nyom && !v.nyom.Megnyit(b.nyom, hiba)) return false;
-    v.aktiv = v.forras || b.felvetel || b.nyom || !v.kepek.empty();
+    if (b.hash) {
+        v.hash = std::fopen(b.hash, "w");
+        if (!v.hash) {
+            hiba = std::string(b.hash) + ": cannot be written";
+            return false;
+        }
+        v.hash_nev = b.hash;
+    }
+    v.aktiv = v.forras || b.felvetel || b.nyom || v.hash || !v.kepek.empty();
     if (!v.aktiv) return true;
     if (v.forras)
         SysHivasokBeallit({SkriptIdo, nullptr, nullptr});
@@ -187,6 +202,9 @@ void VjCsereElott() {
             v.hibas = true;
         }
     }
+    if (v.hash && std::fprintf(v.hash, "%lld %016llx\n", v.pass,
+                               static_cast<unsigned long long>(KepHash())) < 0)
+        v.hash_hibas = true;
     // Every frame is finished, so that a swap that does no work (the offscreen
     // driver) still counts the drawing.
     if (v.idomeres) glFinish();
@@ -211,6 +229,14 @@ int VisszajatszasVege() {
     if (!v.nyom.Lezar(hiba)) {
         std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
         v.hibas = true;
+    }
+    if (v.hash) {
+        const bool jo = !v.hash_hibas && std::fflush(v.hash) == 0 && !std::ferror(v.hash);
+        if (std::fclose(v.hash) != 0 || !jo) {
+            std::fprintf(stderr, "zorvanta: %s: could not be written completely\n", v.hash_nev.c_str());
+            v.hibas = true;
+        }
+        v.hash = nullptr;
     }
     for (const auto& k : v.kepek)
         if (k.first > v.pass)

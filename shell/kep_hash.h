@@ -1,0 +1,8 @@
+// A fingerprint of the frame just drawn: the 1024 x 768 picture in the back
+// buffer, as --shot reads it, hashed with 64-bit FNV-1a, so that two ways of
+// drawing can be compared frame by frame without keeping the pictures.
+#pragma once
+
+#include <cstdint>
+
+std::uint64_t KepHash();
