@@ -1,5 +1,7 @@
 #include "render/megjelenites.h"
 
+#include "render/hatter_kep.h"
+
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -59,6 +61,7 @@ void TexturaBetolt() {
 }
 
 void TexturaFelszabadit() {
+    HatterKepFelszabadit();
     KeszletFelszabadit(textura, textura_db);
     KeszletFelszabadit(p_textura, p_textura_db);
     KeszletFelszabadit(pm_textura, pm_textura_db);
@@ -76,22 +79,13 @@ void teglalap(double x, double y, double w, double h, int tipus, int tex_tipus) 
             t = static_cast<float>(kep->MaszkH()) / static_cast<float>(kep->GetHeight());
         }
     }
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex2d(x, y);
-    glTexCoord2f(s, 0.0f);
-    glVertex2d(x + w, y);
-    glTexCoord2f(s, t);
-    glVertex2d(x + w, y + h);
-    glTexCoord2f(0.0f, t);
-    glVertex2d(x, y + h);
-    glEnd();
+    RajzNegyszog(x, y, x + w, y + h, 0.0f, 0.0f, s, t);
 }
 
 void szoveg_kiir(const char* nev, double x, double y, double suruseg_in, double width_in, double height_in) {
-    glEnable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    RajzBe(GL_BLEND);
+    RajzKi(GL_DEPTH_TEST);
+    RajzKeveres(GL_SRC_ALPHA, GL_ONE);
     if (!nev) return;
     const std::size_t hossz = std::strlen(nev);
     for (std::size_t i = 0; i + 1 < hossz; ++i) {
@@ -99,16 +93,8 @@ void szoveg_kiir(const char* nev, double x, double y, double suruseg_in, double 
         const float oszlop = static_cast<float>(c % 16);
         const float sor = static_cast<float>(c / 16);
         const double bal = x + static_cast<double>(i) * suruseg_in;
-        glBegin(GL_QUADS);
-        glTexCoord2f(oszlop / 16.0f, 1.0f - sor / 16.0f);
-        glVertex2d(bal, y);
-        glTexCoord2f((oszlop + 1.0f) / 16.0f, 1.0f - sor / 16.0f);
-        glVertex2d(bal + width_in, y);
-        glTexCoord2f((oszlop + 1.0f) / 16.0f, 1.0f - (sor + 1.0f) / 16.0f);
-        glVertex2d(bal + width_in, y + height_in);
-        glTexCoord2f(oszlop / 16.0f, 1.0f - (sor + 1.0f) / 16.0f);
-        glVertex2d(bal, y + height_in);
-        glEnd();
+        RajzNegyszog(bal, y, bal + width_in, y + height_in, oszlop / 16.0f, 1.0f - sor / 16.0f,
+                     (oszlop + 1.0f) / 16.0f, 1.0f - (sor + 1.0f) / 16.0f);
     }
 }
 

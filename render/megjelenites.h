@@ -3,6 +3,7 @@
 // 1024 x 768 screen, y downwards.
 #pragma once
 
+#include "render/rajzolo.h"
 #include "render/tga.h"
 #include "render/textura_index.h"
 

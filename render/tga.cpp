@@ -5,6 +5,8 @@
 #include <cstring>
 #include <new>
 
+#include "render/rajzolo.h"
+
 namespace {
 
 constexpr std::size_t FEJLEC = 18;
@@ -292,7 +294,7 @@ int TGAImg::Feltolt() {
     }
 
     glGenTextures(1, &texID);
-    glBindTexture(GL_TEXTURE_2D, texID);
+    RajzTextura(texID);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     // Rows are packed; the default alignment of 4 would read past the end of

@@ -7,6 +7,7 @@
 #include "shell/bemenet.h"
 
 void PixelVetites(int vx, int vy, int vw, int vh, int szel, int mag) {
+    RajzNezetValtozott();
     glViewport(vx, vy, vw, vh);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

@@ -39,6 +39,8 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
             b.meretezett = true;
         } else if (o == "--vsync") {
             b.vsync = true;
+        } else if (o == "--plain-drawing") {
+            b.sima_rajz = true;
         } else if (o == "--help" || o == "-h") {
             b.sugo = true;
         } else if (o == "--data") {
@@ -76,6 +78,8 @@ const char* ParancssorSugo() {
            "  --scaled     full screen at the desktop's own resolution, the picture scaled\n"
            "               to fit with black bars; the display mode is left alone\n"
            "  --vsync      wait for the display's vertical refresh at every frame\n"
+           "  --plain-drawing  draw every frame the straightforward way: the background\n"
+           "               from its objects, every state change made (for comparison)\n"
            "  --data DIR   read the game's data files from DIR (also: ZORVANTA_DATA)\n"
            "  --frames N   end, as a closed window does, after N frames\n"
            "  --help       this text\n";

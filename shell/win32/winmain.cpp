@@ -344,6 +344,7 @@ int WINAPI WinMain(HINSTANCE hinstance, HINSTANCE, LPSTR, int) {
         return 2;
     }
     fuggoleges_szinkron = b.vsync;
+    RajzSimaBeallit(b.sima_rajz);
     SysHivasokBeallit({nullptr, SysDoboz, SysVegsoLeallit});
 
     if (!OsztalyRegisztral(hinstance)) {
