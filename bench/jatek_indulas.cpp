@@ -1,5 +1,7 @@
 // The game as zorvanta starts it, ending at its first buffer swap: prints the
-// monotonic clock (ns) at that moment, for the start-up measurement.
+// monotonic clock (ns) once that frame is finished, for the start-up
+// measurement.
+#include <GL/gl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +11,8 @@
 
 int main(int argc, char** argv) {
     menet_horog = [] {
+        // The offscreen driver's swap does not wait for the drawing.
+        glFinish();
         timespec t{};
         clock_gettime(CLOCK_MONOTONIC, &t);
         std::printf("%lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);

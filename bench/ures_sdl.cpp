@@ -1,7 +1,7 @@
 // The empty SDL OpenGL program the measurements compare the game with: a
 // window and a context made as the game makes them, and frames that do no more
 // than any picture of the game must.
-//   zv_ures_sdl start          first swap, then print the monotonic clock (ns) and end
+//   zv_ures_sdl start          first swap, finished, then print the monotonic clock (ns) and end
 //   zv_ures_sdl clear N        N frames of clear, finish, swap; prints the seconds
 //   zv_ures_sdl quad N         N frames of clear, one opaque 1024 x 768 textured quad,
 //                              finish, swap; prints the seconds
@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
     if (indulas) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         SDL_GL_SwapWindow(w);
+        glFinish();
         std::printf("%lld\n", Monoton());
         std::fflush(stdout);
         _exit(0);

@@ -10,7 +10,7 @@ bool VanTextura(int index) { return textura && index >= 0 && index < textura_db;
 }  // namespace
 
 void TexturaKot(int index) {
-    RajzTextura(VanTextura(index) ? textura[index].GetID() : 0);
+    RajzTextura(VanTextura(index) ? TexturaKell(textura, index).GetID() : 0);
 }
 
 int KiterjedesTipus(int index) { return VanTextura(index) ? index : -1; }

@@ -26,8 +26,10 @@ void HatterKepElavult() { van = false; }
 bool HatterKepVan() { return van && !RajzSima() && nezet_sorszam == RajzNezetSorszam(); }
 
 void HatterKepMent(bool _ures_lista) {
+    // Plain drawing keeps nothing, and leaves what was kept as it is.
+    if (RajzSima()) return;
     van = false;
-    if (RajzSima() || _ures_lista) return;
+    if (_ures_lista) return;
     RajzUrit();
     utana = RajzAllapot();
     if (utana.kepesseg[2] < 0) utana.kepesseg[2] = glIsEnabled(GL_TEXTURE_2D) ? 1 : 0;

@@ -19,9 +19,9 @@ bool HatterKepVan();
 void HatterKepRajzol();
 
 // Right after the list was drawn onto a cleared buffer: keeps the viewport's
-// pixels and the render state the drawing left. Nothing is kept in plain
-// drawing, for an empty list (the clear is the whole background), or when the
-// viewport is larger than a texture can be.
+// pixels and the render state the drawing left. Nothing is kept for an empty
+// list (the clear is the whole background) or when the viewport is larger than
+// a texture can be; plain drawing keeps nothing and leaves the picture alone.
 void HatterKepMent(bool _ures_lista);
 
 // Releases the texture; the context must be current.

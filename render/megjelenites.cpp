@@ -1,11 +1,12 @@
 #include "render/megjelenites.h"
 
-#include "render/hatter_kep.h"
-
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
+
+#include "render/hatter_kep.h"
 
 TGAImg* textura = nullptr;
 int textura_db = 0;
@@ -31,48 +32,87 @@ int Szamol(const char* minta) {
     return n - 1;
 }
 
-void KeszletBetolt(const char* minta, TGAImg*& tomb, int& db) {
-    db = Szamol(minta);
-    tomb = db > 0 ? new TGAImg[db] : nullptr;
-    char nev[NEV_HOSSZ];
-    for (int i = 0; i < db; ++i) {
-        std::snprintf(nev, sizeof nev, minta, i + 1);
-        tomb[i].Load(nev);
-    }
+// One of the three sets: its file names, and which of its elements have been read.
+struct keszlet {
+    const char* minta;
+    TGAImg*& tomb;
+    int& db;
+    std::vector<bool> olvasva;
+};
+
+keszlet keszletek[3] = {{"textura/t%d.tga", textura, textura_db, {}},
+                        {"palya_kep/p%d.tga", p_textura, p_textura_db, {}},
+                        {"multi_palya_kep/p%d.tga", pm_textura, pm_textura_db, {}}};
+
+void Elokeszit(keszlet& k) {
+    k.db = Szamol(k.minta);
+    k.tomb = k.db > 0 ? new TGAImg[k.db] : nullptr;
+    k.olvasva.assign(static_cast<std::size_t>(k.db), false);
 }
 
-void KeszletFelszabadit(TGAImg*& tomb, int& db) {
-    for (int i = 0; i < db; ++i) {
-        const GLuint id = tomb[i].GetID();
+// Reading uploads, and the upload binds: the texture bound before is bound again.
+void Olvas(keszlet& k, int i) {
+    k.olvasva[static_cast<std::size_t>(i)] = true;
+    rajz_allapot elotte = RajzAllapot();
+    if (!elotte.ismert_textura) {
+        GLint t = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &t);
+        elotte.ismert_textura = true;
+        elotte.textura = static_cast<GLuint>(t);
+    }
+    char nev[NEV_HOSSZ];
+    std::snprintf(nev, sizeof nev, k.minta, i + 1);
+    k.tomb[i].Load(nev);
+    RajzTextura(elotte.textura);
+}
+
+void Felszabadit(keszlet& k) {
+    for (int i = 0; i < k.db; ++i) {
+        const GLuint id = k.tomb[i].GetID();
         if (id) glDeleteTextures(1, &id);
     }
-    delete[] tomb;
-    tomb = nullptr;
-    db = 0;
+    delete[] k.tomb;
+    k.tomb = nullptr;
+    k.db = 0;
+    k.olvasva.clear();
 }
 
 }  // namespace
 
-void TexturaBetolt() {
+void TexturaElokeszit() {
     TexturaFelszabadit();
-    KeszletBetolt("textura/t%d.tga", textura, textura_db);
-    KeszletBetolt("palya_kep/p%d.tga", p_textura, p_textura_db);
-    KeszletBetolt("multi_palya_kep/p%d.tga", pm_textura, pm_textura_db);
+    for (keszlet& k : keszletek) Elokeszit(k);
+}
+
+void TexturaBetolt() {
+    TexturaElokeszit();
+    for (keszlet& k : keszletek)
+        for (int i = 0; i < k.db; ++i) Olvas(k, i);
+}
+
+const TGAImg& TexturaKell(const TGAImg* _keszlet, int _i) {
+    for (keszlet& k : keszletek)
+        if (k.tomb == _keszlet && k.tomb && _i >= 0 && _i < k.db) {
+            // A set made by someone else (a test) is taken as it is.
+            const std::size_t i = static_cast<std::size_t>(_i);
+            if (i < k.olvasva.size() && !k.olvasva[i]) Olvas(k, _i);
+            return k.tomb[_i];
+        }
+    static const TGAImg ures;
+    return ures;
 }
 
 void TexturaFelszabadit() {
     HatterKepFelszabadit();
-    KeszletFelszabadit(textura, textura_db);
-    KeszletFelszabadit(p_textura, p_textura_db);
-    KeszletFelszabadit(pm_textura, pm_textura_db);
+    for (keszlet& k : keszletek) Felszabadit(k);
 }
 
 void teglalap(double x, double y, double w, double h, int tipus, int tex_tipus) {
     float s = 1.0f, t = 1.0f;
     if (tipus != -1) {
         const TGAImg* kep = nullptr;
-        if (tex_tipus == 0 && tipus >= 0 && tipus < textura_db) kep = &textura[tipus];
-        if (tex_tipus == 1 && tipus >= 0 && tipus < p_textura_db) kep = &p_textura[tipus];
+        if (tex_tipus == 0 && tipus >= 0 && tipus < textura_db) kep = &TexturaKell(textura, tipus);
+        if (tex_tipus == 1 && tipus >= 0 && tipus < p_textura_db) kep = &TexturaKell(p_textura, tipus);
         // No image, or one that failed to load: the whole texture.
         if (kep && kep->GetImg() && kep->GetWidth() > 0 && kep->GetHeight() > 0) {
             s = static_cast<float>(kep->MaszkW()) / static_cast<float>(kep->GetWidth());

@@ -28,6 +28,14 @@ unsigned nezet_sorszam = 0;
 // The quads waiting: clip-space corners, texture coordinates, colours.
 std::vector<float> sor_xy, sor_st, sor_szin;
 
+rajz_szamlalo szamlalo = {0, 0, 0};
+
+// A state call that would change nothing is left out, and counted.
+bool Marad(bool marad) {
+    ++(marad ? szamlalo.kihagyott : szamlalo.allapot);
+    return marad;
+}
+
 int Hely(GLenum k) {
     switch (k) {
     case GL_BLEND: return 0;
@@ -40,7 +48,7 @@ int Hely(GLenum k) {
 void Kepesseg(GLenum k, bool be) {
     const int i = Hely(k);
     const signed char uj = be ? 1 : 0;
-    if (!sima && i >= 0 && all.kepesseg[i] == uj) return;
+    if (Marad(!sima && i >= 0 && all.kepesseg[i] == uj)) return;
     RajzUrit();
     if (be)
         glEnable(k);
@@ -51,7 +59,8 @@ void Kepesseg(GLenum k, bool be) {
 
 // Bit for bit, so that -0 and 0 (or two NaNs) are never taken for each other.
 bool SzinMarad(int db, const float* c) {
-    return !sima && all.ismert_szin && all.szin_db == db && !std::memcmp(all.szin, c, sizeof all.szin);
+    return Marad(!sima && all.ismert_szin && all.szin_db == db &&
+                 !std::memcmp(all.szin, c, sizeof all.szin));
 }
 
 void SzinKuld() {
@@ -67,12 +76,42 @@ bool OrtoVetites(const float* p) {
            p[8] == 0 && p[9] == 0 && p[11] == 0 && p[14] == 0 && p[15] == 1;
 }
 
+// What is not known yet is asked of OpenGL, once: the drawing code sets
+// texturing and the polygon mode seldom, not in every frame.
+void Megismer() {
+    if (!all.ismert_textura) {
+        GLint t = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &t);
+        all.textura = static_cast<GLuint>(t);
+        all.ismert_textura = true;
+    }
+    if (!all.ismert_keveres) {
+        GLint f = 0, c = 0;
+        glGetIntegerv(GL_BLEND_SRC, &f);
+        glGetIntegerv(GL_BLEND_DST, &c);
+        all.forras = static_cast<GLenum>(f);
+        all.cel = static_cast<GLenum>(c);
+        all.ismert_keveres = true;
+    }
+    if (!all.ismert_szin) {
+        glGetFloatv(GL_CURRENT_COLOR, all.szin);
+        all.szin_db = 4;
+        all.ismert_szin = true;
+    }
+    const GLenum kepesseg[3] = {GL_BLEND, GL_DEPTH_TEST, GL_TEXTURE_2D};
+    for (int i = 0; i < 3; ++i)
+        if (all.kepesseg[i] < 0) all.kepesseg[i] = glIsEnabled(kepesseg[i]) ? 1 : 0;
+    if (kitoltes < 0) {
+        GLint mod[2] = {0, 0};
+        glGetIntegerv(GL_POLYGON_MODE, mod);
+        kitoltes = mod[0] == GL_FILL && mod[1] == GL_FILL ? 1 : 0;
+    }
+}
+
 bool Sorba() {
-    if (sima || !mv.ismert || !mv.eltolas || kitoltes != 1 || !all.ismert_textura ||
-        !all.ismert_keveres || !all.ismert_szin)
-        return false;
-    for (const signed char k : all.kepesseg)
-        if (k < 0) return false;
+    if (sima || !mv.ismert || !mv.eltolas) return false;
+    Megismer();
+    if (kitoltes != 1) return false;
     if (!vetites_olvasva) {
         glGetFloatv(GL_PROJECTION_MATRIX, vetites);
         vetites_olvasva = true;
@@ -82,6 +121,7 @@ bool Sorba() {
 }
 
 void Egyedul(double x0, double y0, double x1, double y1, float s0, float t0, float s1, float t1) {
+    ++szamlalo.rajzolas;
     glBegin(GL_QUADS);
     glTexCoord2f(s0, t0);
     glVertex2d(x0, y0);
@@ -105,7 +145,7 @@ void RajzSimaBeallit(bool _be) {
 bool RajzSima() { return sima; }
 
 void RajzTextura(GLuint _id) {
-    if (!sima && all.ismert_textura && all.textura == _id) return;
+    if (Marad(!sima && all.ismert_textura && all.textura == _id)) return;
     RajzUrit();
     glBindTexture(GL_TEXTURE_2D, _id);
     all.ismert_textura = true;
@@ -113,7 +153,7 @@ void RajzTextura(GLuint _id) {
 }
 
 void RajzKeveres(GLenum _forras, GLenum _cel) {
-    if (!sima && all.ismert_keveres && all.forras == _forras && all.cel == _cel) return;
+    if (Marad(!sima && all.ismert_keveres && all.forras == _forras && all.cel == _cel)) return;
     RajzUrit();
     glBlendFunc(_forras, _cel);
     all.ismert_keveres = true;
@@ -146,7 +186,7 @@ void RajzSzin(float _r, float _g, float _b, float _a) {
 
 void RajzPoligonMod(GLenum _mod) {
     const signed char uj = _mod == GL_FILL ? 1 : 0;
-    if (!sima && kitoltes == uj && uj == 1) return;
+    if (Marad(!sima && kitoltes == uj && uj == 1)) return;
     RajzUrit();
     glPolygonMode(GL_FRONT_AND_BACK, _mod);
     kitoltes = uj;
@@ -244,21 +284,34 @@ void RajzUrit() {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, sor_xy.data());
-    glTexCoordPointer(2, GL_FLOAT, 0, sor_st.data());
-    glColorPointer(4, GL_FLOAT, 0, sor_szin.data());
-    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(sor_xy.size() / 2));
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
+    ++szamlalo.rajzolas;
+    if (sor_xy.size() == 8) {
+        // One quad gains nothing from the array's client state: it is drawn
+        // as a lone quad is, at its clip-space corners.
+        glColor4f(sor_szin[0], sor_szin[1], sor_szin[2], sor_szin[3]);
+        glBegin(GL_QUADS);
+        for (int i = 0; i < 4; ++i) {
+            glTexCoord2f(sor_st[2 * i], sor_st[2 * i + 1]);
+            glVertex2f(sor_xy[2 * i], sor_xy[2 * i + 1]);
+        }
+        glEnd();
+    } else {
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(2, GL_FLOAT, 0, sor_xy.data());
+        glTexCoordPointer(2, GL_FLOAT, 0, sor_st.data());
+        glColorPointer(4, GL_FLOAT, 0, sor_szin.data());
+        glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(sor_xy.size() / 2));
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+    }
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
-    // A colour array leaves the current colour undefined.
+    // A colour array leaves the current colour undefined; a lone quad set its own.
     SzinKuld();
     sor_xy.clear();
     sor_st.clear();
@@ -281,6 +334,8 @@ void RajzNezetValtozott() {
 }
 
 unsigned RajzNezetSorszam() { return nezet_sorszam; }
+
+rajz_szamlalo RajzSzamlalo() { return szamlalo; }
 
 rajz_allapot RajzAllapot() { return all; }
 

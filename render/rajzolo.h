@@ -64,6 +64,14 @@ void RajzNezetValtozott();
 // whether it is still the viewport's.
 unsigned RajzNezetSorszam();
 
+// Running totals since the start, for measurements and tests: the draws sent
+// (a vertex array of quads, or one quad alone), the state calls sent, and the
+// state calls left out because they would have changed nothing.
+struct rajz_szamlalo {
+    long long rajzolas, allapot, kihagyott;
+};
+rajz_szamlalo RajzSzamlalo();
+
 // What is known of the state, to put back after drawing something of one's own.
 struct rajz_allapot {
     bool ismert_textura, ismert_keveres, ismert_szin;

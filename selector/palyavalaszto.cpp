@@ -13,7 +13,7 @@ bool Belul(const objektum* o, double cx, double cy) {
 
 // A thumbnail of a set, or none when the set has no such element.
 GLuint KepNev(const TGAImg* kepek, int db, int i) {
-    return (kepek && i >= 0 && i < db) ? kepek[i].GetID() : 0;
+    return (kepek && i >= 0 && i < db) ? TexturaKell(kepek, i).GetID() : 0;
 }
 
 }  // namespace

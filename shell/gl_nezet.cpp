@@ -23,6 +23,6 @@ void InitOpenGL() {
     glDepthFunc(GL_LEQUAL);
     glShadeModel(GL_SMOOTH);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    TexturaBetolt();
+    TexturaElokeszit();
     alk = new alkalmazas;
 }

@@ -11,6 +11,7 @@
 
 #include "files.h"
 #include "game/alkalmazas.h"
+#include "render/rajzolo.h"
 #include "shell/felvetel.h"
 #include "shell/kep_hash.h"
 #include "shell/kepernyokep.h"
@@ -52,6 +53,7 @@ struct vj {
     skript_uzenet uzenet{};
     bool hibas = false;
     ora_t::time_point elso{}, utolso{};
+    rajz_szamlalo rajz_elso{};
 };
 
 vj& V() {
@@ -173,7 +175,10 @@ bool VjPassKezd() {
     } else {
         v.ora = std::time(nullptr);
     }
-    if (v.pass == 0) v.elso = ora_t::now();
+    if (v.pass == 0) {
+        v.elso = ora_t::now();
+        v.rajz_elso = RajzSzamlalo();
+    }
     ++v.pass;
     v.van_uzenet = false;
     return true;
@@ -246,6 +251,13 @@ int VisszajatszasVege() {
         const double s = std::chrono::duration<double>(v.utolso - v.elso).count();
         std::printf("timedemo: %lld frames in %.3f s, %.1f fps\n", v.pass, s,
                     s > 0 ? static_cast<double>(v.pass) / s : 0.0);
+        // What the frames cost the driver, besides the kept background's one quad.
+        const rajz_szamlalo r = RajzSzamlalo();
+        const double n = v.pass > 0 ? static_cast<double>(v.pass) : 1.0;
+        std::printf("timedemo: per frame %.1f draws, %.1f state calls sent, %.1f left out\n",
+                    static_cast<double>(r.rajzolas - v.rajz_elso.rajzolas) / n,
+                    static_cast<double>(r.allapot - v.rajz_elso.allapot) / n,
+                    static_cast<double>(r.kihagyott - v.rajz_elso.kihagyott) / n);
         std::fflush(stdout);
     }
     return v.hibas ? 1 : 0;
