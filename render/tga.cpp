@@ -131,7 +131,13 @@ int TGAImg::Feldolgoz(bool maszk) {
         if (bSzinTerkep != 0) return Hiba(HIBAS_ADAT);
         if (!IgazSzinMelyseg(iBPP)) return Hiba(NEM_TAMOGATOTT);
         if (meret < bIdHossz + kep + FEJLEC) return Hiba(HIBAS_ADAT);
-        if ((kod = LoadRawData()) != OK) return Hiba(kod);
+        // The pixels are the file's own bytes: moved to the front of the file's
+        // buffer, which becomes the picture, rather than copied into another.
+        std::memmove(pData, pData + AdatKezdet(), lImageSize);
+        delete[] pImage;
+        pImage = pData;
+        pData = nullptr;
+        lDataSize = 0;
         BGRtoRGB();
         break;
     case 1:
