@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <new>
-#include <system_error>
 
 #include "render/rajzolo.h"
 
@@ -66,14 +64,14 @@ int TGAImg::Olvas(const char* szFilename, bool textura) {
     std::FILE* f = std::fopen(szFilename, "rb");
     if (!f) return Hiba(NINCS_FAJL);
     // Read until the end rather than trusting the size the stream reports: a
-    // directory opens and claims to be exabytes long. The size the file
-    // system gives a regular file only sizes the first buffer, so that a
-    // picture is read in one piece.
-    std::error_code ec;
-    const std::uintmax_t jelzett =
-        std::filesystem::is_regular_file(szFilename, ec) ? std::filesystem::file_size(szFilename, ec) : 0;
+    // directory opens and claims to be exabytes long. A plausible size only
+    // sizes the first buffer, so that a picture is read in one piece.
+    long jelzett = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) jelzett = std::ftell(f);
+    std::rewind(f);
     std::size_t kapacitas = 0;
-    const std::size_t elso = ec || jelzett == 0 || jelzett >= (std::uintmax_t{1} << 30) ? 65536 : static_cast<std::size_t>(jelzett) + 1;
+    const std::size_t elso =
+        jelzett > 0 && jelzett < (64L << 20) ? static_cast<std::size_t>(jelzett) + 1 : 65536;
     for (;;) {
         if (lDataSize == kapacitas) {
             const std::size_t uj_kapacitas = std::max(kapacitas * 2, elso);
