@@ -69,12 +69,7 @@ void HatterKepRajzol() {
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     // Clip space is the viewport, whatever projection the shell set: the
     // texture's pixel centres fall on the viewport's.
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    RajzKlipterBe();
     const float s = static_cast<float>(nezet[2]) / static_cast<float>(tex_w);
     const float t = static_cast<float>(nezet[3]) / static_cast<float>(tex_h);
     glBegin(GL_QUADS);
@@ -87,10 +82,7 @@ void HatterKepRajzol() {
     glTexCoord2f(0, t);
     glVertex2f(-1, 1);
     glEnd();
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    RajzKlipterKi();
     // The game never changes these two: their defaults are what it draws with.
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glEnable(GL_DITHER);

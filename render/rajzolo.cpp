@@ -275,15 +275,26 @@ void RajzNegyszog(double _x0, double _y0, double _x1, double _y1, float _s0, flo
     }
 }
 
-void RajzUrit() {
-    if (sor_xy.empty()) return;
-    // The corners are in clip space already.
+void RajzKlipterBe() {
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
+}
+
+void RajzKlipterKi() {
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void RajzUrit() {
+    if (sor_xy.empty()) return;
+    // The corners are in clip space already.
+    RajzKlipterBe();
     ++szamlalo.rajzolas;
     if (sor_xy.size() == 8) {
         // One quad gains nothing from the array's client state: it is drawn
@@ -307,10 +318,7 @@ void RajzUrit() {
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
         glDisableClientState(GL_VERTEX_ARRAY);
     }
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    RajzKlipterKi();
     // A colour array leaves the current colour undefined; a lone quad set its own.
     SzinKuld();
     sor_xy.clear();

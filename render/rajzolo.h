@@ -53,6 +53,10 @@ void RajzNegyszog(double _x0, double _y0, double _x1, double _y1, float _s0, flo
 // Draws the quads waiting. Before reading pixels, at the end of a frame, and
 // before any OpenGL call made outside this layer.
 void RajzUrit();
+// Between these two, corners given to OpenGL are in clip space: both matrices
+// are the identity (pushed), and are OpenGL's own again after.
+void RajzKlipterBe();
+void RajzKlipterKi();
 
 // Whoever set the state or the model-view matrix without these calls (a
 // test) or released textures says so here: all is unknown again, and nothing
