@@ -12,7 +12,7 @@ target_compile_definitions(zorvanta_jatek PRIVATE
 file(GLOB ZV_WIN32_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/win32/*.cpp)
 # The pieces of the shell that do not depend on the platform.
 set(ZV_SHELL_HORDOZHATO)
-foreach(f parancssor skript felvetel nyomkovetes visszajatszas png_iro adat_helye ora gl_nezet)
+foreach(f parancssor skript felvetel nyomkovetes visszajatszas png_iro adat_helye ora gl_nezet kep_hash)
   list(APPEND ZV_SHELL_HORDOZHATO ${CMAKE_SOURCE_DIR}/shell/${f}.cpp)
 endforeach()
 

@@ -7,6 +7,7 @@
 #include "shell/bemenet.h"
 
 void PixelVetites(int vx, int vy, int vw, int vh, int szel, int mag) {
+    RajzNezetValtozott();
     glViewport(vx, vy, vw, vh);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -22,6 +23,6 @@ void InitOpenGL() {
     glDepthFunc(GL_LEQUAL);
     glShadeModel(GL_SMOOTH);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    TexturaBetolt();
+    TexturaElokeszit();
     alk = new alkalmazas;
 }

@@ -11,7 +11,9 @@
 
 #include "files.h"
 #include "game/alkalmazas.h"
+#include "render/rajzolo.h"
 #include "shell/felvetel.h"
+#include "shell/kep_hash.h"
 #include "shell/kepernyokep.h"
 #include "shell/nyomkovetes.h"
 
@@ -41,6 +43,9 @@ struct vj {
     std::unique_ptr<skript_uzenet_forras> forras;
     felvevo felvetel;
     nyomkoveto nyom;
+    std::FILE* hash = nullptr;
+    std::string hash_nev;
+    bool hash_hibas = false;
     std::vector<std::pair<long long, std::string>> kepek;
     long long pass = 0;
     std::time_t ora = 0;  // the clock of this pass while recording from real time
@@ -48,6 +53,7 @@ struct vj {
     skript_uzenet uzenet{};
     bool hibas = false;
     ora_t::time_point elso{}, utolso{};
+    rajz_szamlalo rajz_elso{};
 };
 
 vj& V() {
@@ -78,7 +84,7 @@ bool VisszajatszasOpcio(int argc, char** argv, int& i, visszajatszas_beallitas& 
                         std::string& hiba) {
     const std::string o = argv[i];
     sajat = o == "--play" || o == "--timedemo" || o == "--record" || o == "--trace" ||
-            o == "--shot";
+            o == "--hashes" || o == "--shot";
     if (!sajat) return true;
     if (i + 1 >= argc || !*argv[i + 1]) {
         hiba = o + " needs an argument";
@@ -96,6 +102,8 @@ bool VisszajatszasOpcio(int argc, char** argv, int& i, visszajatszas_beallitas& 
         v.felvetel = arg;
     } else if (o == "--trace") {
         v.nyom = arg;
+    } else if (o == "--hashes") {
+        v.hash = arg;
     } else {
         const std::string a = arg;
         const auto kettospont = a.find(':');
@@ -115,6 +123,7 @@ const char* VisszajatszasSugo() {
            "  --timedemo FILE  as --play, then print the frames per second of the run\n"
            "  --record FILE    write the session to FILE as a script for --play\n"
            "  --trace FILE     write one line of the game's state per frame to FILE\n"
+           "  --hashes FILE    write the number and a hash of the picture of every frame to FILE\n"
            "  --shot N:FILE    save frame N (from 1) as a 1024 x 768 PNG; repeatable\n";
 }
 
@@ -138,7 +147,15 @@ bool VisszajatszasIndit(const visszajatszas_beallitas& b, std::string& hiba) {
     v.ora = v.forras ? SkriptIdo() : std::time(nullptr);
     if (b.felvetel && !v.felvetel.Megnyit(b.felvetel, v.ora, hiba)) return false;
     if (b.nyom && !v.nyom.Megnyit(b.nyom, hiba)) return false;
-    v.aktiv = v.forras || b.felvetel || b.nyom || !v.kepek.empty();
+    if (b.hash) {
+        v.hash = std::fopen(b.hash, "w");
+        if (!v.hash) {
+            hiba = std::string(b.hash) + ": cannot be written";
+            return false;
+        }
+        v.hash_nev = b.hash;
+    }
+    v.aktiv = v.forras || b.felvetel || b.nyom || v.hash || !v.kepek.empty();
     if (!v.aktiv) return true;
     if (v.forras)
         SysHivasokBeallit({SkriptIdo, nullptr, nullptr});
@@ -158,7 +175,10 @@ bool VjPassKezd() {
     } else {
         v.ora = std::time(nullptr);
     }
-    if (v.pass == 0) v.elso = ora_t::now();
+    if (v.pass == 0) {
+        v.elso = ora_t::now();
+        v.rajz_elso = RajzSzamlalo();
+    }
     ++v.pass;
     v.van_uzenet = false;
     return true;
@@ -187,6 +207,9 @@ void VjCsereElott() {
             v.hibas = true;
         }
     }
+    if (v.hash && std::fprintf(v.hash, "%lld %016llx\n", v.pass,
+                               static_cast<unsigned long long>(KepHash())) < 0)
+        v.hash_hibas = true;
     // Every scripted frame is finished: a swap that does no work (the offscreen
     // driver) neither waits for the drawing nor counts it, and the frames queued
     // meanwhile would take gigabytes; the timedemo also times the drawing so.
@@ -213,6 +236,14 @@ int VisszajatszasVege() {
         std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
         v.hibas = true;
     }
+    if (v.hash) {
+        const bool jo = !v.hash_hibas && std::fflush(v.hash) == 0 && !std::ferror(v.hash);
+        if (std::fclose(v.hash) != 0 || !jo) {
+            std::fprintf(stderr, "zorvanta: %s: could not be written completely\n", v.hash_nev.c_str());
+            v.hibas = true;
+        }
+        v.hash = nullptr;
+    }
     for (const auto& k : v.kepek)
         if (k.first > v.pass)
             std::fprintf(stderr, "zorvanta: no shot %s: the run ended after %lld passes\n",
@@ -221,6 +252,13 @@ int VisszajatszasVege() {
         const double s = std::chrono::duration<double>(v.utolso - v.elso).count();
         std::printf("timedemo: %lld frames in %.3f s, %.1f fps\n", v.pass, s,
                     s > 0 ? static_cast<double>(v.pass) / s : 0.0);
+        // What the frames cost the driver, besides the kept background's one quad.
+        const rajz_szamlalo r = RajzSzamlalo();
+        const double n = v.pass > 0 ? static_cast<double>(v.pass) : 1.0;
+        std::printf("timedemo: per frame %.1f draws, %.1f state calls sent, %.1f left out\n",
+                    static_cast<double>(r.rajzolas - v.rajz_elso.rajzolas) / n,
+                    static_cast<double>(r.allapot - v.rajz_elso.allapot) / n,
+                    static_cast<double>(r.kihagyott - v.rajz_elso.kihagyott) / n);
         std::fflush(stdout);
     }
     return v.hibas ? 1 : 0;

@@ -319,6 +319,7 @@ int WinMain(int argc, char** argv) {
         HaladasHelye(adat.forras, adat.forras != adat_forras::telepitett && MappaIrhato("."),
                      xdg ? xdg : "", Otthon());
     fuggoleges_szinkron = FuggolegesSzinkron(b);
+    RajzSimaBeallit(b.sima_rajz);
     meretezve = false;
 
     SysMeghajtoMegtart();

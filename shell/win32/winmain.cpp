@@ -386,6 +386,7 @@ int WINAPI WinMain(HINSTANCE hinstance, HINSTANCE, LPSTR, int) {
         return 2;
     }
     fuggoleges_szinkron = FuggolegesSzinkron(b);
+    RajzSimaBeallit(b.sima_rajz);
     SysHivasokBeallit({nullptr, SysDoboz, SysVegsoLeallit});
 
     if (!OsztalyRegisztral(hinstance)) {
