@@ -55,18 +55,18 @@ bool robbanas::Lepes(double fogyas, float zsugor_kuszob) {
 bool robbanas::Szamol() { return Lepes(0.03, 10); }
 
 void robbanas::Reszecskek(unsigned forras, unsigned cel) {
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(forras, cel);
+    RajzKi(GL_DEPTH_TEST);
+    RajzBe(GL_BLEND);
+    RajzKeveres(forras, cel);
     const int index = tipus - 1;
     for (const reszecske_str& p : reszecskek) {
         // Dead particles too: the alpha is the remaining life.
-        glColor4f(p.r, p.g, p.b, p.elet);
+        RajzSzin(p.r, p.g, p.b, p.elet);
         TexturaKot(index);
-        glPushMatrix();
-        glTranslatef(p.x, p.y, 0);
+        RajzMatrixMent();
+        RajzEltol(p.x, p.y);
         teglalap(0, 0, p.meret, p.meret, KiterjedesTipus(index), 0);
-        glPopMatrix();
+        RajzMatrixVissza();
     }
 }
 

@@ -34,28 +34,28 @@ void ablak::AlkBeallit(alkalmazas*) {}
 
 void ablak_1::SzovegRajzol() {
     BetuKot();
-    glColor3f(1, 1, 1);
+    RajzSzin(1, 1, 1);
     Sor({"Press enter to start the game! ", 320, 290, 12, 23});
-    glColor3f(0.559f, 1, 0.5f);
+    RajzSzin(0.559f, 1, 0.5f);
     Sor({"Turn to left: Left cursor ", 340, 380, 10, 19});
     Sor({"Turn to right: Right cursor ", 340, 410, 10, 19});
 }
 
 void ablak_2::SzovegRajzol() {
     BetuKot();
-    glColor3f(1, 0.3254f, 0.3254f);
+    RajzSzin(1, 0.3254f, 0.3254f);
     Sor({"You failed this map! ", 320, 300, 12, 23});
-    glColor3f(1, 1, 1);
+    RajzSzin(1, 1, 1);
     Sor({"Press enter to continue! ", 340, 400, 12, 19});
     Sor({"Press r to play again! ", 340, 430, 12, 19});
 }
 
 void ablak_3::SzovegRajzol() {
     BetuKot();
-    glColor3f(0.559f, 1, 0.5f);
+    RajzSzin(0.559f, 1, 0.5f);
     Sor({"Congratulations! ", 410, 300, 12, 23});
     Sor({"You completed this map! ", 370, 340, 12, 23});
-    glColor3f(1, 1, 1);
+    RajzSzin(1, 1, 1);
     Sor({"Press enter to continue! ", 350, 440, 12, 19});
 }
 
@@ -70,17 +70,17 @@ void ablak_4::SzovegRajzol() {
     if (j1 && j2) {
         const int p1 = j1->Pont();
         const int p2 = j2->Pont();
-        glColor3f(0.559f, 1, 0.5f);
+        RajzSzin(0.559f, 1, 0.5f);
         const char* eredmeny = p1 > p2    ? "Yellow player wins the match! "
                                : p1 == p2 ? "The match is drawn! "
                                           : "Green player wins the match! ";
         Sor({eredmeny, 320, 300, 12, 23});
         char pontok[100];
         std::snprintf(pontok, sizeof pontok, "%d : %d ?", p1, p2);
-        glColor3f(j1->R(), j1->G(), j1->B());
+        RajzSzin(j1->R(), j1->G(), j1->B());
         Sor({pontok, 450, 350, 12, 23});
     }
-    glColor3f(1, 1, 1);
+    RajzSzin(1, 1, 1);
     Sor({"Press enter to continue! ", 350, 400, 12, 19});
     Sor({"Press r to play again! ", 350, 430, 12, 19});
 }

@@ -8,6 +8,7 @@
 #include "objects/rajz_seged.h"
 #include "objects/jatekos.h"
 #include "objects/vilag.h"
+#include "render/hatter_kep.h"
 #include "render/megjelenites.h"
 #include "selector/palyavalaszto.h"
 #include "state/billentyu_kod.h"
@@ -58,33 +59,33 @@ void alkalmazas::Init() {
 }
 
 void alkalmazas::Fut() {
+    // Each frame starts from what it sets itself, whatever happened in
+    // between, and leaves nothing waiting to be drawn.
+    RajzAllapotFelejt();
     if (start) {
         logok();
-        return;
-    }
-    if (menu_be) {
+    } else if (menu_be) {
         m->menu_iranyit();
         m->menu_megjelenit();
-        return;
-    }
-    if (palya_valaszto_be) {
+    } else if (palya_valaszto_be) {
         p_valaszto->Iranyit();
         p_valaszto->Rajzol();
-        return;
+    } else {
+        Iranyit();
+        Rajzol();
+        Adatok();
     }
-    Iranyit();
-    Rajzol();
-    Adatok();
+    RajzUrit();
 }
 
 void alkalmazas::logok() {
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glColor3f(1, 1, 1);
-    glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+    RajzTorol(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    RajzSzin(1, 1, 1);
+    RajzEgyseg();
+    RajzKi(GL_DEPTH_TEST);
+    RajzBe(GL_BLEND);
+    RajzKeveres(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
 
     logo_idozito->IdoSzamol();
     if (logo_idozito->ElteltIdo() > 3) {
@@ -178,11 +179,19 @@ void alkalmazas::Iranyit() {
 }
 
 void alkalmazas::Rajzol() {
+    // The background never moves during a round: after the round's first
+    // frame its kept picture covers the viewport, and the colour needs no clear.
+    const bool kep = HatterKepVan();
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
+    RajzTorol(kep ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    RajzEgyseg();
 
-    hatter_lista.ListaRajzol();
+    if (kep) {
+        HatterKepRajzol();
+    } else {
+        hatter_lista.ListaRajzol();
+        HatterKepMent(hatter_lista.Ures());
+    }
     terep_lista.ListaRajzol();
     fv_targy_lista.ListaRajzol();
     robbanas_lista.ListaRajzol();

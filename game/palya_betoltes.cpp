@@ -7,6 +7,7 @@
 #include "game/alkalmazas.h"
 #include "effects/robbanas.h"
 #include "objects/vilag.h"
+#include "render/hatter_kep.h"
 #include "render/tga.h"
 
 namespace {
@@ -30,6 +31,8 @@ void Ujravet() { std::srand(static_cast<unsigned>(NaptarIdo())); }
 }  // namespace
 
 void alkalmazas::ListaBetolt(int _palya) {
+    // A new background: the kept picture of the last one is drawn again.
+    HatterKepElavult();
     char nev[100];
     std::snprintf(nev, sizeof nev, multiplayer ? "multi_palya/p%d.tga" : "palya/p%d.tga", _palya);
 
@@ -146,6 +149,7 @@ void alkalmazas::ListaBetolt(int _palya) {
 }
 
 void alkalmazas::ListaTorol() {
+    HatterKepElavult();
     terep_lista.Torol(nullptr, true);
     fv_targy_lista.Torol(nullptr, true);
     hatter_lista.Torol(nullptr, true);

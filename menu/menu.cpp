@@ -151,7 +151,7 @@ void menu::menupont(int fuggveny_index) {
 void menu::menu_megjelenit() {
     menu_str* mentett = menu_akt;
 
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    RajzTorol(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glClearColor(0, 0, 0, 1);
 
     kis_hatter->Rajzol();
@@ -164,20 +164,20 @@ void menu::menu_megjelenit() {
     csik->Rajzol();
     cim->Rajzol();
 
-    glLoadIdentity();
-    glEnable(GL_TEXTURE_2D);
-    glColor3f(1, 1, 1);
+    RajzEgyseg();
+    RajzBe(GL_TEXTURE_2D);
+    RajzSzin(1, 1, 1);
     TexturaKot(TX_BETU);
     int a = 0;
     for (menu_str* e = SzintEleje(menu_akt); e; e = Kovetkezo(e), ++a) {
         if (e == menu_akt)
-            glColor3f(0.454f, 0.278f, 0.278f);
+            RajzSzin(0.454f, 0.278f, 0.278f);
         else
-            glColor3f(1, 1, 1);
+            RajzSzin(1, 1, 1);
         szoveg_kiir(e->nev, 30, 350 + 30 * a, 12, 21, 21);
     }
 
     menu_akt = mentett;
-    glColor3f(1, 1, 1);
+    RajzSzin(1, 1, 1);
     alk_p->Kurzor()->Rajzol();
 }

@@ -15,15 +15,15 @@ void jatekos_resz::FenyCsokkent() {
 }
 
 void jatekos_resz::Rajzol() {
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glColor4f(r, g, b, feny);
+    RajzKi(GL_DEPTH_TEST);
+    RajzBe(GL_BLEND);
+    RajzSzin(r, g, b, feny);
     TexturaKot(tipus - 1);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glPushMatrix();
-    glTranslatef(x, y, 0);
+    RajzKeveres(GL_SRC_ALPHA, GL_ONE);
+    RajzMatrixMent();
+    RajzEltol(x, y);
     teglalap(0, 0, w, h, KiterjedesTipus(tipus - 1), 0);
-    glPopMatrix();
+    RajzMatrixVissza();
 }
 
 // ---- jatekos -------------------------------------------------------------------
@@ -105,22 +105,22 @@ void jatekos::Rajzol() {
     const float e = energia_kijelzo->Szazalek();
     if (e < 50) return;
     // The shield glow: alpha 0.2 at 50, past 1 near full (GL clamps it).
-    glColor4f(1, 1, 0.7f, (e - 50) / 50 + 0.2f);
+    RajzSzin(1, 1, 0.7f, (e - 50) / 50 + 0.2f);
     TexturaKot(TX_PAJZS);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glPushMatrix();
-    glTranslatef(x - 5, y - 5, 0);
+    RajzKi(GL_DEPTH_TEST);
+    RajzBe(GL_BLEND);
+    RajzKeveres(GL_SRC_ALPHA, GL_ONE);
+    RajzMatrixMent();
+    RajzEltol(x - 5, y - 5);
     teglalap(0, 0, w + 10, h + 10, KiterjedesTipus(TX_PAJZS), 0);
-    glPopMatrix();
+    RajzMatrixVissza();
 }
 
 void jatekos::PontKiir() {
     TexturaKot(TX_BETU);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glColor3f(r, g, b);
+    RajzKi(GL_DEPTH_TEST);
+    RajzBe(GL_BLEND);
+    RajzSzin(r, g, b);
     char szoveg[100];
     // The question mark is the last character, which the text drawing leaves out.
     std::snprintf(szoveg, sizeof szoveg, "%d ?", pont);

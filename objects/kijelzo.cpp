@@ -20,30 +20,30 @@ void kijelzo::SzazalekCsokkent(float _ertek) {
 }
 
 void kijelzo::Savok() {
-    glColor3f(r, g, b);
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
+    RajzSzin(r, g, b);
+    RajzKi(GL_BLEND);
+    RajzBe(GL_DEPTH_TEST);
 
     TexturaKot(TX_KIJELZO_KERET);
-    glPushMatrix();
-    glTranslatef(x, y, 0);
+    RajzMatrixMent();
+    RajzEltol(x, y);
     teglalap(0, 0, w, h, KiterjedesTipus(TX_KIJELZO_KERET), 0);
-    glPopMatrix();
+    RajzMatrixVissza();
 
     // The fill grows from the left edge.
     TexturaKot(TX_KIJELZO_TOLTES);
-    glPushMatrix();
-    glTranslatef(x, y, 0);
+    RajzMatrixMent();
+    RajzEltol(x, y);
     teglalap(0, 0, szazalek / 100 * w, h, KiterjedesTipus(TX_KIJELZO_TOLTES), 0);
-    glPopMatrix();
+    RajzMatrixVissza();
 }
 
 void kijelzo::Rajzol() {
     Savok();
     TexturaKot(TX_BETU);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glColor3f(1, 1, 1);
+    RajzKi(GL_DEPTH_TEST);
+    RajzBe(GL_BLEND);
+    RajzSzin(1, 1, 1);
     char szoveg[100];
     // Truncated, not rounded; the closing question mark is never drawn.
     std::snprintf(szoveg, sizeof szoveg, "%d ?", static_cast<int>(szazalek));

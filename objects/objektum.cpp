@@ -14,11 +14,11 @@ objektum::objektum(const float* _t)
 void objektum::Kiir() { std::printf("x: %g y: %g\n", x, y); }
 
 void objektum::Rajzol() {
-    glColor3f(1, 1, 1);
-    glPushMatrix();
-    glTranslatef(x, y, 0);
+    RajzSzin(1, 1, 1);
+    RajzMatrixMent();
+    RajzEltol(x, y);
     teglalap(0, 0, w, h, -1, 0);
-    glPopMatrix();
+    RajzMatrixVissza();
 }
 
 bool objektum::ObjUtkozik(const objektum* _obj) const {
@@ -49,15 +49,15 @@ terep::terep(const float* _t, float _irany)
 void terep::Kiir() {}
 
 void terep::Rajzol() {
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glColor3f(1, 1, 1);
+    RajzKi(GL_DEPTH_TEST);
+    RajzBe(GL_BLEND);
+    RajzSzin(1, 1, 1);
     TexturaKot(tipus - 1);
-    glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
-    glPushMatrix();
-    glTranslatef(x, y, 0);
+    RajzKeveres(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+    RajzMatrixMent();
+    RajzEltol(x, y);
     teglalap(0, 0, w, h, KiterjedesTipus(tipus - 1), 0);
-    glPopMatrix();
+    RajzMatrixVissza();
 }
 
 void terep::UjLoves() {}

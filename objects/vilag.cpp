@@ -9,9 +9,9 @@ namespace {
 
 // The drawing state every world object starts from; nothing restores it.
 void RajzAllapot(GLenum forras, GLenum cel) {
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(forras, cel);
+    RajzKi(GL_DEPTH_TEST);
+    RajzBe(GL_BLEND);
+    RajzKeveres(forras, cel);
 }
 
 // Reference frames from one shot of a burst to the next.
@@ -19,11 +19,11 @@ constexpr double LOVES_KOZ = 21;
 
 void Teglalap(float tx, float ty, float szog, double bx, double by, double bw, double bh,
               int index) {
-    glPushMatrix();
-    glTranslatef(tx, ty, 0);
-    if (szog != 0) glRotatef(szog, 0, 0, 1);
+    RajzMatrixMent();
+    RajzEltol(tx, ty);
+    if (szog != 0) RajzForgat(szog);
     teglalap(bx, by, bw, bh, index, 0);
-    glPopMatrix();
+    RajzMatrixVissza();
 }
 
 }  // namespace
@@ -74,12 +74,12 @@ void bolygo::Rajzol() {
     // Outer layer: the whole texture, 1.23 times the planet, from its top-left corner.
     RajzAllapot(GL_SRC_ALPHA, GL_ONE);
     TexturaKot(TX_BOLYGO_KULSO);
-    glColor3f(r, g, b);
+    RajzSzin(r, g, b);
     Teglalap(x, y, 0, 0, 0, w + w * 0.23f, h + h * 0.23f, -1);
 
-    glColor3f(r, g, b);
+    RajzSzin(r, g, b);
     TexturaKot(TX_BOLYGO);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    RajzKeveres(GL_SRC_ALPHA, GL_ONE);
     Teglalap(x, y, 0, 0, 0, w, h, KiterjedesTipus(TX_BOLYGO));
 }
 
@@ -152,7 +152,7 @@ void repulo::UjLoves() {
 
 void repulo::Rajzol() {
     RajzAllapot(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
-    glColor3f(1, 1, 1);
+    RajzSzin(1, 1, 1);
     TexturaKot(tipus - 1);
     Teglalap(x, y, irany, -w / 2, -h / 2, w, h, KiterjedesTipus(tipus - 1));
 }
@@ -167,7 +167,7 @@ void lovedek::EletCsokkent() { elet = static_cast<float>(elet - IdoSzorzo()); }
 
 void lovedek::Rajzol() {
     RajzAllapot(GL_SRC_ALPHA, GL_ONE);
-    glColor3f(1, 1, 0.5f);
+    RajzSzin(1, 1, 0.5f);
     TexturaKot(TX_CSILLAG);
     Teglalap(x, y, 0, 0, 0, w, h, KiterjedesTipus(TX_CSILLAG));
 }
@@ -182,7 +182,7 @@ void feketelyuk::Fordul(float _szog) {
 
 void feketelyuk::Rajzol() {
     RajzAllapot(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
-    glColor3f(1, 1, 1);
+    RajzSzin(1, 1, 1);
     TexturaKot(TX_FEKETELYUK);
     Teglalap(x, y, mj_irany, -w / 2 - 0.11 * w, -h / 2 - 0.11 * h, w, h,
              KiterjedesTipus(TX_FEKETELYUK));
@@ -199,7 +199,7 @@ void hatter::Mozgat() {}
 
 void hatter::Rajzol() {
     RajzAllapot(GL_SRC_ALPHA, GL_ONE);
-    glColor4f(r, g, b, feny);
+    RajzSzin(r, g, b, feny);
     TexturaKot(tipus - 1);
     Teglalap(x, y, 0, 0, 0, w, h, KiterjedesTipus(tipus - 1));
 }

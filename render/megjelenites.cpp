@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
+#include "render/hatter_kep.h"
 #include "render/textura_index.h"
 
 TGAImg* textura = nullptr;
@@ -31,80 +33,114 @@ int Szamol(const char* minta) {
     return n - 1;
 }
 
-// A picture that is not there or does not decode draws without its texture;
-// one line on standard error says which, so that broken data is not a mystery.
-// vart: how many files a complete set has (0: as many as there are).
-void KeszletBetolt(const char* minta, TGAImg*& tomb, int& db, int vart) {
-    db = Szamol(minta);
-    tomb = db > 0 ? new TGAImg[db] : nullptr;
-    char nev[NEV_HOSSZ];
-    for (int i = 0; i < db; ++i) {
-        std::snprintf(nev, sizeof nev, minta, i + 1);
-        const int kod = tomb[i].Load(nev);
-        if (kod != TGAImg::OK)
-            std::fprintf(stderr, "zorvanta: %s cannot be decoded (TGA code %d); what uses it draws without it\n",
-                         nev, kod);
-    }
-    if (db < vart) {
-        std::snprintf(nev, sizeof nev, minta, db + 1);
+// One of the three sets: its file names, how many files a complete set has
+// (0: as many as there are), and which of its elements have been read.
+struct keszlet {
+    const char* minta;
+    TGAImg*& tomb;
+    int& db;
+    int vart;
+    std::vector<bool> olvasva;
+};
+
+keszlet keszletek[3] = {{"textura/t%d.tga", textura, textura_db, TEXTURA_SZAM, {}},
+                        {"palya_kep/p%d.tga", p_textura, p_textura_db, 0, {}},
+                        {"multi_palya_kep/p%d.tga", pm_textura, pm_textura_db, 0, {}}};
+
+// A gap in a set is named at once; a picture that does not decode is named
+// when it is first read. Either way what uses it draws without its texture,
+// and the line on standard error says why, so that broken data is not a mystery.
+void Elokeszit(keszlet& k) {
+    k.db = Szamol(k.minta);
+    k.tomb = k.db > 0 ? new TGAImg[k.db] : nullptr;
+    k.olvasva.assign(static_cast<std::size_t>(k.db), false);
+    if (k.db < k.vart) {
+        char nev[NEV_HOSSZ];
+        std::snprintf(nev, sizeof nev, k.minta, k.db + 1);
         std::fprintf(stderr, "zorvanta: %s is missing; it and those numbered after it are not loaded\n",
                      nev);
     }
 }
 
-void KeszletFelszabadit(TGAImg*& tomb, int& db) {
-    for (int i = 0; i < db; ++i) {
-        const GLuint id = tomb[i].GetID();
+// Reading uploads, and the upload binds: the texture bound before is bound again.
+void Olvas(keszlet& k, int i) {
+    k.olvasva[static_cast<std::size_t>(i)] = true;
+    rajz_allapot elotte = RajzAllapot();
+    if (!elotte.ismert_textura) {
+        GLint t = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &t);
+        elotte.ismert_textura = true;
+        elotte.textura = static_cast<GLuint>(t);
+    }
+    char nev[NEV_HOSSZ];
+    std::snprintf(nev, sizeof nev, k.minta, i + 1);
+    const int kod = k.tomb[i].Load(nev);
+    if (kod != TGAImg::OK)
+        std::fprintf(stderr, "zorvanta: %s cannot be decoded (TGA code %d); what uses it draws without it\n",
+                     nev, kod);
+    RajzTextura(elotte.textura);
+}
+
+void Felszabadit(keszlet& k) {
+    for (int i = 0; i < k.db; ++i) {
+        const GLuint id = k.tomb[i].GetID();
         if (id) glDeleteTextures(1, &id);
     }
-    delete[] tomb;
-    tomb = nullptr;
-    db = 0;
+    delete[] k.tomb;
+    k.tomb = nullptr;
+    k.db = 0;
+    k.olvasva.clear();
 }
 
 }  // namespace
 
-void TexturaBetolt() {
+void TexturaElokeszit() {
     TexturaFelszabadit();
-    KeszletBetolt("textura/t%d.tga", textura, textura_db, TEXTURA_SZAM);
-    KeszletBetolt("palya_kep/p%d.tga", p_textura, p_textura_db, 0);
-    KeszletBetolt("multi_palya_kep/p%d.tga", pm_textura, pm_textura_db, 0);
+    for (keszlet& k : keszletek) Elokeszit(k);
+}
+
+void TexturaBetolt() {
+    TexturaElokeszit();
+    for (keszlet& k : keszletek)
+        for (int i = 0; i < k.db; ++i) Olvas(k, i);
+}
+
+const TGAImg& TexturaKell(const TGAImg* _keszlet, int _i) {
+    for (keszlet& k : keszletek)
+        if (k.tomb == _keszlet && k.tomb && _i >= 0 && _i < k.db) {
+            // A set made by someone else (a test) is taken as it is.
+            const std::size_t i = static_cast<std::size_t>(_i);
+            if (i < k.olvasva.size() && !k.olvasva[i]) Olvas(k, _i);
+            return k.tomb[_i];
+        }
+    static const TGAImg ures;
+    return ures;
 }
 
 void TexturaFelszabadit() {
-    KeszletFelszabadit(textura, textura_db);
-    KeszletFelszabadit(p_textura, p_textura_db);
-    KeszletFelszabadit(pm_textura, pm_textura_db);
+    HatterKepFelszabadit();
+    for (keszlet& k : keszletek) Felszabadit(k);
 }
 
 void teglalap(double x, double y, double w, double h, int tipus, int tex_tipus) {
     float s = 1.0f, t = 1.0f;
     if (tipus != -1) {
         const TGAImg* kep = nullptr;
-        if (tex_tipus == 0 && tipus >= 0 && tipus < textura_db) kep = &textura[tipus];
-        if (tex_tipus == 1 && tipus >= 0 && tipus < p_textura_db) kep = &p_textura[tipus];
+        if (tex_tipus == 0 && tipus >= 0 && tipus < textura_db) kep = &TexturaKell(textura, tipus);
+        if (tex_tipus == 1 && tipus >= 0 && tipus < p_textura_db) kep = &TexturaKell(p_textura, tipus);
         // No image, or one that failed to load: the whole texture.
         if (kep && kep->GetImg() && kep->GetWidth() > 0 && kep->GetHeight() > 0) {
             s = static_cast<float>(kep->MaszkW()) / static_cast<float>(kep->GetWidth());
             t = static_cast<float>(kep->MaszkH()) / static_cast<float>(kep->GetHeight());
         }
     }
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex2d(x, y);
-    glTexCoord2f(s, 0.0f);
-    glVertex2d(x + w, y);
-    glTexCoord2f(s, t);
-    glVertex2d(x + w, y + h);
-    glTexCoord2f(0.0f, t);
-    glVertex2d(x, y + h);
-    glEnd();
+    RajzNegyszog(x, y, x + w, y + h, 0.0f, 0.0f, s, t);
 }
 
 void szoveg_kiir(const char* nev, double x, double y, double suruseg_in, double width_in, double height_in) {
-    glEnable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    RajzBe(GL_BLEND);
+    RajzKi(GL_DEPTH_TEST);
+    RajzKeveres(GL_SRC_ALPHA, GL_ONE);
     if (!nev) return;
     const std::size_t hossz = std::strlen(nev);
     for (std::size_t i = 0; i + 1 < hossz; ++i) {
@@ -112,16 +148,8 @@ void szoveg_kiir(const char* nev, double x, double y, double suruseg_in, double 
         const float oszlop = static_cast<float>(c % 16);
         const float sor = static_cast<float>(c / 16);
         const double bal = x + static_cast<double>(i) * suruseg_in;
-        glBegin(GL_QUADS);
-        glTexCoord2f(oszlop / 16.0f, 1.0f - sor / 16.0f);
-        glVertex2d(bal, y);
-        glTexCoord2f((oszlop + 1.0f) / 16.0f, 1.0f - sor / 16.0f);
-        glVertex2d(bal + width_in, y);
-        glTexCoord2f((oszlop + 1.0f) / 16.0f, 1.0f - (sor + 1.0f) / 16.0f);
-        glVertex2d(bal + width_in, y + height_in);
-        glTexCoord2f(oszlop / 16.0f, 1.0f - (sor + 1.0f) / 16.0f);
-        glVertex2d(bal, y + height_in);
-        glEnd();
+        RajzNegyszog(bal, y, bal + width_in, y + height_in, oszlop / 16.0f, 1.0f - sor / 16.0f,
+                     (oszlop + 1.0f) / 16.0f, 1.0f - (sor + 1.0f) / 16.0f);
     }
 }
 

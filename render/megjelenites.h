@@ -3,6 +3,7 @@
 // 1024 x 768 screen, y downwards.
 #pragma once
 
+#include "render/rajzolo.h"
 #include "render/tga.h"
 #include "render/textura_index.h"
 
@@ -17,6 +18,14 @@ extern int pm_textura_db;
 // loaded before are released first. Needs a current GL context with texturing
 // enabled. An element whose file does not decode stays empty (GetImg() null).
 void TexturaBetolt();
+// Counts each set and makes its elements as TexturaBetolt does, but reads none:
+// each is read when TexturaKell first asks for it, so that the game's first
+// frame waits for its own picture only.
+void TexturaElokeszit();
+// Element _i of a set (textura, p_textura or pm_textura), read now if it has
+// not been read yet; what cannot be read stays empty and is not tried again.
+// The bound texture stays bound. Outside the set: an empty image.
+const TGAImg& TexturaKell(const TGAImg* _keszlet, int _i);
 // Releases the three sets (and their textures; the context must be current);
 // for a clean exit and for tests.
 void TexturaFelszabadit();

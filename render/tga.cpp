@@ -5,6 +5,8 @@
 #include <cstring>
 #include <new>
 
+#include "render/rajzolo.h"
+
 namespace {
 
 constexpr std::size_t FEJLEC = 18;
@@ -61,15 +63,18 @@ int TGAImg::Olvas(const char* szFilename, bool textura) {
     if (!szFilename) return Hiba(NINCS_FAJL);
     std::FILE* f = std::fopen(szFilename, "rb");
     if (!f) return Hiba(NINCS_FAJL);
-    // Read in pieces rather than trusting the size the stream reports: a
-    // directory opens and claims to be exabytes long.
-    unsigned char darab[65536];
+    // Read until the end rather than trusting the size the stream reports: a
+    // directory opens and claims to be exabytes long. A plausible size only
+    // sizes the first buffer, so that a picture is read in one piece.
+    long jelzett = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) jelzett = std::ftell(f);
+    std::rewind(f);
     std::size_t kapacitas = 0;
+    const std::size_t elso =
+        jelzett > 0 && jelzett < (64L << 20) ? static_cast<std::size_t>(jelzett) + 1 : 65536;
     for (;;) {
-        const std::size_t k = std::fread(darab, 1, sizeof darab, f);
-        if (k == 0) break;
-        if (lDataSize + k > kapacitas) {
-            const std::size_t uj_kapacitas = std::max(kapacitas * 2, lDataSize + k);
+        if (lDataSize == kapacitas) {
+            const std::size_t uj_kapacitas = std::max(kapacitas * 2, elso);
             unsigned char* uj = new (std::nothrow) unsigned char[uj_kapacitas];
             if (!uj) {
                 std::fclose(f);
@@ -80,12 +85,18 @@ int TGAImg::Olvas(const char* szFilename, bool textura) {
             pData = uj;
             kapacitas = uj_kapacitas;
         }
-        std::memcpy(pData + lDataSize, darab, k);
+        const std::size_t k = std::fread(pData + lDataSize, 1, kapacitas - lDataSize, f);
+        if (k == 0) break;
         lDataSize += k;
     }
     const bool hibas = std::ferror(f) != 0;
     std::fclose(f);
     if (hibas) return Hiba(NINCS_FAJL);
+    if (lDataSize == 0) {
+        // As a file that never opened: nothing to read.
+        delete[] pData;
+        pData = nullptr;
+    }
 
     const int kod = Feldolgoz(textura);
     if (kod != OK || !textura) return kod;
@@ -127,7 +138,13 @@ int TGAImg::Feldolgoz(bool maszk) {
         if (bSzinTerkep != 0) return Hiba(HIBAS_ADAT);
         if (!IgazSzinMelyseg(iBPP)) return Hiba(NEM_TAMOGATOTT);
         if (meret < bIdHossz + kep + FEJLEC) return Hiba(HIBAS_ADAT);
-        if ((kod = LoadRawData()) != OK) return Hiba(kod);
+        // The pixels are the file's own bytes: moved to the front of the file's
+        // buffer, which becomes the picture, rather than copied into another.
+        std::memmove(pData, pData + AdatKezdet(), lImageSize);
+        delete[] pImage;
+        pImage = pData;
+        pData = nullptr;
+        lDataSize = 0;
         BGRtoRGB();
         break;
     case 1:
@@ -257,25 +274,6 @@ void TGAImg::FlipImg() {
         std::swap_ranges(pImage + fent * sor, pImage + (fent + 1) * sor, pImage + lent * sor);
 }
 
-int TGAImg::SorSzelesseg(int _sor) const {
-    if (!pImage || iBPP != 32 || _sor < 0 || _sor >= iHeight) return 0;
-    int w = 0;
-    const unsigned char* p = pImage + static_cast<std::size_t>(_sor) * iWidth * 4;
-    for (int c = 0; c < iWidth; ++c)
-        if (p[static_cast<std::size_t>(c) * 4 + 3] <= TARTALOM_ALFA) w = c + 1;
-    return w;
-}
-
-int TGAImg::OszlopMagassag(int _oszlop) const {
-    if (!pImage || iBPP != 32 || _oszlop < 0 || _oszlop >= iWidth) return 0;
-    int h = 0;
-    const std::size_t lepes = static_cast<std::size_t>(iWidth) * 4;
-    const unsigned char* p = pImage + static_cast<std::size_t>(_oszlop) * 4 + 3;
-    for (int r = 0; r < iHeight; ++r)
-        if (p[r * lepes] <= TARTALOM_ALFA) h = r + 1;
-    return h;
-}
-
 void TGAImg::MaszkMeret() {
     if (iBPP != 32) {
         // Nothing marks content without alpha, so all of it is content.
@@ -283,8 +281,18 @@ void TGAImg::MaszkMeret() {
         maszk_h = std::max<std::int32_t>(maszk_h, iHeight);
         return;
     }
-    for (int r = 0; r < iHeight; ++r) maszk_w = std::max(maszk_w, SorSzelesseg(r));
-    for (int c = 0; c < iWidth; ++c) maszk_h = std::max(maszk_h, OszlopMagassag(c));
+    if (!pImage) return;
+    // One pass in memory order: the widest row's last content pixel, and the
+    // last row holding any content.
+    const unsigned char* p = pImage + 3;
+    for (int r = 0; r < iHeight; ++r) {
+        int w = 0;
+        for (int c = 0; c < iWidth; ++c, p += 4)
+            if (*p <= TARTALOM_ALFA) w = c + 1;
+        if (w == 0) continue;
+        maszk_w = std::max<std::int32_t>(maszk_w, w);
+        maszk_h = std::max<std::int32_t>(maszk_h, r + 1);
+    }
 }
 
 int TGAImg::Feltolt() {
@@ -301,7 +309,7 @@ int TGAImg::Feltolt() {
     }
 
     glGenTextures(1, &texID);
-    glBindTexture(GL_TEXTURE_2D, texID);
+    RajzTextura(texID);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     // Rows are packed; the default alignment of 4 would read past the end of

@@ -65,8 +65,6 @@ private:
     void BGRtoRGB();
     void FlipImg();
     void MaszkMeret();
-    int SorSzelesseg(int _sor) const;
-    int OszlopMagassag(int _oszlop) const;
     // Reads the whole file into pData, then Feldolgoz; textura also uploads.
     int Olvas(const char* szFilename, bool textura);
     // Header, decoding, colour order, flip and (maszk) the mask extent, on pData.

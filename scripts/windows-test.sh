@@ -2,7 +2,8 @@
 # Builds the Windows zorvanta.exe with MinGW-w64 and plays it under Wine on
 # Xvfb (Mesa's OpenGL through Wine's opengl32): the shell's own tests, then the
 # same runs on the Linux build and on the Windows one, whose outcomes (exit
-# status, the game's messages, the trace of every frame, the bytes of kod.dat)
+# status, the game's messages, the trace of every frame, the bytes of kod.dat,
+# the picture of every frame of a replay, drawn the usual way and plainly)
 # must be equal. Installs what is missing first (Debian 12, as root).
 #   bash scripts/windows-test.sh [--shot FILE.png]   also saves a picture of the game
 set -euo pipefail
@@ -195,6 +196,32 @@ if grep -q -- '--play' "$work/win/help.out" && compgen -G "tests/e2e/*.zvs" >/de
     done
 else
     fail "no --play in the Windows build"
+fi
+
+# Every frame of a busy replay drawn the usual way and with --plain-drawing:
+# on each build the two must hash the same, frame by frame.
+script=$root/tests/e2e/rajz_azonos.zvs
+both hashes_usual data --window --play "$script" --hashes "@DIR@.hashes"
+both hashes_plain data --window --plain-drawing --play "$script" --hashes "@DIR@.hashes"
+for k in linux win; do
+    for h in usual plain; do
+        f=$work/$k/hashes_$h.hashes
+        [[ -f "$f" ]] && tr -d '\r' <"$f" >"$f.tmp" && mv "$f.tmp" "$f"
+    done
+    frames=$(wc -l <"$work/$k/hashes_usual.hashes" 2>/dev/null || echo 0)
+    if [[ "$(cat "$work/$k/hashes_usual.status")" == 0 && "$(cat "$work/$k/hashes_plain.status")" == 0 &&
+          $frames -gt 1000 ]] && cmp -s "$work/$k/hashes_usual.hashes" "$work/$k/hashes_plain.hashes"; then
+        pass "$k: all $frames frames of $(basename "$script") drawn both ways hash the same"
+    else
+        fail "$k: the usual and the plain drawing differ ($frames frames)"
+        diff "$work/$k/hashes_usual.hashes" "$work/$k/hashes_plain.hashes" | head -5 | sed 's/^/    /' || true
+    fi
+done
+# Both builds draw on the same Mesa here, so the pictures are the same too.
+if cmp -s "$work/linux/hashes_usual.hashes" "$work/win/hashes_usual.hashes"; then
+    pass "the Windows frames of $(basename "$script") hash as the Linux ones"
+else
+    fail "the Windows frames of $(basename "$script") differ from the Linux ones"
 fi
 
 # A replay recorded again: the same script from both recorders.

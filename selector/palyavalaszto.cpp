@@ -14,7 +14,7 @@ bool Belul(const objektum* o, double cx, double cy) {
 
 // A thumbnail of a set, or none when the set has no such element.
 GLuint KepNev(const TGAImg* kepek, int db, int i) {
-    return (kepek && i >= 0 && i < db) ? kepek[i].GetID() : 0;
+    return (kepek && i >= 0 && i < db) ? TexturaKell(kepek, i).GetID() : 0;
 }
 
 }  // namespace
@@ -22,27 +22,27 @@ GLuint KepNev(const TGAImg* kepek, int db, int i) {
 palya_kep::palya_kep(const float* _t) : terep(_t), kivalasztott(false) {}
 
 void palya_kep::Rajzol() {
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glColor3f(1, 1, 1);
-    glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
-    glPushMatrix();
-    glTranslatef(x, y, 0);
+    RajzKi(GL_DEPTH_TEST);
+    RajzBe(GL_BLEND);
+    RajzSzin(1, 1, 1);
+    RajzKeveres(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+    RajzMatrixMent();
+    RajzEltol(x, y);
     teglalap(0, 0, w, h, tipus, 1);
-    glPopMatrix();
+    RajzMatrixVissza();
     Keret(x, y, w, h, kivalasztott ? 1.0f : 0.184f);
 }
 
 void x_kep::Rajzol() {
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glColor3f(1, 1, 1);
-    glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+    RajzKi(GL_DEPTH_TEST);
+    RajzBe(GL_BLEND);
+    RajzSzin(1, 1, 1);
+    RajzKeveres(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
     TexturaKot(tipus - 1);
-    glPushMatrix();
-    glTranslatef(x, y, 0);
+    RajzMatrixMent();
+    RajzEltol(x, y);
     teglalap(0, 0, w, h, KiterjedesTipus(tipus - 1), 0);
-    glPopMatrix();
+    RajzMatrixVissza();
     Keret(x, y, w, h, 0.184f);
 }
 
@@ -153,9 +153,9 @@ void palya_valaszto::Iranyit() {
 }
 
 void palya_valaszto::Rajzol() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    RajzTorol(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glClearColor(0, 0, 0, 1);
-    glLoadIdentity();
+    RajzEgyseg();
 
     csik->Rajzol();
     cim->Rajzol();
@@ -163,18 +163,18 @@ void palya_valaszto::Rajzol() {
     le_nyil->Rajzol();
     sav->Rajzol();
 
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glColor3f(1, 1, 1);
-    glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
-    glTranslatef(0, static_cast<float>(-sor_magassag * akt_sor), 0);
+    RajzKi(GL_DEPTH_TEST);
+    RajzBe(GL_BLEND);
+    RajzSzin(1, 1, 1);
+    RajzKeveres(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+    RajzEltol(0, static_cast<float>(-sor_magassag * akt_sor));
 
     const bool multi = alk_p->Multiplayer();
     lista<palya_kep>& l = AktLista();
     while (lista_elem<palya_kep>* e = l.KovElem()) {
         palya_kep* k = e->Adat();
         if (!Lathato(k)) continue;
-        glBindTexture(GL_TEXTURE_2D, multi ? KepNev(pm_textura, pm_textura_db, k->Tipus())
+        RajzTextura(multi ? KepNev(pm_textura, pm_textura_db, k->Tipus())
                                            : KepNev(p_textura, p_textura_db, k->Tipus()));
         k->Rajzol();
         if (!multi && TPalya(k->Tipus() + 1)) {
@@ -184,6 +184,6 @@ void palya_valaszto::Rajzol() {
         }
     }
 
-    glLoadIdentity();
+    RajzEgyseg();
     alk_p->Kurzor()->Rajzol();
 }

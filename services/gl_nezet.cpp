@@ -2,7 +2,10 @@
 
 #include <GL/gl.h>
 
+#include "render/rajzolo.h"
+
 void PixelVetites(int vx, int vy, int vw, int vh, int szel, int mag) {
+    RajzNezetValtozott();
     glViewport(vx, vy, vw, vh);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

@@ -39,6 +39,8 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
             b.meretezett = true;
         } else if (o == "--vsync" || o == "--no-vsync") {
             b.vsync = o == "--vsync";
+        } else if (o == "--plain-drawing") {
+            b.sima_rajz = true;
         } else if (o == "--help" || o == "-h") {
             b.sugo = true;
         } else if (o == "--data") {
@@ -79,6 +81,8 @@ const char* ParancssorSugo() {
            "               to fit with black bars; the display mode is left alone\n"
            "  --no-vsync   draw frames as fast as they come instead of once per refresh of\n"
            "               the display (--vsync, the default, waits for the refresh)\n"
+           "  --plain-drawing  draw every frame the straightforward way: the background\n"
+           "               from its objects, every state change made (for comparison)\n"
            "  --data DIR   read the game's data files from DIR (also: ZORVANTA_DATA)\n"
            "  --frames N   end, as a closed window does, after N frames\n"
            "  --help       this text\n";

@@ -9,6 +9,7 @@ struct inditas {
     bool foablakban = false;    // --window: a centred window, the display left alone
     bool meretezett = false;    // --scaled: full screen at the desktop's mode, picture scaled
     bool vsync = true;          // wait for the display's refresh; --no-vsync: run uncapped
+    bool sima_rajz = false;     // --plain-drawing: the background from its list every frame, no state left out
     const char* adat = nullptr; // --data DIR: the data folder (else found as adat_helye says)
     long kepkockak = 0;         // --frames N: close after N passes; 0 runs until closed
     bool sugo = false;          // --help

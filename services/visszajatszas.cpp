@@ -22,7 +22,7 @@ bool VisszajatszasOpcio(int argc, char** argv, int& i, visszajatszas_beallitas& 
                         std::string& hiba) {
     const std::string o = argv[i];
     sajat = o == "--play" || o == "--timedemo" || o == "--record" || o == "--trace" ||
-            o == "--shot";
+            o == "--hashes" || o == "--shot";
     if (!sajat) return true;
     if (i + 1 >= argc || !*argv[i + 1]) {
         hiba = o + " needs an argument";
@@ -40,6 +40,8 @@ bool VisszajatszasOpcio(int argc, char** argv, int& i, visszajatszas_beallitas& 
         v.felvetel = arg;
     } else if (o == "--trace") {
         v.nyom = arg;
+    } else if (o == "--hashes") {
+        v.hash = arg;
     } else {
         const std::string a = arg;
         const auto kettospont = a.find(':');
@@ -59,5 +61,6 @@ const char* VisszajatszasSugo() {
            "  --timedemo FILE  as --play, then print the frames per second of the run\n"
            "  --record FILE    write the session to FILE as a script for --play\n"
            "  --trace FILE     write one line of the game's state per frame to FILE\n"
+           "  --hashes FILE    write the number and a hash of the picture of every frame to FILE\n"
            "  --shot N:FILE    save frame N (from 1) as a 1024 x 768 PNG; repeatable\n";
 }

@@ -14,6 +14,7 @@ struct visszajatszas_beallitas {
     bool idomeres = false;           // --timedemo
     const char* felvetel = nullptr;  // --record FILE
     const char* nyom = nullptr;      // --trace FILE
+    const char* hash = nullptr;      // --hashes FILE
     std::vector<std::pair<long long, std::string>> kepek;  // --shot N:FILE
 };
 

@@ -9,7 +9,9 @@
 
 #include "core/naptar.h"
 #include "game/jatek.h"
+#include "render/rajzolo.h"
 #include "services/felvetel.h"
+#include "services/kep_hash.h"
 #include "services/kepernyokep.h"
 #include "services/nyomkovetes.h"
 
@@ -56,6 +58,40 @@ private:
     nyomkoveto n;
 };
 
+// --hashes: the number and a hash of every frame's picture, before it is shown.
+class hash_figyelo : public naplo_figyelo {
+public:
+    ~hash_figyelo() override {
+        if (f) std::fclose(f);
+    }
+    bool Megnyit(const char* fajl, std::string& hiba) {
+        f = std::fopen(fajl, "w");
+        if (!f) {
+            hiba = std::string(fajl) + ": cannot be written";
+            return false;
+        }
+        nev = fajl;
+        return true;
+    }
+    void Kepkocka(const menet& m) override {
+        if (std::fprintf(f, "%lld %016llx\n", m.sorszam, static_cast<unsigned long long>(KepHash())) < 0)
+            hibas = true;
+    }
+    bool Lezar(const menet&, std::string& hiba) override {
+        const bool jo = !hibas && std::fflush(f) == 0 && !std::ferror(f);
+        const bool zarva = std::fclose(f) == 0;
+        f = nullptr;
+        if (jo && zarva) return true;
+        hiba = nev + ": could not be written completely";
+        return false;
+    }
+
+private:
+    std::FILE* f = nullptr;
+    std::string nev;
+    bool hibas = false;
+};
+
 // --shot N:FILE: the frame of pass N, before it is shown.
 class kep_figyelo : public naplo_figyelo {
 public:
@@ -99,23 +135,34 @@ public:
     bool Lezar(const menet&, std::string&) override { return true; }
 };
 
-// --timedemo: the frames per second from the first pass to the last.
+// --timedemo: the frames per second from the first pass to the last, and
+// what the frames cost the driver.
 class idomero_figyelo : public naplo_figyelo {
 public:
     void Kezdet(const menet& m) override {
-        if (m.sorszam == 1) elso = ora_t::now();
+        if (m.sorszam != 1) return;
+        elso = ora_t::now();
+        rajz_elso = RajzSzamlalo();
     }
     void Vege(const menet&) override { utolso = ora_t::now(); }
     bool Lezar(const menet& m, std::string&) override {
         const double s = std::chrono::duration<double>(utolso - elso).count();
         std::printf("timedemo: %lld frames in %.3f s, %.1f fps\n", m.sorszam, s,
                     s > 0 ? static_cast<double>(m.sorszam) / s : 0.0);
+        // Besides the kept background's one quad.
+        const rajz_szamlalo r = RajzSzamlalo();
+        const double n = m.sorszam > 0 ? static_cast<double>(m.sorszam) : 1.0;
+        std::printf("timedemo: per frame %.1f draws, %.1f state calls sent, %.1f left out\n",
+                    static_cast<double>(r.rajzolas - rajz_elso.rajzolas) / n,
+                    static_cast<double>(r.allapot - rajz_elso.allapot) / n,
+                    static_cast<double>(r.kihagyott - rajz_elso.kihagyott) / n);
         std::fflush(stdout);
         return true;
     }
 
 private:
     ora_t::time_point elso{}, utolso{};
+    rajz_szamlalo rajz_elso{};
 };
 
 std::time_t NaploOra() { return Naplo().Ora(); }
@@ -155,6 +202,12 @@ bool naplo::Indit(const visszajatszas_beallitas& b, std::string& hiba) {
         auto n = std::make_unique<nyom_figyelo>();
         if (!n->Megnyit(b.nyom, hiba)) return false;
         figyelok.push_back(std::move(n));
+    }
+    // Before the shots: a hash file's failure is said before a missing shot.
+    if (b.hash) {
+        auto h = std::make_unique<hash_figyelo>();
+        if (!h->Megnyit(b.hash, hiba)) return false;
+        figyelok.push_back(std::move(h));
     }
     if (!b.kepek.empty()) figyelok.push_back(std::make_unique<kep_figyelo>(b.kepek));
     if (forras) figyelok.push_back(std::make_unique<befejezo_figyelo>());

@@ -8,6 +8,7 @@
 
 #include "game/jatek.h"
 #include "render/megjelenites.h"
+#include "render/rajzolo.h"
 #include "services/adat_helye.h"
 #include "services/gl_nezet.h"
 #include "services/meretezes.h"
@@ -217,7 +218,7 @@ void InitOpenGL() {
     glDepthFunc(GL_LEQUAL);
     glShadeModel(GL_SMOOTH);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    TexturaBetolt();
+    TexturaElokeszit();
     JatekLetrehoz();
 }
 
@@ -306,6 +307,7 @@ int Indul(platform& p, int argc, char** argv) {
     }
     SysHaladasFajlBeallit(HaladasFajlHelye(adat).c_str());
     fuggoleges_szinkron = FuggolegesSzinkron(b);
+    RajzSimaBeallit(b.sima_rajz);
     meretezve = false;
     UzenetSorTorol();
     inditasi_hiba = false;

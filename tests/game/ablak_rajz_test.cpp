@@ -49,7 +49,7 @@ protected:
         ures.Rajzol();
         TexturaKot(TX_BETU);
         for (const auto& s : sorok) {
-            glColor3f(s.r, s.g, s.b);
+            RajzSzin(s.r, s.g, s.b);
             szoveg_kiir(s.szoveg.c_str(), s.x, s.y, s.suruseg, s.cella, s.cella);
         }
         return teszt::Kep();

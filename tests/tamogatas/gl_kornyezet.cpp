@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "render/rajzolo.h"
+
 namespace teszt {
 
 namespace {
@@ -56,6 +58,7 @@ bool GlKornyezet() {
 }
 
 void GlAlapallapot() {
+    RajzUrit();
     glViewport(0, 0, 1024, 768);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -72,10 +75,15 @@ void GlAlapallapot() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glBindTexture(GL_TEXTURE_2D, 0);
+    // Set behind the drawing code's back: nothing it knew of the state holds.
+    RajzAllapotFelejt();
+    RajzNezetValtozott();
+    RajzEgyseg();
 }
 
 std::array<std::uint8_t, 4> Pixel(int x, int y) {
     std::array<std::uint8_t, 4> p{};
+    RajzUrit();
     glFinish();
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -85,6 +93,7 @@ std::array<std::uint8_t, 4> Pixel(int x, int y) {
 
 std::vector<std::uint8_t> Kep() {
     std::vector<std::uint8_t> alul(1024 * 768 * 4), fent(1024 * 768 * 4);
+    RajzUrit();
     glFinish();
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -16,10 +16,13 @@ namespace teszt {
 // message when no context can be had.
 bool GlKornyezet();
 
-// Resets the state the game's start-up sets, and clears to black.
+// Resets the state the game's start-up sets, and clears to black; the drawing
+// layer forgets what it knew of the state and any kept background, and knows
+// the model-view matrix to be the identity.
 void GlAlapallapot();
 
-// RGBA of the pixel at screen (x, y), y counted from the top as the game does.
+// RGBA of the pixel at screen (x, y), y counted from the top as the game does;
+// the quads the drawing layer holds are drawn first, as for Kep.
 std::array<std::uint8_t, 4> Pixel(int x, int y);
 
 // The whole 1024 x 768 picture, rows from the top, RGBA.

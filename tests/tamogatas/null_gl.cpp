@@ -52,5 +52,15 @@ void glTexImage2D(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum,
 void glGetIntegerv(GLenum, GLint* ertek) { *ertek = 0; }
 void glGetFloatv(GLenum, GLfloat* ertek) { *ertek = 0; }
 GLenum glGetError() { return GL_NO_ERROR; }
+GLboolean glIsEnabled(GLenum) { return GL_FALSE; }
+GLboolean glIsTexture(GLuint nev) { return nev != 0 && nev <= kov_nev ? GL_TRUE : GL_FALSE; }
+void glTexEnvi(GLenum, GLenum, GLint) {}
+void glCopyTexSubImage2D(GLenum, GLint, GLint, GLint, GLint, GLint, GLsizei, GLsizei) {}
+void glEnableClientState(GLenum) {}
+void glDisableClientState(GLenum) {}
+void glVertexPointer(GLint, GLenum, GLsizei, const GLvoid*) {}
+void glTexCoordPointer(GLint, GLenum, GLsizei, const GLvoid*) {}
+void glColorPointer(GLint, GLenum, GLsizei, const GLvoid*) {}
+void glDrawArrays(GLenum, GLint, GLsizei) {}
 
 }  // extern "C"
