@@ -12,6 +12,7 @@
 #include <GL/gl.h>
 
 #include "state/bemenet.h"
+#include "state/billentyu_kod.h"
 #include "state/rendszer.h"
 
 // Degrees to radians everywhere use this value, not M_PI.

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int ENTER = 13, ESCAPE = 27, R = 82;
+constexpr int ENTER = BILL_ENTER, ESCAPE = BILL_ESCAPE, R = BILL_R;
 
 class Alkalmazas : public testing::Test {
 protected:

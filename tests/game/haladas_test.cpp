@@ -90,7 +90,7 @@ void Teljesit(alkalmazas& a, int palya) {
     a.UjJatek(palya);
     a.AblakBeallit(false, false, true, false);
     BemenetTorol();
-    keys[13] = true;
+    keys[BILL_ENTER] = true;
     a.Iranyit();
     a.Adatok();
     BemenetTorol();

@@ -127,9 +127,9 @@ TEST_F(MenuKepernyo, ElvesztettFokuszAFelsoSzintet_AzEscapeAzElhagyottat) {
             konyvtar.Palyak(1, false);
             Epit(e.menu_txt);
             for (int i = 0; i < 3; ++i) {
-                keys[13] = true;
+                keys[BILL_ENTER] = true;
                 alk_->logok();
-                keys[13] = false;
+                keys[BILL_ENTER] = false;
                 alk_->logok();
             }
             ASSERT_FALSE(alk_->Start());
@@ -143,9 +143,9 @@ TEST_F(MenuKepernyo, ElvesztettFokuszAFelsoSzintet_AzEscapeAzElhagyottat) {
             if (fokusz) {
                 alk_->FokuszElveszett();
             } else {
-                keys[27] = true;
+                keys[BILL_ESCAPE] = true;
                 alk_->Iranyit();
-                keys[27] = false;
+                keys[BILL_ESCAPE] = false;
             }
             EXPECT_TRUE(alk_->MenuFut());
             EXPECT_EQ(Akt(), fokusz ? e.fent : e.elhagyott) << e.menu_txt << fokusz;
@@ -154,7 +154,7 @@ TEST_F(MenuKepernyo, ElvesztettFokuszAFelsoSzintet_AzEscapeAzElhagyottat) {
 
 TEST_F(MenuKepernyo, ALepesVegenABemenetetMasolja) {
     Epit();
-    keys[65] = true;
+    keys[BILL_A] = true;
     jobb_eger = true;
     Lepes(true);
     EXPECT_TRUE(keys_be[65]);

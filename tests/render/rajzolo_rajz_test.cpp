@@ -223,8 +223,8 @@ TEST_F(Rajzolo, AKorKepkockaiMindenNezetbenEsUjKorbenIsAzonosak) {
             PixelVetites(n.vx, n.vy, n.vw, n.vh, n.szel, n.mag);
             if (&n == &nezetek[4]) kor(11);  // a new round: a new background
             for (int i = 0; i < 12; ++i, ++kepkocka) {
-                keys[37] = (kepkocka / 9) % 2 == 0;
-                keys[39] = !keys[37];
+                keys[BILL_BAL] = (kepkocka / 9) % 2 == 0;
+                keys[BILL_JOBB] = !keys[BILL_BAL];
                 a.Iranyit();
                 const auto sima = Kepkocka(a, true);
                 RajzSimaBeallit(false);

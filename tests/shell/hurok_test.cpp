@@ -26,7 +26,7 @@ class HurokTest : public testing::Test {
 protected:
     void SetUp() override {
         teszt::ShellAlapra();
-        p.csere = [this] { menetek.push_back({keys[37], bal_eger, idotartam, p.ablak, pt}); };
+        p.csere = [this] { menetek.push_back({keys[BILL_BAL], bal_eger, idotartam, p.ablak, pt}); };
     }
     void TearDown() override { teszt::ShellAlapra(); }
     int Hurok(std::vector<uzenet> u, long kepkockak = 0) {

@@ -96,7 +96,7 @@ TEST(Naplo, AVisszajatszasAHurkotHajtja) {
         std::time_t ora;
     };
     std::vector<menet_kep> m;
-    p.csere = [&] { m.push_back({keys[37], keys[39], idotartam, NaptarIdo()}); };
+    p.csere = [&] { m.push_back({keys[BILL_BAL], keys[BILL_JOBB], idotartam, NaptarIdo()}); };
     EXPECT_EQ(UzenetHurok(0), 0);
     ASSERT_EQ(m.size(), 3u);
     EXPECT_TRUE(m[0].bal);

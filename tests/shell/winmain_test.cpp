@@ -93,8 +93,8 @@ TEST_F(WinProcTest, MeretvaltozasAKliensMeretet) {
 // request waits for the loop.
 TEST_F(WinProcTest, AKuldottUzenetAVisszajatszasbanNemBemenet) {
     UzenetKuld({WM_KEYDOWN, 37, 1});
-    EXPECT_TRUE(keys[37]);
-    keys[37] = false;
+    EXPECT_TRUE(keys[BILL_BAL]);
+    keys[BILL_BAL] = false;
     teszt::jatek_konyvtar k;
     k.Fajl("s.zvs", "wait 1\n");
     visszajatszas_beallitas b;
@@ -106,7 +106,7 @@ TEST_F(WinProcTest, AKuldottUzenetAVisszajatszasbanNemBemenet) {
     UzenetKuld({WM_KEYDOWN, 37, 1});
     UzenetKuld({WM_KILLFOCUS, 0, 0});
     UzenetKuld({WM_CLOSE, 0, 0});
-    EXPECT_FALSE(keys[37]);
+    EXPECT_FALSE(keys[BILL_BAL]);
     EXPECT_TRUE(p.ablak);
     uzenet u;
     ASSERT_TRUE(PostaKivesz(u));

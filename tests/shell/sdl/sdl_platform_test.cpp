@@ -146,7 +146,7 @@ TEST(SdlPlatform, EgerTorlodasUtanABillentyuAMasodikMenetben) {
         bool enter;
     };
     std::vector<menet_kep> menetek;
-    p.csere = [&] { menetek.push_back({pt, keys[13]}); };
+    p.csere = [&] { menetek.push_back({pt, keys[BILL_ENTER]}); };
     p.ablak = true;
     pt = {0, 0};
     EXPECT_EQ(UzenetHurok(0), 0);
@@ -200,7 +200,7 @@ TEST(SdlPlatform, IndulasEsAzAltBillentyuk) {
     ASSERT_TRUE(PostaKivesz(u));
     EXPECT_EQ(u.message, WM_QUIT);
     MeretezettBeallit(false);
-    keys[13] = false;
+    keys[BILL_ENTER] = false;
     JatekTorol();
     TexturaFelszabadit();
     PlatformBeallit(nullptr);
