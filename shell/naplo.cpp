@@ -50,7 +50,8 @@ class nyom_figyelo : public naplo_figyelo {
 public:
     bool Megnyit(const char* fajl, std::string& hiba) { return n.Megnyit(fajl, hiba); }
     void Vege(const menet& m) override {
-        if (const alkalmazas* a = JatekAllapot()) n.Sor(m.sorszam, *a);
+        jatek_pillanat p;
+        if (JatekPillanat(p)) n.Sor(m.sorszam, p);
     }
     bool Lezar(const menet&, std::string& hiba) override { return n.Lezar(hiba); }
 
