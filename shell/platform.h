@@ -2,7 +2,7 @@
 // loop, the message handling, the start-up order, the message boxes' texts and
 // every replay, record, trace and screenshot hook are the shell's own (shell/);
 // a platform only makes the window and the context, translates its native
-// messages into the design's record, counts time, swaps, shows a box, sets and
+// messages into the shell's message record, counts time, swaps, shows a box, sets and
 // gives back the display mode, and shuts down. shell/sdl and shell/win32 are
 // the two systems; tests bring a null one.
 #pragma once
@@ -72,7 +72,7 @@ public:
 
     // ---- every pass
     // Takes the next waiting native message without waiting: false when none
-    // waits. Otherwise u is its translation into the design's record, or a
+    // waits. Otherwise u is its translation into the message record, or a
     // record with message 0 for one of the system's own that the platform
     // has handled itself (it was still the pass's one message). Without
     // bemenettel (a replay: the script is the input) the system's input is

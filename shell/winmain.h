@@ -22,7 +22,7 @@ extern pont pt;    // the last pointer position handled
 // when no data folder is found).
 int Indul(platform& p, int argc, char** argv);
 
-// The window procedure on the design's message record: creation, destruction
+// The window procedure on the message record: creation, destruction
 // and size, a lost focus, keys, pointer and buttons; every message goes on to
 // the platform's default handling afterwards. Called by the loop for the
 // message of a pass.

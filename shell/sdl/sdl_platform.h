@@ -1,5 +1,5 @@
 // The SDL platform (Linux): the window, the OpenGL context and the display
-// modes through SDL, its events translated into the design's messages, SDL's
+// modes through SDL, its events translated into the shell's messages, SDL's
 // performance counter, and Alt+Enter between full screen and a window.
 #pragma once
 

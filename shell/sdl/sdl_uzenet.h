@@ -1,4 +1,4 @@
-// SDL's event queue turned into the design's window messages.
+// SDL's event queue turned into the shell's window messages.
 #pragma once
 
 #include <SDL2/SDL_events.h>

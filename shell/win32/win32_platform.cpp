@@ -246,7 +246,7 @@ public:
     // The window is left to the system, as is the device context.
     void Leallit() override {}
 
-    // The record of a native message; false for those the design has none for.
+    // The record of a native message; false for those the shell has none for.
     bool Forditas(HWND h, UINT m, WPARAM w, LPARAM l, uzenet& u) {
         switch (m) {
         case WM_CREATE:

@@ -31,7 +31,7 @@ using kepernyo_valto_fv = LONG(WINAPI*)(DEVMODEA* dm, DWORD jelzok);
 // last.
 std::unique_ptr<platform> Win32Platform(HINSTANCE hinst, kepernyo_valto_fv valto = ChangeDisplaySettingsA);
 
-// The window procedure: every message the design has a record for goes to the
+// The window procedure: every message the shell has a record for goes to the
 // shell (creation, destruction, size, focus, close, keys, pointer, buttons),
 // which hands it back to DefWindowProcA afterwards; the rest goes there
 // directly. A pointer movement is read from the system's pointer, which is

@@ -97,7 +97,7 @@ TEST(Meretezes, AParancssorMeretezettOpcioja) {
     EXPECT_NE(hiba.find("cannot be used together"), std::string::npos) << hiba;
 }
 
-// The offscreen display lists no 1024 x 768 mode: the design's box and ending,
+// The offscreen display lists no 1024 x 768 mode: the usual box and ending,
 // and one more line that names the ways out.
 TEST(Meretezes, ElutasitottKepernyomodnalAMasikKetUtatJavasolja) {
     const auto e = teszt::Zorvanta({"--frames", "3"});
