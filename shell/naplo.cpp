@@ -14,6 +14,7 @@
 #include "services/kep_hash.h"
 #include "services/kepernyokep.h"
 #include "services/nyomkovetes.h"
+#include "state/billentyu_kod.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "services/skript.h"
 #include "services/visszajatszas.h"
 #include "shell/uzenet.h"
-#include "state/billentyu_kod.h"
 
 // One pass as the journal holds it.
 struct menet {
