@@ -1,5 +1,6 @@
 #include "services/nyomkovetes.h"
 
+#include <cstdio>
 
 namespace {
 
@@ -26,32 +27,7 @@ std::string NyomSzoveg(const nyom_allapot& n) {
     return b;
 }
 
-nyomkoveto::~nyomkoveto() {
-    if (f) std::fclose(f);
-}
-
-bool nyomkoveto::Megnyit(const char* fajl, std::string& hiba) {
-    f = std::fopen(fajl, "w");
-    if (!f) {
-        hiba = std::string(fajl) + ": cannot be written";
-        return false;
-    }
-    nev = fajl;
-    return true;
-}
-
 void nyomkoveto::Sor(long long _pass, const jatek_pillanat& _p) {
-    if (!f) return;
     nyom_allapot n{_p, _pass};
-    if (std::fprintf(f, "%s\n", NyomSzoveg(n).c_str()) < 0) hibas = true;
-}
-
-bool nyomkoveto::Lezar(std::string& hiba) {
-    if (!f) return true;
-    const bool jo = !hibas && std::fflush(f) == 0 && !std::ferror(f);
-    const bool zarva = std::fclose(f) == 0;
-    f = nullptr;
-    if (jo && zarva) return true;
-    hiba = nev + ": could not be written completely";
-    return false;
+    f.Ir("%s\n", NyomSzoveg(n).c_str());
 }

@@ -3,10 +3,10 @@
 // script did to the screens, the lists and the players.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include "game/jatek.h"
+#include "services/kimeneti_fajl.h"
 
 // A trace line: the pass and the game's snapshot after it.
 struct nyom_allapot : jatek_pillanat {
@@ -18,18 +18,11 @@ std::string NyomSzoveg(const nyom_allapot& _n);
 
 class nyomkoveto {
 public:
-    nyomkoveto() = default;
-    ~nyomkoveto();
-    nyomkoveto(const nyomkoveto&) = delete;
-    nyomkoveto& operator=(const nyomkoveto&) = delete;
-
-    bool Megnyit(const char* fajl, std::string& hiba);
+    bool Megnyit(const char* fajl, std::string& hiba) { return f.Megnyit(fajl, hiba); }
     void Sor(long long _pass, const jatek_pillanat& _p);
-    bool Lezar(std::string& hiba);
-    bool Nyitva() const { return f != nullptr; }
+    bool Lezar(std::string& hiba) { return f.Lezar(hiba); }
+    bool Nyitva() const { return f.Nyitva(); }
 
 private:
-    std::FILE* f = nullptr;
-    std::string nev;
-    bool hibas = false;
+    kimeneti_fajl f;
 };

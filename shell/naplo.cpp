@@ -13,6 +13,7 @@
 #include "services/felvetel.h"
 #include "services/kep_hash.h"
 #include "services/kepernyokep.h"
+#include "services/kimeneti_fajl.h"
 #include "services/nyomkovetes.h"
 #include "state/billentyu_kod.h"
 
@@ -63,35 +64,14 @@ private:
 // --hashes: the number and a hash of every frame's picture, before it is shown.
 class hash_figyelo : public naplo_figyelo {
 public:
-    ~hash_figyelo() override {
-        if (f) std::fclose(f);
-    }
-    bool Megnyit(const char* fajl, std::string& hiba) {
-        f = std::fopen(fajl, "w");
-        if (!f) {
-            hiba = std::string(fajl) + ": cannot be written";
-            return false;
-        }
-        nev = fajl;
-        return true;
-    }
+    bool Megnyit(const char* fajl, std::string& hiba) { return f.Megnyit(fajl, hiba); }
     void Kepkocka(const menet& m) override {
-        if (std::fprintf(f, "%lld %016llx\n", m.sorszam, static_cast<unsigned long long>(KepHash())) < 0)
-            hibas = true;
+        f.Ir("%lld %016llx\n", m.sorszam, static_cast<unsigned long long>(KepHash()));
     }
-    bool Lezar(const menet&, std::string& hiba) override {
-        const bool jo = !hibas && std::fflush(f) == 0 && !std::ferror(f);
-        const bool zarva = std::fclose(f) == 0;
-        f = nullptr;
-        if (jo && zarva) return true;
-        hiba = nev + ": could not be written completely";
-        return false;
-    }
+    bool Lezar(const menet&, std::string& hiba) override { return f.Lezar(hiba); }
 
 private:
-    std::FILE* f = nullptr;
-    std::string nev;
-    bool hibas = false;
+    kimeneti_fajl f;
 };
 
 // --shot N:FILE: the frame of pass N, before it is shown.
