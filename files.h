@@ -1,5 +1,5 @@
 // The headers every source of the game includes: the standard library, OpenGL,
-// and the state and services the platform shell provides.
+// and the state and services the platform provides (state/).
 #pragma once
 
 #include <cmath>
@@ -11,8 +11,9 @@
 
 #include <GL/gl.h>
 
-#include "shell/bemenet.h"
-#include "shell/i_rendszer.h"
+#include "state/bemenet.h"
+#include "state/billentyu_kod.h"
+#include "state/rendszer.h"
 
 // Degrees to radians everywhere use this value, not M_PI.
 constexpr double pi = 3.14159265;

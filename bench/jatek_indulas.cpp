@@ -7,10 +7,14 @@
 #include <cstdio>
 #include <ctime>
 
+#include "shell/sdl/sdl_platform.h"
 #include "shell/winmain.h"
 
-int main(int argc, char** argv) {
-    menet_horog = [] {
+namespace {
+
+struct indulas_platform : sdl_platform {
+    void Csere() override {
+        sdl_platform::Csere();
         // The offscreen driver's swap does not wait for the drawing.
         glFinish();
         timespec t{};
@@ -18,6 +22,12 @@ int main(int argc, char** argv) {
         std::printf("%lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
         std::fflush(stdout);
         _exit(0);
-    };
-    return WinMain(argc, argv);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    indulas_platform p;
+    return Indul(p, argc, argv);
 }

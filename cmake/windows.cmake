@@ -1,31 +1,10 @@
 # The Windows build, included by the top-level list when the target is Windows
-# (cross-compiled with cmake/mingw-w64-x86_64.cmake): the game library with the
-# Win32 shell in one static zorvanta.exe, the data directory beside it, and a
-# zip of both. No SDL, no tests of our own here: scripts/windows-test.sh plays
-# the built game under Wine.
+# (cross-compiled with cmake/mingw-w64-x86_64.cmake): the game's libraries on
+# the Win32 platform in one static zorvanta.exe, the data directory beside it,
+# and a zip of both. No SDL; scripts/windows-test.sh plays the built game under
+# Wine.
 
-# The system's <GL/gl.h> pulls in all of <windows.h> unless these two are
-# known, and the game code has no use for its macros (VK_ESCAPE, min, max...).
-target_compile_definitions(zorvanta_jatek PRIVATE
-  "WINGDIAPI=__declspec(dllimport)" "APIENTRY=__stdcall")
-
-file(GLOB ZV_WIN32_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/win32/*.cpp)
-# The pieces of the shell that do not depend on the platform.
-set(ZV_SHELL_HORDOZHATO)
-foreach(f parancssor skript felvetel nyomkovetes visszajatszas png_iro adat_helye ora gl_nezet kep_hash)
-  list(APPEND ZV_SHELL_HORDOZHATO ${CMAKE_SOURCE_DIR}/shell/${f}.cpp)
-endforeach()
-
-# One set of objects for the game and for the shell's tests.
-add_library(zorvanta_win32 OBJECT ${ZV_WIN32_SRC} ${ZV_SHELL_HORDOZHATO})
-target_compile_options(zorvanta_win32 PRIVATE ${ZV_WARNINGS})
-target_link_libraries(zorvanta_win32 PUBLIC zorvanta_jatek)
-
-add_executable(zorvanta WIN32 $<TARGET_OBJECTS:zorvanta_win32>)
-target_link_libraries(zorvanta PRIVATE zorvanta_jatek)
-# Nothing to install beside it: the C and C++ runtimes are linked in, so the
-# program needs only Windows' own libraries and opengl32.
-target_link_options(zorvanta PRIVATE -static -static-libgcc -static-libstdc++)
+add_subdirectory(shell/win32)
 
 # ---- the data directory: made by the data maker of a host build -------------
 set(ZV_HOST_BUILD ${CMAKE_SOURCE_DIR}/build CACHE PATH
@@ -62,10 +41,13 @@ if(IS_DIRECTORY ${ZV_GTEST_FORRAS})
   add_subdirectory(${ZV_GTEST_FORRAS} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   enable_testing()
   include(GoogleTest)
-  file(GLOB ZV_WIN32_TESZT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win32/*_test.cpp)
-  add_executable(zorvanta_win32_tests ${ZV_WIN32_TESZT} $<TARGET_OBJECTS:zorvanta_win32>)
+  add_executable(zorvanta_win32_tests
+    ${CMAKE_SOURCE_DIR}/tests/shell/win32/shell_win32_test.cpp
+    ${CMAKE_SOURCE_DIR}/tests/shell/win32/veletlen_test.cpp
+    ${CMAKE_SOURCE_DIR}/shell/win32/veletlen.cpp)
   target_compile_options(zorvanta_win32_tests PRIVATE ${ZV_WARNINGS})
-  target_link_libraries(zorvanta_win32_tests PRIVATE zorvanta_jatek GTest::gtest GTest::gtest_main)
+  target_link_libraries(zorvanta_win32_tests PRIVATE zv_shell zv_win32 zv_services zv_game
+                        OpenGL::GL GTest::gtest GTest::gtest_main)
   target_link_options(zorvanta_win32_tests PRIVATE -static -static-libgcc -static-libstdc++)
   # Wine runs the whole binary once per test; listing them would need Wine at
   # configure time, so the binary is one test.

@@ -1,13 +1,13 @@
 #include "core/idozito.h"
 
-#include "shell/i_rendszer.h"
+#include "core/naptar.h"
 
 void idozito::IdoSzamol() {
     if (akt_ido == 0) {
-        akt_ido = SysIdo();
+        akt_ido = NaptarIdo();
         elozo_ido = akt_ido;
     } else {
-        akt_ido = SysIdo();
+        akt_ido = NaptarIdo();
     }
     eltelt_ido = static_cast<std::time_t>(std::difftime(akt_ido, elozo_ido));
 }

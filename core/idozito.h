@@ -1,5 +1,5 @@
 // idozito: whole seconds elapsed since a starting point, on the calendar clock
-// the platform provides (SysIdo). The first IdoSzamol after a reset starts it.
+// core/naptar.h gives. The first IdoSzamol after a reset starts it.
 #pragma once
 
 #include <ctime>

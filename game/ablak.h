@@ -41,5 +41,5 @@ public:
     void AlkBeallit(alkalmazas* _alk) override;
 
 private:
-    alkalmazas* alk_p;
+    const alkalmazas* alk_p;  // read only: the scores of the round
 };

@@ -11,16 +11,9 @@
 #include "render/hatter_kep.h"
 #include "render/megjelenites.h"
 #include "selector/palyavalaszto.h"
+#include "state/billentyu_kod.h"
 
 namespace {
-
-constexpr int VK_ENTER = 13;
-constexpr int VK_ESCAPE = 27;
-constexpr int VK_BAL = 37;
-constexpr int VK_JOBB = 39;
-constexpr int VK_A = 65;
-constexpr int VK_D = 68;
-constexpr int VK_R = 82;
 
 bool Uj(int _k) { return keys[_k] && !keys_be[_k]; }
 
@@ -104,7 +97,7 @@ void alkalmazas::logok() {
             TexturaKot(i);
             teglalap(256, 128, 512, 512, KiterjedesTipus(i), 0);
         }
-        if (Uj(VK_ENTER) || (bal_eger && !bal_eger_be) || (jobb_eger && !jobb_eger_be)) {
+        if (Uj(BILL_ENTER) || (bal_eger && !bal_eger_be) || (jobb_eger && !jobb_eger_be)) {
             ++akt_logo;
             logo_idozito->IdoNullaz();
         }
@@ -140,29 +133,29 @@ bool alkalmazas::VanAblak() const {
 }
 
 void alkalmazas::Iranyit() {
-    if (Uj(VK_ESCAPE)) menu_be = true;
-    if (kezdo_ablak && Uj(VK_ENTER)) {
+    if (Uj(BILL_ESCAPE)) menu_be = true;
+    if (kezdo_ablak && Uj(BILL_ENTER)) {
         kezdo_ablak = false;
         if (j1) j1->EnergiaKijelzo()->SzazalekCsokkent(100);
         if (multiplayer && j2) j2->EnergiaKijelzo()->SzazalekCsokkent(100);
     }
     if (vesztes_ablak || multi_ablak) {
-        if (Uj(VK_ENTER)) jatek_vege = true;
-        if (Uj(VK_R)) {
+        if (Uj(BILL_ENTER)) jatek_vege = true;
+        if (Uj(BILL_R)) {
             jatek_vege = true;
             ujra_proba = true;
         }
     }
-    if (nyertes_ablak && Uj(VK_ENTER)) jatek_vege = true;
+    if (nyertes_ablak && Uj(BILL_ENTER)) jatek_vege = true;
 
     if (!VanAblak()) {
         if (j1) {
-            if (keys[VK_BAL]) j1->Fordul(2);
-            if (keys[VK_JOBB]) j1->Fordul(1);
+            if (keys[BILL_BAL]) j1->Fordul(2);
+            if (keys[BILL_JOBB]) j1->Fordul(1);
         }
         if (multiplayer && j2) {
-            if (keys[VK_A]) j2->Fordul(2);
-            if (keys[VK_D]) j2->Fordul(1);
+            if (keys[BILL_A]) j2->Fordul(2);
+            if (keys[BILL_D]) j2->Fordul(1);
         }
     }
 

@@ -40,6 +40,9 @@ public:
     void UjJatek(int _palya);
     void JatekVege();
     void Robbanas();
+    // A ram's explosion at (_x, _y), appended to the running ones: the meteor's
+    // embers when the shield took the ram, the plain burst otherwise.
+    void RobbanasIndit(float _x, float _y, bool _pajzs);
     void PalyaNovel();
     // A map that is missing, cannot be decoded into cells (not a whole 32-bit
     // TGA picture) or is larger than PALYA_LEGNAGYOBB cells either way ends the
@@ -56,6 +59,11 @@ public:
     lista<hatter>* Hatter_lista() { return &hatter_lista; }
     lista<fv_targy>* FvTargy_lista() { return &fv_targy_lista; }
     lista<robbanas>* Robbanas_lista() { return &robbanas_lista; }
+    // The same lists for reading (the trace, the tests).
+    const lista<terep>& TerepLista() const { return terep_lista; }
+    const lista<hatter>& HatterLista() const { return hatter_lista; }
+    const lista<fv_targy>& FvTargyLista() const { return fv_targy_lista; }
+    const lista<robbanas>& RobbanasLista() const { return robbanas_lista; }
     idozito* TargyIdozito() const { return targy_idozito; }
     jatekos* Jatekos1() const { return j1; }
     jatekos* Jatekos2() const { return j2; }
@@ -121,3 +129,7 @@ private:
     int* teljesitett_palya;
     bool haladas_memoriaban;
 };
+
+// The one application object; empty until the OpenGL set-up has made it
+// (game/jatek.h, the shell's way in).
+extern alkalmazas* alk;

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "shell/i_rendszer.h"
+#include "state/rendszer.h"
 
 namespace haladas {
 

@@ -60,6 +60,13 @@ void alkalmazas::JatekVege() {
     Felszabadit(m_ablak);
 }
 
+void alkalmazas::RobbanasIndit(float _x, float _y, bool _pajzs) {
+    if (_pajzs)
+        robbanas_lista.Beszur(new robbanas_meteor(_x, _y));
+    else
+        robbanas_lista.Beszur(new robbanas(_x, _y));
+}
+
 void alkalmazas::Robbanas() {
     lista_elem<robbanas>* e;
     while ((e = robbanas_lista.KovElem()) != nullptr)

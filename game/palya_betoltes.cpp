@@ -18,7 +18,7 @@ constexpr int TINTA_SOR = 24;
 // take their colours evenly around the middle.
 constexpr int ALAP_TINTA = 127;
 
-void Ujravet() { std::srand(static_cast<unsigned>(SysIdo())); }
+void Ujravet() { std::srand(static_cast<unsigned>(NaptarIdo())); }
 
 // A map that cannot be played ends the game as a missing one does.
 [[noreturn]] void PalyaHiba(const char* nev, const char* miert) {

@@ -4,6 +4,7 @@
 #include "game/alkalmazas.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
+#include "state/billentyu_kod.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void menu::menu_init() {
     // The first eight items come from the unseeded sequence, so they start in
     // the same places at every run; the rest follow the clock.
     for (int i = 0; i < 8; ++i) fv_targy_lista.Beszur(UjTargy(30, 9));
-    std::srand(static_cast<unsigned>(SysIdo()));
+    std::srand(static_cast<unsigned>(NaptarIdo()));
     for (int i = 0; i < 3; ++i) fv_targy_lista.Beszur(UjTargy(50, 16));
     {
         float t[5];
@@ -106,7 +107,7 @@ void menu::menu_iranyit() {
             menupont(menu_akt->fuggveny_index);
     }
 
-    if (keys[27] && !keys_be[27]) menu_akt = Szulo(menu_akt);
+    if (keys[BILL_ESCAPE] && !keys_be[BILL_ESCAPE]) menu_akt = Szulo(menu_akt);
 
     BemenetMasol(true);
 }

@@ -2,7 +2,6 @@
 // against the items (effects and their replacements).
 #include <cstdlib>
 
-#include "effects/robbanas.h"
 #include "game/alkalmazas.h"
 #include "objects/jatekos.h"
 #include "objects/vilag.h"
@@ -15,7 +14,6 @@ bool Atfed(const jatekos* _j, const terep* _o) { return _j && _j->ObjUtkozik(_o)
 
 void jatekos::TerepUtkozik() {
     if (!terep_p || !alk_p) return;
-    lista<robbanas>* robbanasok = alk_p->Robbanas_lista();
     const bool ketten = alk_p->Multiplayer();
 
     lista_elem<terep>* e;
@@ -30,9 +28,9 @@ void jatekos::TerepUtkozik() {
                 PontNovel(t);
                 if (!pajzs) {
                     elet_kijelzo->SzazalekCsokkent(10);
-                    robbanasok->Beszur(new robbanas(o->X(), o->Y()));
+                    alk_p->RobbanasIndit(o->X(), o->Y(), false);
                 } else {
-                    robbanasok->Beszur(new robbanas_meteor(o->X(), o->Y()));
+                    alk_p->RobbanasIndit(o->X(), o->Y(), true);
                     energia_kijelzo->SzazalekCsokkent(15);
                 }
                 break;
@@ -49,11 +47,11 @@ void jatekos::TerepUtkozik() {
                         if (mj->Szazalek() == 0) e->Torolhet();
                     }
                     elet_kijelzo->SzazalekCsokkent(20);
-                    robbanasok->Beszur(new robbanas(o->X(), o->Y()));
+                    alk_p->RobbanasIndit(o->X(), o->Y(), false);
                 } else if (pajzs && o->Sebzes()) {
                     PontNovel(t);
                     o->SebzesBeallit(0);
-                    robbanasok->Beszur(new robbanas_meteor(o->X(), o->Y()));
+                    alk_p->RobbanasIndit(o->X(), o->Y(), true);
                     energia_kijelzo->SzazalekCsokkent(15);
                     if (mj) {
                         mj->SzazalekCsokkent(30);
@@ -68,9 +66,9 @@ void jatekos::TerepUtkozik() {
             PontNovel(35);
             if (!pajzs) {
                 elet_kijelzo->SzazalekCsokkent(30);
-                robbanasok->Beszur(new robbanas(o->X(), o->Y()));
+                alk_p->RobbanasIndit(o->X(), o->Y(), false);
             } else {
-                robbanasok->Beszur(new robbanas_meteor(o->X(), o->Y()));
+                alk_p->RobbanasIndit(o->X(), o->Y(), true);
                 energia_kijelzo->SzazalekCsokkent(15);
             }
             break;

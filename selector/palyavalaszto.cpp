@@ -4,6 +4,7 @@
 #include "game/alkalmazas.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
+#include "state/billentyu_kod.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void palya_valaszto::Iranyit() {
     const double cy = kurzor->Y();
     const bool klikk = bal_eger && !bal_eger_be;
 
-    if (keys[27] && !keys_be[27]) {
+    if (keys[BILL_ESCAPE] && !keys_be[BILL_ESCAPE]) {
         alk_p->PalyaValaszto(false);
         alk_p->MenuBe(true);
     }

@@ -1,21 +1,13 @@
-// uzenet: one window message as the loop hands it to WinProc, with the
-// Windows message codes and parameter packing, so that the window procedure
-// reads input exactly as it would on Windows.
+// uzenet: one window message as the loop and the message core handle it, with
+// the Windows message codes and parameter packing, so that every system's
+// native message is translated into the same record. No system header: where
+// <windows.h> came first (the Win32 platform), its own definitions stand, with
+// the same values.
 #pragma once
 
 #include <cstdint>
 
-#ifdef _WIN32
-// The Win32 shell takes the codes and the packing macros from the system.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#include <windowsx.h>
-#else
+#ifndef WM_CREATE
 enum : unsigned {
     WM_CREATE = 0x0001,
     WM_DESTROY = 0x0002,
@@ -33,13 +25,12 @@ enum : unsigned {
     WM_RBUTTONDOWN = 0x0204,
     WM_RBUTTONUP = 0x0205,
 };
+#endif
 
+#ifndef MK_LBUTTON
 // Button state in the first parameter of pointer messages.
 constexpr std::uintptr_t MK_LBUTTON = 0x0001;
 constexpr std::uintptr_t MK_RBUTTON = 0x0002;
-
-// Virtual-key codes the shell itself tests.
-enum : int { VK_MENU = 18, VK_F4 = 115, VK_F10 = 121 };
 #endif
 
 struct uzenet {
@@ -48,15 +39,22 @@ struct uzenet {
     std::intptr_t lParam;
 };
 
-#ifndef _WIN32
+#ifndef MAKELPARAM
 // Two 16-bit halves in one parameter, as WM_SIZE and the pointer messages carry them.
 inline std::intptr_t MAKELPARAM(int lo, int hi) {
     return static_cast<std::intptr_t>((static_cast<std::uint32_t>(hi & 0xFFFF) << 16) |
                                       static_cast<std::uint32_t>(lo & 0xFFFF));
 }
+#endif
+#ifndef LOWORD
 inline int LOWORD(std::intptr_t l) { return static_cast<int>(l & 0xFFFF); }
 inline int HIWORD(std::intptr_t l) { return static_cast<int>((l >> 16) & 0xFFFF); }
+#endif
+#ifndef GET_X_LPARAM
 // Pointer coordinates are signed.
 inline int GET_X_LPARAM(std::intptr_t l) { return static_cast<std::int16_t>(LOWORD(l)); }
 inline int GET_Y_LPARAM(std::intptr_t l) { return static_cast<std::int16_t>(HIWORD(l)); }
 #endif
+
+// Alt was held: bit 29 of a key message's second parameter.
+inline bool AltLenyomva(std::intptr_t l) { return (l & (1 << 29)) != 0; }

@@ -1,20 +1,19 @@
 // The shell's own message queue: what the shell posts to itself (the quit
-// message above all), taken by the loop before the source's messages.
+// message above all), taken by the loop before anything else. Not the
+// system's own queue: the names are ours, so that no system header clashes.
 #pragma once
 
 #include <cstdint>
 
 #include "shell/uzenet.h"
-#include "shell/uzenet_forras.h"
 
 // Called by SysShutdown (quit message, exit code 0) and by anything of the
 // shell that must reach the loop later rather than at once.
-void PostMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
-void PostQuitMessage(int kod);
+void PostaUzenet(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+void PostaKilepes(int kod);
 
-// Called by the message loop once per pass: the next posted message if any,
-// else the source's next one; false when nothing waits. Never blocks.
-bool PeekMessage(uzenet& u, uzenet_forras* forras);
+// The next posted message, if any. Never blocks.
+bool PostaKivesz(uzenet& u);
 
-// Called by WinMain before the loop starts (and by tests): forgets whatever was posted.
+// Called at start-up (and by tests): forgets whatever was posted.
 void UzenetSorTorol();

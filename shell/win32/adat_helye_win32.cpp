@@ -1,10 +1,16 @@
-// The Windows half of the data lookup: the executable's folder.
-#include "shell/adat_helye.h"
+// The Windows half of the data lookup: the executable's folder; no installed
+// copy, and the progress file stays "kod.dat" in the data folder.
+#include "services/adat_helye.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+
+#include <direct.h>
+
+#include <cerrno>
+#include <cstring>
 
 std::string ProgramMappa() {
     char ut[MAX_PATH];
@@ -16,3 +22,13 @@ std::string ProgramMappa() {
     if (per == std::string::npos) return "";
     return s.substr(0, per);
 }
+
+std::string TelepitettAdat() { return ""; }
+
+bool MappabaLep(const std::string& mappa, std::string& hiba) {
+    if (_chdir(mappa.c_str()) == 0) return true;
+    hiba = "cannot use the data directory '" + mappa + "': " + std::strerror(errno);
+    return false;
+}
+
+std::string HaladasFajlHelye(const adat_talalat&) { return "kod.dat"; }

@@ -1,14 +1,18 @@
-// The Windows half of the file services of shell/i_rendszer.h: disk files only
-// for reading, temporary files of our own, LockFileEx for the lock.
-#include "shell/i_rendszer.h"
+// The Windows file services of state/rendszer.h: disk files only for
+// reading, temporary files of our own, LockFileEx for the lock, _commit and
+// MoveFileExA for a whole-file rewrite.
+#include "state/rendszer.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
 
+#include <direct.h>
 #include <fcntl.h>
 #include <io.h>
+
+#include <cerrno>
 
 struct sys_zar {
     HANDLE h;
@@ -90,4 +94,13 @@ void SysZarFelold(sys_zar* z) {
     UnlockFileEx(z->h, 0, 1, 0, &ov);
     CloseHandle(z->h);
     delete z;
+}
+
+bool SysLemezre(std::FILE* f) { return std::fflush(f) == 0 && _commit(_fileno(f)) == 0; }
+
+bool SysMappa(const char* ut) { return _mkdir(ut) == 0 || errno == EEXIST; }
+
+bool SysCsere(const char* regi, const char* uj) {
+    // The C library's rename will not replace an existing file on Windows.
+    return MoveFileExA(regi, uj, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }

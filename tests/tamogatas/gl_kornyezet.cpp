@@ -19,6 +19,8 @@ SDL_GLContext kontextus_ = nullptr;
 
 bool GlKornyezet() {
     static int allapot = 0;  // 0 untried, 1 ready, -1 failed
+    // A test may have made a context of its own (the platform's start-up).
+    if (allapot > 0) SDL_GL_MakeCurrent(ablak_, kontextus_);
     if (allapot) return allapot > 0;
     allapot = -1;
     // Keep Mesa's driver loaded to the end, so the leak checker can name

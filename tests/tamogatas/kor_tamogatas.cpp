@@ -1,5 +1,7 @@
 #include "tamogatas/kor_tamogatas.h"
 
+#include "core/naptar.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,8 +10,7 @@
 #include <fstream>
 
 #include "render/megjelenites.h"
-#include "shell/i_rendszer.h"
-#include "tamogatas/gl_kornyezet.h"
+#include "state/rendszer.h"
 
 namespace teszt {
 
@@ -37,13 +38,11 @@ std::time_t OraIdo() { return ora_most; }
 
 void OraBe(std::time_t _most) {
     ora_most = _most;
-    rendszer_hivasok h{};
-    h.ido = OraIdo;
-    SysHivasokBeallit(h);
+    NaptarBeallit(OraIdo);
 }
 void OraAllit(std::time_t _most) { ora_most = _most; }
 void OraLeptet(int _mp) { ora_most += _mp; }
-void OraKi() { SysHivasokAlap(); }
+void OraKi() { NaptarBeallit(nullptr); }
 
 tga_kep UresPalya(int w, int h) { return Egyszinu(w, h, 0, 0, 0, 255); }
 
@@ -88,7 +87,5 @@ void TexturakBetolt(const tga_kep& betu, std::uint8_t panel_r, std::uint8_t pane
     }
     TexturaBetolt();
 }
-
-std::vector<std::uint8_t> Kepernyo() { return Kep(); }
 
 }  // namespace teszt

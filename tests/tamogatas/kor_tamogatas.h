@@ -50,7 +50,4 @@ tga_kep Betukep(bool (*jel)(int kod, int cx, int cy));
 void TexturakBetolt(const tga_kep& betu, std::uint8_t panel_r = 40, std::uint8_t panel_g = 80,
                     std::uint8_t panel_b = 160);
 
-// The whole screen, for comparing two drawings.
-std::vector<std::uint8_t> Kepernyo();
-
 }  // namespace teszt

@@ -1,0 +1,28 @@
+// The command line of the game: every option in one place.
+#pragma once
+
+#include <string>
+
+#include "services/visszajatszas.h"
+
+struct inditas {
+    bool foablakban = false;    // --window: a centred window, the display left alone
+    bool meretezett = false;    // --scaled: full screen at the desktop's mode, picture scaled
+    bool vsync = true;          // wait for the display's refresh; --no-vsync: run uncapped
+    bool sima_rajz = false;     // --plain-drawing: the background from its list every frame, no state left out
+    const char* adat = nullptr; // --data DIR: the data folder (else found as adat_helye says)
+    long kepkockak = 0;         // --frames N: close after N passes; 0 runs until closed
+    bool sugo = false;          // --help
+    visszajatszas_beallitas vj; // --play --timedemo --record --trace --shot
+};
+
+// Called by WinMain first of all. Fills b from argv[1..]; on an unknown option,
+// a missing or bad argument returns false with a one-line reason in hiba.
+bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba);
+
+// The text --help prints.
+const char* ParancssorSugo();
+
+// Whether the swaps wait for the display's refresh: unless --no-vsync, and
+// never in a timedemo, which measures how fast the frames can go.
+bool FuggolegesSzinkron(const inditas& b);

@@ -1,0 +1,27 @@
+// The options of replays and their relatives: --play and --timedemo feed the
+// loop from a script (messages, frame times, the calendar clock), --record
+// writes a session as a script, --trace writes the game's state after every
+// pass, --shot saves the frame of a given pass. The shell's journal
+// (shell/naplo.h) does what they ask.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct visszajatszas_beallitas {
+    const char* jatszas = nullptr;   // --play or --timedemo FILE
+    bool idomeres = false;           // --timedemo
+    const char* felvetel = nullptr;  // --record FILE
+    const char* nyom = nullptr;      // --trace FILE
+    const char* hash = nullptr;      // --hashes FILE
+    std::vector<std::pair<long long, std::string>> kepek;  // --shot N:FILE
+};
+
+// Called by the command-line reader for every option. Returns false with a
+// one-line reason on a bad or missing argument; otherwise sajat tells whether
+// the option was one of these (its argument, if any, is then consumed).
+bool VisszajatszasOpcio(int argc, char** argv, int& i, visszajatszas_beallitas& v, bool& sajat,
+                        std::string& hiba);
+// The lines of these options for --help.
+const char* VisszajatszasSugo();

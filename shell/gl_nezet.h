@@ -1,8 +1,0 @@
-// The OpenGL set-up both shells share: the pixel projection and the fixed
-// render state, whatever makes the window and the context.
-#pragma once
-
-// Viewport (vx, vy, vw, vh; GL's rows from the bottom) showing the picture
-// 0..szel x 0..mag with y downwards; the model-view matrix is left current and
-// reset.
-void PixelVetites(int vx, int vy, int vw, int vh, int szel, int mag);

@@ -1,0 +1,298 @@
+#include "shell/naplo.h"
+
+#include <GL/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/naptar.h"
+#include "game/jatek.h"
+#include "render/rajzolo.h"
+#include "services/felvetel.h"
+#include "services/kep_hash.h"
+#include "services/kepernyokep.h"
+#include "services/kimeneti_fajl.h"
+#include "services/nyomkovetes.h"
+#include "state/billentyu_kod.h"
+
+namespace {
+
+using ora_t = std::chrono::steady_clock;
+
+class skript_naplo_forras : public naplo_forras {
+public:
+    explicit skript_naplo_forras(std::vector<skript_parancs> p) : skript(std::move(p)) {}
+    std::time_t KezdoOra() override { return skript.Ido(); }
+    bool PassKezd() override { return skript.PassKezd(); }
+    bool Uzenet(skript_uzenet& u) override { return skript.UzenetKivesz(u); }
+    double Idotartam() override { return skript.Idotartam(); }
+    std::time_t Ora() override { return skript.Ido(); }
+
+private:
+    skript_forras skript;
+};
+
+// --record: every pass as script lines, once its inputs are complete.
+class felvevo_figyelo : public naplo_figyelo {
+public:
+    bool Megnyit(const char* fajl, std::time_t ora, std::string& hiba) {
+        return f.Megnyit(fajl, ora, hiba);
+    }
+    void Bemenet(const menet& m) override { f.Pass(m.ora, m.idotartam, m.van_uzenet ? &m.u : nullptr); }
+    bool Lezar(const menet&, std::string& hiba) override { return f.Lezar(hiba); }
+
+private:
+    felvevo f;
+};
+
+// --trace: the game's state after every pass.
+class nyom_figyelo : public naplo_figyelo {
+public:
+    bool Megnyit(const char* fajl, std::string& hiba) { return n.Megnyit(fajl, hiba); }
+    void Vege(const menet& m) override {
+        jatek_pillanat p;
+        if (JatekPillanat(p)) n.Sor(m.sorszam, p);
+    }
+    bool Lezar(const menet&, std::string& hiba) override { return n.Lezar(hiba); }
+
+private:
+    nyomkoveto n;
+};
+
+// --hashes: the number and a hash of every frame's picture, before it is shown.
+class hash_figyelo : public naplo_figyelo {
+public:
+    bool Megnyit(const char* fajl, std::string& hiba) { return f.Megnyit(fajl, hiba); }
+    void Kepkocka(const menet& m) override {
+        f.Ir("%lld %016llx\n", m.sorszam, static_cast<unsigned long long>(KepHash()));
+    }
+    bool Lezar(const menet&, std::string& hiba) override { return f.Lezar(hiba); }
+
+private:
+    kimeneti_fajl f;
+};
+
+// --shot N:FILE: the frame of pass N, before it is shown.
+class kep_figyelo : public naplo_figyelo {
+public:
+    explicit kep_figyelo(std::vector<std::pair<long long, std::string>> k) : kepek(std::move(k)) {
+        // Shots are written after the move into the data directory.
+        for (auto& kep : kepek) {
+            std::error_code ec;
+            const auto teljes = std::filesystem::absolute(kep.second, ec);
+            if (!ec) kep.second = teljes.string();
+        }
+    }
+    void Kepkocka(const menet& m) override {
+        for (const auto& k : kepek) {
+            if (k.first != m.sorszam) continue;
+            std::string hiba;
+            if (!KepernyokepMent(k.second.c_str(), hiba)) {
+                std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
+                hibas = true;
+            }
+        }
+    }
+    bool Lezar(const menet& utolso, std::string&) override {
+        for (const auto& k : kepek)
+            if (k.first > utolso.sorszam)
+                std::fprintf(stderr, "zorvanta: no shot %s: the run ended after %lld passes\n",
+                             k.second.c_str(), utolso.sorszam);
+        return !hibas;
+    }
+
+private:
+    std::vector<std::pair<long long, std::string>> kepek;
+    bool hibas = false;
+};
+
+// A replayed frame is finished before the swap: a swap that does no work (the
+// offscreen driver) neither waits for the drawing nor counts it, and the
+// frames queued meanwhile would take gigabytes; the timedemo times it so.
+class befejezo_figyelo : public naplo_figyelo {
+public:
+    void Kepkocka(const menet&) override { glFinish(); }
+    bool Lezar(const menet&, std::string&) override { return true; }
+};
+
+// --timedemo: the frames per second from the first pass to the last, and
+// what the frames cost the driver.
+class idomero_figyelo : public naplo_figyelo {
+public:
+    void Kezdet(const menet& m) override {
+        if (m.sorszam != 1) return;
+        elso = ora_t::now();
+        rajz_elso = RajzSzamlalo();
+    }
+    void Vege(const menet&) override { utolso = ora_t::now(); }
+    bool Lezar(const menet& m, std::string&) override {
+        const double s = std::chrono::duration<double>(utolso - elso).count();
+        std::printf("timedemo: %lld frames in %.3f s, %.1f fps\n", m.sorszam, s,
+                    s > 0 ? static_cast<double>(m.sorszam) / s : 0.0);
+        // Besides the kept background's one quad.
+        const rajz_szamlalo r = RajzSzamlalo();
+        const double n = m.sorszam > 0 ? static_cast<double>(m.sorszam) : 1.0;
+        std::printf("timedemo: per frame %.1f draws, %.1f state calls sent, %.1f left out\n",
+                    static_cast<double>(r.rajzolas - rajz_elso.rajzolas) / n,
+                    static_cast<double>(r.allapot - rajz_elso.allapot) / n,
+                    static_cast<double>(r.kihagyott - rajz_elso.kihagyott) / n);
+        std::fflush(stdout);
+        return true;
+    }
+
+private:
+    ora_t::time_point elso{}, utolso{};
+    rajz_szamlalo rajz_elso{};
+};
+
+std::time_t NaploOra() { return Naplo().Ora(); }
+
+// The process may end inside a frame (the menu's quit entry): the outputs are
+// still closed and the timedemo line still printed.
+void KilepeskorLezar() { Naplo().Lezar(); }
+
+}  // namespace
+
+naplo& Naplo() {
+    static naplo n;
+    return n;
+}
+
+bool naplo::Indit(const visszajatszas_beallitas& b, std::string& hiba) {
+    forras.reset();
+    figyelok.clear();
+    akt = menet{};
+    lezarva = false;
+    hibas = false;
+    if (b.jatszas) {
+        std::vector<skript_parancs> p;
+        if (!SkriptBeolvas(b.jatszas, p, hiba)) return false;
+        forras = std::make_unique<skript_naplo_forras>(std::move(p));
+    }
+    // The clock the start-up reads (it seeds rand); a live run reads the
+    // system's once per pass, so that a whole frame sees one second, as its
+    // replay will.
+    akt.ora = forras ? forras->KezdoOra() : std::time(nullptr);
+    if (b.felvetel) {
+        auto f = std::make_unique<felvevo_figyelo>();
+        if (!f->Megnyit(b.felvetel, akt.ora, hiba)) return false;
+        figyelok.push_back(std::move(f));
+    }
+    if (b.nyom) {
+        auto n = std::make_unique<nyom_figyelo>();
+        if (!n->Megnyit(b.nyom, hiba)) return false;
+        figyelok.push_back(std::move(n));
+    }
+    // Before the shots: a hash file's failure is said before a missing shot.
+    if (b.hash) {
+        auto h = std::make_unique<hash_figyelo>();
+        if (!h->Megnyit(b.hash, hiba)) return false;
+        figyelok.push_back(std::move(h));
+    }
+    if (!b.kepek.empty()) figyelok.push_back(std::make_unique<kep_figyelo>(b.kepek));
+    if (forras) figyelok.push_back(std::make_unique<befejezo_figyelo>());
+    if (b.idomeres) figyelok.push_back(std::make_unique<idomero_figyelo>());
+    NaptarBeallit(NaploOra);
+    static bool bejegyezve = false;
+    if (!bejegyezve && (forras || !figyelok.empty())) {
+        std::atexit(KilepeskorLezar);
+        bejegyezve = true;
+    }
+    return true;
+}
+
+bool naplo::PassKezd() {
+    if (forras && !forras->PassKezd()) return false;
+    ++akt.sorszam;
+    akt.van_uzenet = false;
+    akt.ora = forras ? forras->Ora() : std::time(nullptr);
+    for (auto& f : figyelok) f->Kezdet(akt);
+    return true;
+}
+
+void naplo::Uzenet(const uzenet& u) {
+    skript_uzenet s;
+    if (!SkriptUzenetbol(u, s)) return;
+    akt.van_uzenet = true;
+    akt.u = s;
+}
+
+bool naplo::ForrasUzenet(uzenet& u) {
+    skript_uzenet s;
+    if (!forras || !forras->Uzenet(s)) return false;
+    u = UzenetSkriptbol(s);
+    return true;
+}
+
+void naplo::Idotartam(double& mert) {
+    if (forras) mert = forras->Idotartam();
+    akt.idotartam = mert;
+    for (auto& f : figyelok) f->Bemenet(akt);
+}
+
+void naplo::Kepkocka() {
+    for (auto& f : figyelok) f->Kepkocka(akt);
+}
+
+void naplo::MenetVege() {
+    for (auto& f : figyelok) f->Vege(akt);
+}
+
+int naplo::Lezar() {
+    if (lezarva) return hibas ? 1 : 0;
+    lezarva = true;
+    for (auto& f : figyelok) {
+        std::string hiba;
+        if (f->Lezar(akt, hiba)) continue;
+        if (!hiba.empty()) std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
+        hibas = true;
+    }
+    return hibas ? 1 : 0;
+}
+
+bool SkriptUzenetbol(const uzenet& u, skript_uzenet& s) {
+    s = skript_uzenet{skript_uzenet::bezar, 0, 0, 0};
+    switch (u.message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        if (u.wParam >= 256) return false;
+        s.tipus = u.message == WM_KEYDOWN ? skript_uzenet::gomb_le : skript_uzenet::gomb_fel;
+        s.kod = static_cast<int>(u.wParam);
+        return true;
+    case WM_LBUTTONDOWN: s.tipus = skript_uzenet::bal_le; return true;
+    case WM_LBUTTONUP: s.tipus = skript_uzenet::bal_fel; return true;
+    case WM_RBUTTONDOWN: s.tipus = skript_uzenet::jobb_le; return true;
+    case WM_RBUTTONUP: s.tipus = skript_uzenet::jobb_fel; return true;
+    case WM_MOUSEMOVE:
+        s.tipus = skript_uzenet::mozgas;
+        s.dx = GET_X_LPARAM(u.lParam) - 512;
+        s.dy = GET_Y_LPARAM(u.lParam) - 384;
+        return true;
+    case WM_CLOSE: return true;
+    case WM_KILLFOCUS: s.tipus = skript_uzenet::fokusz_el; return true;
+    case WM_SYSKEYDOWN:
+        // Alt+F4 closes the window from inside the default handling.
+        return u.wParam == BILL_F4 && AltLenyomva(u.lParam);
+    default: return false;
+    }
+}
+
+uzenet UzenetSkriptbol(const skript_uzenet& s) {
+    switch (s.tipus) {
+    case skript_uzenet::gomb_le:
+        return {WM_KEYDOWN, static_cast<std::uintptr_t>(s.kod), 1};
+    case skript_uzenet::gomb_fel:
+        return {WM_KEYUP, static_cast<std::uintptr_t>(s.kod),
+                static_cast<std::intptr_t>(0xC0000001u)};
+    case skript_uzenet::bal_le: return {WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(512, 384)};
+    case skript_uzenet::bal_fel: return {WM_LBUTTONUP, 0, MAKELPARAM(512, 384)};
+    case skript_uzenet::jobb_le: return {WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(512, 384)};
+    case skript_uzenet::jobb_fel: return {WM_RBUTTONUP, 0, MAKELPARAM(512, 384)};
+    case skript_uzenet::mozgas: return {WM_MOUSEMOVE, 0, MAKELPARAM(512 + s.dx, 384 + s.dy)};
+    case skript_uzenet::bezar: return {WM_CLOSE, 0, 0};
+    case skript_uzenet::fokusz_el: return {WM_KILLFOCUS, 0, 0};
+    }
+    return {WM_CLOSE, 0, 0};
+}

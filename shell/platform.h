@@ -1,0 +1,114 @@
+// platform: the narrow interface each system gives the portable shell. The
+// loop, the message handling, the start-up order, the message boxes' texts and
+// every replay, record, trace and screenshot hook are the shell's own (shell/);
+// a platform only makes the window and the context, translates its native
+// messages into the shell's message record, counts time, swaps, shows a box, sets and
+// gives back the display mode, and shuts down. shell/sdl and shell/win32 are
+// the two systems; tests bring a null one.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/uzenet.h"
+
+// How the window is to be shown.
+enum class kepernyo_tipus {
+    teljes,   // full screen at the display mode of the refresh search
+    asztali,  // full screen at the desktop's own mode, the picture scaled
+    foablak,  // a window centred on the desktop, the display left alone
+};
+
+// What PixelFormatum found: both failures may come from one request.
+enum pixel_hiba : int {
+    PIXEL_RENDBEN = 0,
+    PIXEL_NINCS = 1,       // no format matches (setting one is still tried)
+    PIXEL_NEM_ALLITOTT = 2,  // the format could not be set
+};
+
+// What a system offers beyond the interface's operations.
+struct platform_jellemzok {
+    // The scaled full screen (--scaled, and a hint for it when the display
+    // mode is refused); where it is missing, the line --scaled is refused with.
+    bool meretezett;
+    const char* meretezett_hiany;
+    // Lines --help adds for this system (or empty).
+    const char* sugo;
+};
+
+class platform {
+public:
+    virtual ~platform() = default;
+
+    virtual const platform_jellemzok& Jellemzok() const = 0;
+
+    // ---- start-up, in the order the shell calls them
+    // The system's side before any window: the window class, the video
+    // system. False: "Failed to register the window class".
+    virtual bool Indit() = 0;
+    // One request of the refresh search: the display at w x h x bpp and hz
+    // (taken now, or chosen for when the window is shown). True when accepted.
+    virtual bool ModKer(int w, int h, int bpp, int hz) = 0;
+    // Makes the window. Its creation notification (WM_CREATE) reaches the
+    // shell through UzenetKuld before this returns; the creation handler then
+    // calls the five below and Megmutat. False when no notification came (no
+    // window could be made at all).
+    virtual bool FoablakLetrehoz(kepernyo_tipus tipus, int w, int h) = 0;
+    // The window's drawing surface (its device context).
+    virtual bool Felulet() = 0;
+    // Chooses and sets the pixel format: double-buffered RGBA, 32 colour bits,
+    // at least 16 depth bits. A pixel_hiba mask.
+    virtual int PixelFormatum() = 0;
+    virtual bool KontextusLetrehoz() = 0;
+    virtual bool KontextusAktival() = 0;
+    // With szinkron every swap waits for the refresh (adaptively where the
+    // driver can: -1, else 1), without it none does (0). The interval in force.
+    virtual int Szinkron(bool szinkron) = 0;
+    // Shows the window and paints it once; its client size reaches the shell
+    // as WM_SIZE. False when the display refused the chosen mode only now
+    // (a system that switches when a full-screen window is shown).
+    virtual bool Megmutat() = 0;
+    // Hides the system pointer for the whole run and holds it in place.
+    virtual void MutatoElrejt() = 0;
+
+    // ---- every pass
+    // Takes the next waiting native message without waiting: false when none
+    // waits. Otherwise u is its translation into the message record, or a
+    // record with message 0 for one of the system's own that the platform
+    // has handled itself (it was still the pass's one message). Without
+    // bemenettel (a replay: the script is the input) the system's input is
+    // dropped as it comes, untranslated (message 0); a close request still
+    // comes through.
+    virtual bool KovetkezoUzenet(uzenet& u, bool bemenettel) = 0;
+    // The default window procedure, after the shell's own handling of u.
+    virtual void AlapKezeles(const uzenet& u) = 0;
+    // A monotonic tick counter and its ticks per second.
+    virtual std::uint64_t Szamlalo() = 0;
+    virtual std::uint64_t Frekvencia() = 0;
+    // Shows the frame just drawn.
+    virtual void Csere() = 0;
+
+    // ---- anywhere
+    // The modal box with one OK button, owned by the window being made when
+    // foablakhoz (by nobody otherwise). The shell has written the stderr line.
+    virtual void Doboz(const char* szoveg, const char* cim, bool foablakhoz) = 0;
+    // The window's size in window pixels (0 x 0 without one): pointer motion
+    // comes in these, the drawable may have more.
+    virtual void FoablakMeret(int& w, int& h) = 0;
+    // Gives the desktop its own mode back.
+    virtual void ModVisszaallit() = 0;
+
+    // ---- shut down
+    // Makes no context current and deletes the context; harmless when none.
+    virtual void KontextusElenged() = 0;
+    // The end of the run, or a fatal exit: whatever is left of the window and
+    // of the system's side (the shell has released the context and the
+    // display mode before).
+    virtual void Leallit() = 0;
+
+    // Sound (audio out) and pads come here, beside the messages.
+};
+
+// The platform in force: set by the start-up (and by tests), null otherwise;
+// nothing of the shell that reaches it runs without one.
+platform* AktivPlatform();
+void PlatformBeallit(platform* p);

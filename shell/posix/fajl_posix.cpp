@@ -1,0 +1,92 @@
+// The POSIX file services of state/rendszer.h: regular files only for
+// reading, temporary files of our own, flock for the lock, fsync and rename
+// for a whole-file rewrite.
+#include "state/rendszer.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+struct sys_zar {
+    int fd;
+};
+
+std::FILE* SysOlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret) {
+    nincs = false;
+    meret = 0;
+    struct stat elotte;
+    if (stat(ut, &elotte) != 0) {
+        nincs = errno == ENOENT;
+        return nullptr;
+    }
+    // Opening a FIFO waits for a writer, and a device may never end: such a
+    // file is not looked into at all.
+    if (!S_ISREG(elotte.st_mode)) return nullptr;
+    const int fd = open(ut, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        nincs = errno == ENOENT;
+        return nullptr;
+    }
+    struct stat st;
+    // What was opened must still be a regular file (the name may have changed hands).
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return nullptr;
+    }
+    std::FILE* f = fdopen(fd, "rb");
+    if (!f) {
+        close(fd);
+        return nullptr;
+    }
+    meret = static_cast<std::uint64_t>(st.st_size);
+    return f;
+}
+
+std::FILE* SysUjFajl(const char* ut, std::string& nev) {
+    static unsigned sorszam = 0;
+    for (int proba = 0; proba < 100; ++proba) {
+        nev = std::string(ut) + ".tmp." + std::to_string(getpid()) + "." + std::to_string(sorszam++);
+        const int fd = open(nev.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;  // left by a process that had our number
+            return nullptr;
+        }
+        std::FILE* f = fdopen(fd, "wb");
+        if (!f) {
+            close(fd);
+            unlink(nev.c_str());
+        }
+        return f;
+    }
+    return nullptr;
+}
+
+sys_zar* SysZarol(const char* ut) {
+    int fd = open(ut, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) fd = open(ut, O_RDONLY | O_CLOEXEC);  // a lock needs no write access
+    if (fd < 0) return nullptr;
+    int r;
+    while ((r = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (r != 0) {
+        close(fd);
+        return nullptr;
+    }
+    return new sys_zar{fd};
+}
+
+void SysZarFelold(sys_zar* z) {
+    if (!z) return;
+    close(z->fd);  // releases the lock
+    delete z;
+}
+
+bool SysLemezre(std::FILE* f) { return std::fflush(f) == 0 && fsync(fileno(f)) == 0; }
+
+bool SysMappa(const char* ut) { return mkdir(ut, 0700) == 0 || errno == EEXIST; }
+
+bool SysCsere(const char* regi, const char* uj) { return std::rename(regi, uj) == 0; }

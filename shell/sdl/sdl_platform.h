@@ -1,0 +1,65 @@
+// The SDL platform (Linux): the window, the OpenGL context and the display
+// modes through SDL, its events translated into the shell's messages, SDL's
+// performance counter, and Alt+Enter between full screen and a window.
+#pragma once
+
+#include <vector>
+
+#include "shell/platform.h"
+
+struct SDL_Window;
+typedef void* SDL_GLContext;
+
+// One mode a display lists. frissites 0: the display does not say, any rate will do.
+struct kepernyo_mod {
+    int w;
+    int h;
+    int bpp;
+    int frissites;
+};
+
+// One request of the refresh search on a list of modes: the first listed mode
+// of that size and depth whose refresh equals hz or is 0. Its index, or -1.
+int ModValaszt(const std::vector<kepernyo_mod>& modok, int width, int height, int depth, int hz);
+
+class sdl_platform : public platform {
+public:
+    const platform_jellemzok& Jellemzok() const override;
+    bool Indit() override;
+    bool ModKer(int w, int h, int bpp, int hz) override;
+    bool FoablakLetrehoz(kepernyo_tipus tipus, int w, int h) override;
+    bool Felulet() override { return foablak != nullptr; }
+    int PixelFormatum() override { return pixel_hiba_; }
+    bool KontextusLetrehoz() override;
+    bool KontextusAktival() override;
+    int Szinkron(bool szinkron) override;
+    bool Megmutat() override;
+    void MutatoElrejt() override;
+    bool KovetkezoUzenet(uzenet& u, bool bemenettel) override;
+    void AlapKezeles(const uzenet& u) override;
+    std::uint64_t Szamlalo() override;
+    std::uint64_t Frekvencia() override;
+    void Csere() override;
+    void Doboz(const char* szoveg, const char* cim, bool foablakhoz) override;
+    void FoablakMeret(int& w, int& h) override;
+    void ModVisszaallit() override;
+    void KontextusElenged() override;
+    void Leallit() override;
+
+    SDL_Window* Foablak() const { return foablak; }
+    // The index ModKer chose in display 0's list, -1 when none.
+    int ValasztottMod() const { return valasztott; }
+
+private:
+    // Called by the default handling of WM_CLOSE: WM_DESTROY to the shell
+    // while the window still exists, then the window goes.
+    void FoablakBezar();
+    void TeljesKepernyoValt();
+
+    SDL_Window* foablak = nullptr;
+    SDL_GLContext kontextus = nullptr;
+    int pixel_hiba_ = 0;
+    int valasztott = -1;
+    std::vector<kepernyo_mod> modok;
+    bool modok_olvasva = false;
+};

@@ -1,0 +1,341 @@
+#include "shell/win32/win32_platform.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "shell/system.h"
+#include "shell/winmain.h"
+
+static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "the pixel format record is 40 bytes");
+static_assert(sizeof(DEVMODEA) == 156, "the display-settings record is 156 bytes");
+
+HDC hdc = nullptr;
+HWND hwnd = nullptr;
+HGLRC hglrc = nullptr;
+WNDCLASSEXA g_WndClass;
+int indexPixelFormat = 0;
+
+namespace {
+
+const platform_jellemzok jellemzok = {false, "--scaled is not available in the Windows build", ""};
+
+// The native message being handled by the window procedure, whose default
+// handling is owed once the shell is done with it.
+struct nativ {
+    UINT m;
+    WPARAM w;
+    LPARAM l;
+};
+nativ kezelt = {};
+
+using swap_interval_fv = BOOL(WINAPI*)(int);
+using kiterjesztesek_arb_fv = const char*(WINAPI*)(HDC);
+using kiterjesztesek_ext_fv = const char*(WINAPI*)();
+
+template <class F>
+F Fuggveny(const char* nev) {
+    const PROC p = wglGetProcAddress(nev);
+    F f = nullptr;
+    static_assert(sizeof f == sizeof p, "function pointers of one size");
+    if (p) std::memcpy(&f, &p, sizeof f);
+    return f;
+}
+
+// The WGL extensions of the current context, by whichever call the driver has.
+bool WglKiterjesztes(const char* nev) {
+    const char* lista = nullptr;
+    if (auto arb = Fuggveny<kiterjesztesek_arb_fv>("wglGetExtensionsStringARB")) lista = arb(hdc);
+    if (!lista)
+        if (auto ext = Fuggveny<kiterjesztesek_ext_fv>("wglGetExtensionsStringEXT")) lista = ext();
+    return lista && SzoListaban(lista, nev);
+}
+
+// Where the pointer is held: the screen centre in full screen; in a window the
+// centre of its client area, so that the pointer stays over the window.
+POINT Kozeppont(HWND hWnd) {
+    POINT k = {512, 384};
+    if (screenmode != 1 && hWnd) {
+        k = {screenw / 2, screenh / 2};
+        ClientToScreen(hWnd, &k);
+    }
+    return k;
+}
+
+// Keys, the pointer and its buttons: what the loop takes as the pass's
+// message (and a script stands in for).
+bool Bemenet(UINT m) {
+    return (m >= WM_KEYFIRST && m <= WM_KEYLAST) || (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST);
+}
+
+class win32_platform;
+win32_platform* aktiv = nullptr;
+
+class win32_platform : public platform {
+public:
+    win32_platform(HINSTANCE hinst, kepernyo_valto_fv valto) : peldany(hinst), valto_(valto) {
+        aktiv = this;
+    }
+    ~win32_platform() override {
+        if (aktiv == this) aktiv = nullptr;
+    }
+
+    const platform_jellemzok& Jellemzok() const override { return jellemzok; }
+
+    bool Indit() override { return OsztalyRegisztral(peldany) != 0; }
+
+    bool ModKer(int w, int h, int bpp, int hz) override {
+        DEVMODEA dm;
+        ZeroMemory(&dm, sizeof dm);
+        dm.dmSize = sizeof dm;
+        dm.dmPelsWidth = static_cast<DWORD>(w);
+        dm.dmPelsHeight = static_cast<DWORD>(h);
+        dm.dmBitsPerPel = static_cast<DWORD>(bpp);
+        dm.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT | DM_DISPLAYFREQUENCY;
+        dm.dmDisplayFrequency = static_cast<DWORD>(hz);
+        return valto_(&dm, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL;
+    }
+
+    void ModVisszaallit() override { valto_(nullptr, 0); }
+
+    bool FoablakLetrehoz(kepernyo_tipus tipus, int width, int height) override {
+        const int kepernyo_w = GetSystemMetrics(SM_CXSCREEN);
+        const int kepernyo_h = GetSystemMetrics(SM_CYSCREEN);
+        DWORD stilus = WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+        int x = 0, y = 0, w = width, h = height;
+        if (tipus != kepernyo_tipus::foablak) {
+            stilus |= WS_POPUP;
+        } else {
+            stilus |= WS_OVERLAPPEDWINDOW;
+            x = kepernyo_w / 2 - width / 2;
+            y = kepernyo_h / 2 - height / 2;
+            // The frame goes around the picture: the client area is the game's own size.
+            RECT r = {0, 0, width, height};
+            if (AdjustWindowRectEx(&r, stilus, FALSE, 0)) {
+                w = r.right - r.left;
+                h = r.bottom - r.top;
+            }
+        }
+        hwnd = CreateWindowExA(0, "GLClass", "Zorvanta", stilus, x, y, w, h, nullptr, nullptr,
+                               peldany, nullptr);
+        return hwnd != nullptr;
+    }
+
+    // During creation the window is the one the creation notification is for.
+    bool Felulet() override {
+        hdc = GetDC(aktualis);
+        return hdc != nullptr;
+    }
+
+    int PixelFormatum() override {
+        PIXELFORMATDESCRIPTOR pfd;
+        ZeroMemory(&pfd, sizeof pfd);
+        pfd.nSize = sizeof pfd;
+        pfd.nVersion = 1;
+        pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+        pfd.iPixelType = PFD_TYPE_RGBA;
+        pfd.cColorBits = 32;
+        pfd.cDepthBits = 16;
+        pfd.iLayerType = PFD_MAIN_PLANE;
+        int hiba = PIXEL_RENDBEN;
+        indexPixelFormat = ChoosePixelFormat(hdc, &pfd);
+        if (!indexPixelFormat) hiba |= PIXEL_NINCS;
+        if (!SetPixelFormat(hdc, indexPixelFormat, &pfd)) hiba |= PIXEL_NEM_ALLITOTT;
+        return hiba;
+    }
+
+    bool KontextusLetrehoz() override {
+        hglrc = wglCreateContext(hdc);
+        return hglrc != nullptr;
+    }
+
+    bool KontextusAktival() override { return wglMakeCurrent(hdc, hglrc) != FALSE; }
+
+    // Drivers differ in what they do unasked, so the interval is always set
+    // when the extension is there. Adaptive (-1) shows a frame that missed the
+    // refresh at once instead of a whole refresh later; it needs
+    // WGL_EXT_swap_control_tear.
+    int Szinkron(bool szinkron) override {
+        const auto f = Fuggveny<swap_interval_fv>("wglSwapIntervalEXT");
+        if (!f) return 0;
+        if (!szinkron) {
+            f(0);
+            return 0;
+        }
+        if (WglKiterjesztes("WGL_EXT_swap_control_tear") && f(-1)) return -1;
+        f(1);
+        return 1;
+    }
+
+    bool Megmutat() override {
+        ShowWindow(aktualis, SW_SHOW);
+        UpdateWindow(aktualis);
+        return true;
+    }
+
+    void MutatoElrejt() override { ShowCursor(FALSE); }
+
+    bool KovetkezoUzenet(uzenet& u, bool bemenettel) override {
+        MSG msg;
+        if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
+        if (msg.message == WM_QUIT) {
+            u = {WM_QUIT, msg.wParam, 0};
+            return true;
+        }
+        if (!bemenettel && Bemenet(msg.message)) {
+            // The frame's buttons (the non-client messages) are not the game's
+            // input: the close box still closes the window.
+            u = {0, 0, 0};
+            return true;
+        }
+        TranslateMessage(&msg);
+        if (Bemenet(msg.message) && Forditas(msg.hwnd, msg.message, msg.wParam, msg.lParam, u))
+            return true;
+        DispatchMessageA(&msg);
+        u = {0, 0, 0};
+        return true;
+    }
+
+    // Inside the window procedure: the native message as the system sent it.
+    // Otherwise a message of the loop (one translated, or a script's), after
+    // the window is gone as well.
+    void AlapKezeles(const uzenet& u) override {
+        if (aktualis && kezelt.m == u.message)
+            eredmeny = DefWindowProcA(aktualis, kezelt.m, kezelt.w, kezelt.l);
+        else
+            DefWindowProcA(hwnd, u.message, u.wParam, u.lParam);
+    }
+
+    std::uint64_t Szamlalo() override {
+        LARGE_INTEGER t;
+        QueryPerformanceCounter(&t);
+        return static_cast<std::uint64_t>(t.QuadPart);
+    }
+
+    std::uint64_t Frekvencia() override {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return static_cast<std::uint64_t>(f.QuadPart);
+    }
+
+    void Csere() override { SwapBuffers(hdc); }
+
+    // An unattended run (tests, CI) has nobody to press OK; the line on
+    // standard error is all it gets.
+    void Doboz(const char* szoveg, const char* cim, bool foablakhoz) override {
+        const char* nincs = std::getenv("ZORVANTA_NO_DIALOGS");
+        if (nincs && *nincs && std::strcmp(nincs, "0") != 0) return;
+        MessageBoxA(foablakhoz ? aktualis : nullptr, szoveg, cim, MB_OK);
+    }
+
+    void FoablakMeret(int& w, int& h) override {
+        RECT r = {0, 0, 0, 0};
+        if (hwnd) GetClientRect(hwnd, &r);
+        w = r.right - r.left;
+        h = r.bottom - r.top;
+    }
+
+    // WGL refuses a second delete harmlessly; clearing the handle keeps the
+    // final clean-up from trying.
+    void KontextusElenged() override {
+        wglMakeCurrent(hdc, nullptr);
+        if (hglrc) wglDeleteContext(hglrc);
+        hglrc = nullptr;
+    }
+
+    // The window is left to the system, as is the device context.
+    void Leallit() override {}
+
+    // The record of a native message; false for those the shell has none for.
+    bool Forditas(HWND h, UINT m, WPARAM w, LPARAM l, uzenet& u) {
+        switch (m) {
+        case WM_CREATE:
+        case WM_DESTROY:
+        case WM_CLOSE:
+        case WM_KILLFOCUS:
+            u = {m, 0, 0};
+            return true;
+        case WM_SIZE:
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+            u = {m, w, l};
+            return true;
+        case WM_MOUSEMOVE: {
+            POINT p;
+            GetCursorPos(&p);
+            const POINT k = Kozeppont(h);
+            // The game reads the offset from (512, 384) as the movement.
+            u = {m, w, MAKELPARAM(p.x - k.x + 512, p.y - k.y + 384)};
+            SetCursorPos(k.x, k.y);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    // The window a message being handled is for (during creation, before
+    // hwnd is set, the one being made), and the result of its default handling.
+    HWND aktualis = nullptr;
+    LRESULT eredmeny = 0;
+
+private:
+    HINSTANCE peldany;
+    kepernyo_valto_fv valto_;
+};
+
+}  // namespace
+
+std::unique_ptr<platform> Win32Platform(HINSTANCE hinst, kepernyo_valto_fv valto) {
+    return std::make_unique<win32_platform>(hinst, valto);
+}
+
+bool SzoListaban(const char* lista, const char* szo) {
+    const std::size_t n = std::strlen(szo);
+    if (!n) return false;
+    for (const char* p = lista; (p = std::strstr(p, szo)) != nullptr; p += n) {
+        const bool eleje = p == lista || p[-1] == ' ';
+        const bool vege = p[n] == '\0' || p[n] == ' ';
+        if (eleje && vege) return true;
+    }
+    return false;
+}
+
+LRESULT CALLBACK WinProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    uzenet u;
+    if (!aktiv || !aktiv->Forditas(hWnd, uMsg, wParam, lParam, u))
+        return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+    // Messages nest (closing destroys the window inside the close's default
+    // handling): each keeps its own.
+    const HWND elozo = aktiv->aktualis;
+    const nativ elozo_nativ = kezelt;
+    aktiv->aktualis = hWnd;
+    kezelt = {uMsg, wParam, lParam};
+    aktiv->eredmeny = 0;
+    UzenetKuld(u);
+    const LRESULT e = aktiv->eredmeny;
+    aktiv->aktualis = elozo;
+    kezelt = elozo_nativ;
+    return e;
+}
+
+ATOM OsztalyRegisztral(HINSTANCE hinst) {
+    ZeroMemory(&g_WndClass, sizeof g_WndClass);
+    // 48 bytes in a 32-bit program; the system wants its own size in a 64-bit one.
+    g_WndClass.cbSize = sizeof g_WndClass;
+    g_WndClass.style = CS_HREDRAW | CS_VREDRAW | CS_OWNDC;
+    g_WndClass.lpfnWndProc = WinProc;
+    g_WndClass.cbClsExtra = 0;
+    g_WndClass.cbWndExtra = 0;
+    g_WndClass.hInstance = hinst;
+    g_WndClass.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+    g_WndClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    g_WndClass.lpszClassName = "GLClass";
+    return RegisterClassExA(&g_WndClass);
+}

@@ -1,0 +1,335 @@
+// The menu screen: hover and click over the item rows, Escape, the actions,
+// the backdrop's seeding and movement, and what the display step draws.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files.h"
+#include "game/alkalmazas.h"
+#include "menu/menu.h"
+#include "menu/menu_objektumok.h"
+#include "render/megjelenites.h"
+#include "menu/menu_kepernyo.h"
+#include "tamogatas/jatek_konyvtar.h"
+
+namespace {
+
+TEST_F(MenuKepernyo, RaVitelKattintasNelkul_AzElemAktualisMaradEsUtanaIs) {
+    Epit();
+    Kurzor(40, SorY(1));
+    Lepes();
+    EXPECT_EQ(Akt(), "Back\n");
+    Kurzor(600, 100);
+    Lepes();
+    EXPECT_EQ(Akt(), "Back\n");
+    EXPECT_TRUE(alk_->MenuFut());
+}
+
+// "Quit\n" has n = 5: active for 30 < x < 120 on row 2 (410 < y < 428), wider
+// than its text, which ends at 87.
+struct pont {
+    float x, y;
+    bool talal;
+};
+
+class MenuTerulet : public MenuKepernyo, public testing::WithParamInterface<pont> {};
+
+TEST_P(MenuTerulet, SzigoruHatarok) {
+    Epit();
+    Kurzor(GetParam().x, GetParam().y);
+    Lepes();
+    EXPECT_EQ(Akt() == "Quit\n", GetParam().talal) << GetParam().x << ", " << GetParam().y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pontok, MenuTerulet,
+                         testing::Values(pont{30, 419, false}, pont{30.5f, 419, true},
+                                         pont{100, 419, true}, pont{119.5f, 419, true},
+                                         pont{120, 419, false}, pont{60, 410, false},
+                                         pont{60, 410.5f, true}, pont{60, 427.5f, true},
+                                         pont{60, 428, false}));
+
+TEST_F(MenuKepernyo, A14SortolNemElheto) {
+    std::string sok;
+    for (int i = 0; i < 16; ++i) sok += "Item" + std::to_string(i) + "\n";
+    Epit(sok);
+    Kurzor(40, SorY(13) - 2);
+    Lepes();
+    EXPECT_EQ(Akt(), "Item13\n");
+    // The cursor never goes below 768; row 14 starts at 770.
+    alk_->KurzorMozgat(512, 384);
+    Kurzor(40, 2000);
+    alk_->KurzorMozgat(512, 384);
+    EXPECT_EQ(alk_->Kurzor()->Y(), 768);
+    Lepes(true);
+    EXPECT_EQ(Akt(), "Item13\n");
+}
+
+TEST_F(MenuKepernyo, AlszintesElemreKattintva_BelepSosemFuttatjaAzAkciot) {
+    Epit("Play\n4\n1\nOne\nQuit\n3\n");
+    EXPECT_EQ(m->MenuStart()->fuggveny_index, 4);
+    Klikk(40, SorY(0));
+    EXPECT_EQ(Akt(), "One\n");
+    EXPECT_TRUE(alk_->MenuFut());
+    EXPECT_FALSE(alk_->PalyaValasztoFut());
+    // The sub-level's rows start again at row 0.
+    Kurzor(40, SorY(1));
+    Lepes();
+    EXPECT_EQ(Akt(), "Quit\n");
+}
+
+TEST_F(MenuKepernyo, KattintasEsEscapeEgyKockaban_BeEsVisszaLep) {
+    Epit();
+    Kurzor(40, SorY(0));
+    Lepes(true, true);
+    EXPECT_EQ(Akt(), "Play\n");
+    EXPECT_EQ(m->MenuAkt(), m->MenuStart());
+}
+
+TEST_F(MenuKepernyo, EscapeFelmegyEgySzintet_AFelsoSzintenAzElsoElemre) {
+    Epit();
+    Klikk(40, SorY(0));
+    Kurzor(40, SorY(1));
+    Lepes();
+    EXPECT_EQ(Akt(), "Two\n");
+    Lepes(false, true);
+    EXPECT_EQ(Akt(), "Play\n");
+    Kurzor(40, SorY(2));
+    Lepes(false, false);
+    EXPECT_EQ(Akt(), "Quit\n");
+    Lepes(false, true);
+    EXPECT_EQ(Akt(), "Play\n");
+    // Held Escape does not go up again.
+    Klikk(40, SorY(0));
+    Lepes(false, true);
+    Lepes(false, true);
+    EXPECT_EQ(Akt(), "Play\n");
+}
+
+// A lost focus opens the menu at the top level, above wherever the player
+// left it (two levels down too); Escape opens it where it was left.
+TEST_F(MenuKepernyo, ElvesztettFokuszAFelsoSzintet_AzEscapeAzElhagyottat) {
+    struct eset {
+        const char* menu_txt;
+        std::vector<int> utvonal;  // rows clicked from the top level
+        const char* elhagyott;     // the item then current
+        const char* fent;          // the top-level item above it
+    } esetek[] = {
+        {alap_menu, {0}, "One\n", "Play\n"},
+        {"A\n1\nB\n1\nC\n4\n2\n2\nD\n6\n", {0, 0}, "C\n", "A\n"},
+        {"A\n1\nB\n4\n2\nD\n1\nE\n5\n", {1}, "E\n", "D\n"},
+    };
+    for (const eset& e : esetek)
+        for (const bool fokusz : {true, false}) {
+            alk_.reset();
+            konyvtar.Palyak(1, false);
+            Epit(e.menu_txt);
+            for (int i = 0; i < 3; ++i) {
+                keys[BILL_ENTER] = true;
+                alk_->logok();
+                keys[BILL_ENTER] = false;
+                alk_->logok();
+            }
+            ASSERT_FALSE(alk_->Start());
+            for (int sor : e.utvonal) Klikk(40, SorY(sor));
+            Kurzor(40, SorY(0));
+            Lepes();
+            ASSERT_EQ(Akt(), e.elhagyott);
+            alk_->MultiplayerBe(false);
+            alk_->UjJatek(1);
+            alk_->MenuBe(false);
+            if (fokusz) {
+                alk_->FokuszElveszett();
+            } else {
+                keys[BILL_ESCAPE] = true;
+                alk_->Iranyit();
+                keys[BILL_ESCAPE] = false;
+            }
+            EXPECT_TRUE(alk_->MenuFut());
+            EXPECT_EQ(Akt(), fokusz ? e.fent : e.elhagyott) << e.menu_txt << fokusz;
+        }
+}
+
+TEST_F(MenuKepernyo, ALepesVegenABemenetetMasolja) {
+    Epit();
+    keys[BILL_A] = true;
+    jobb_eger = true;
+    Lepes(true);
+    EXPECT_TRUE(keys_be[65]);
+    EXPECT_TRUE(bal_eger_be);
+    EXPECT_TRUE(jobb_eger_be);
+    // A held button is no new click: the item's action does not run.
+    Kurzor(40, SorY(1));
+    Lepes(true);
+    EXPECT_TRUE(alk_->MenuFut());
+}
+
+struct akcio {
+    int sor_a, sor_b;  // a click in the top level, then in the sub-level (-1: none)
+    bool multi, valaszto, menu_fut;
+};
+
+class MenuAkcio : public MenuKepernyo, public testing::WithParamInterface<akcio> {};
+
+TEST_P(MenuAkcio, AlkalmazasJelzoi) {
+    Epit();
+    alk_->MultiplayerBe(!GetParam().multi);
+    Klikk(40, SorY(GetParam().sor_a));
+    if (GetParam().sor_b >= 0) Klikk(40, SorY(GetParam().sor_b));
+    EXPECT_EQ(alk_->Multiplayer(), GetParam().multi);
+    EXPECT_EQ(alk_->PalyaValasztoFut(), GetParam().valaszto);
+    EXPECT_EQ(alk_->MenuFut(), GetParam().menu_fut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Akciok, MenuAkcio,
+                         testing::Values(akcio{0, 0, false, true, false},   // 4
+                                         akcio{0, 1, true, true, false},    // 5
+                                         akcio{1, -1, false, true, false}));  // 6, no round
+
+// Back to the same round, in the mode it was started in, whichever mode "One
+// player" or "Two players" chose while it waited.
+TEST_F(MenuKepernyo, Akcio6JatekkalAKorbeTerVisszaASajatModjaban) {
+    konyvtar.Palyak(1, false);
+    konyvtar.Palyak(1, true);
+    Epit();
+    for (const bool kor_multi : {false, true})
+        for (const bool menu_multi : {false, true}) {
+            alk_->JatekVege();
+            alk_->MultiplayerBe(kor_multi);
+            alk_->UjJatek(1);
+            jatekos* j = alk_->Jatekos1();
+            ASSERT_NE(j, nullptr);
+            alk_->MenuBe(true);
+            alk_->MultiplayerBe(menu_multi);
+            Klikk(40, SorY(1));
+            EXPECT_FALSE(alk_->MenuFut());
+            EXPECT_FALSE(alk_->PalyaValasztoFut());
+            EXPECT_EQ(alk_->Multiplayer(), kor_multi) << kor_multi << menu_multi;
+            EXPECT_EQ(alk_->Jatekos1(), j);
+            EXPECT_EQ(alk_->Jatekos2() != nullptr, kor_multi);
+            EXPECT_TRUE(alk_->KezdoAblak());
+        }
+}
+
+TEST_F(MenuKepernyo, IsmeretlenAkcioNemCsinalSemmit) {
+    Epit("A\n9\n");
+    Klikk(40, SorY(0));
+    EXPECT_TRUE(alk_->MenuFut());
+    EXPECT_FALSE(alk_->PalyaValasztoFut());
+}
+
+TEST_F(MenuKepernyo, KilepesAKattintasKockajabanVegzodik0Allapottal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    konyvtar.Palyak(1, false);
+    Epit();
+    alk_->UjJatek(1);
+    Kurzor(40, SorY(2));
+    EXPECT_EXIT(Lepes(true), testing::ExitedWithCode(0), "");
+}
+
+std::time_t TesztIdo() { return 4242; }
+
+struct hely {
+    float x, y, irany;
+};
+
+// The first eight items come from the generator as it stands (unseeded at a
+// real start), the rest from the clock's seed.
+TEST_F(MenuKepernyo, AKilencedikTargyElottVetiARandot) {
+    NaptarBeallit(TesztIdo);
+    std::srand(777);
+    Epit();
+
+    std::vector<hely> vart;
+    auto Targy = [] {
+        hely h;
+        h.x = static_cast<float>(458 + std::rand() % 439);
+        h.y = static_cast<float>(254 + std::rand() % 408);
+        return h;
+    };
+    std::srand(777);
+    for (int i = 0; i < 8; ++i) {
+        hely h = Targy();
+        h.irany = static_cast<float>(std::rand() % 360);
+        vart.push_back(h);
+    }
+    std::srand(4242);
+    std::vector<int> tipusok(8, 9);
+    for (int i = 0; i < 3; ++i) {
+        hely h = Targy();
+        h.irany = static_cast<float>(std::rand() % 360);
+        vart.push_back(h);
+        tipusok.push_back(16);
+    }
+    hely h = Targy();
+    tipusok.push_back(17 + std::rand() % 5);
+    h.irany = static_cast<float>(std::rand() % 360);
+    vart.push_back(h);
+
+    std::size_t i = 0;
+    while (lista_elem<menu_fv_targy>* e = m->TargyLista()->KovElem()) {
+        ASSERT_LT(i, vart.size());
+        const menu_fv_targy* t = e->Adat();
+        EXPECT_EQ(t->X(), vart[i].x) << i;
+        EXPECT_EQ(t->Y(), vart[i].y) << i;
+        EXPECT_EQ(t->Irany(), vart[i].irany) << i;
+        EXPECT_EQ(t->Tipus(), tipusok[i]) << i;
+        EXPECT_EQ(t->W(), i < 8 ? 30 : i < 11 ? 50 : 22) << i;
+        ++i;
+    }
+    EXPECT_EQ(i, 12u);
+    EXPECT_EQ(m->TerepLista()->Darab(), 6);
+}
+
+// Box bounce: past a corner, x is corrected in the frame, y in the next.
+TEST(MenuHatter, SarkonTulX_EbbenAKockabanY_AKovetkezoben) {
+    idotartam = 0.0117 * 10;
+    const float t[6] = {880, 640, 25, 25, 3, 45};
+    menu_terep mt(t);
+    mt.Mozgat();
+    EXPECT_FLOAT_EQ(mt.X(), 872);
+    EXPECT_FLOAT_EQ(mt.Irany(), 135);
+    EXPECT_GT(mt.Y(), 637);
+    idotartam = 0;
+    mt.Mozgat();
+    EXPECT_FLOAT_EQ(mt.Y(), 637);
+    EXPECT_FLOAT_EQ(mt.Irany(), -135);
+}
+
+TEST(MenuHatter, CsakAMeteorEsATargyakMozognak) {
+    idotartam = 0.0117;
+    for (int tipus : {2, 4, 8, 22, 25, 35}) {
+        const float t[6] = {600, 400, 25, 25, static_cast<float>(tipus), 0};
+        menu_terep mt(t);
+        mt.Mozgat();
+        EXPECT_EQ(mt.X(), 600) << tipus;
+    }
+    for (int tipus : {3, 9, 16, 17, 21}) {
+        const float t[6] = {600, 400, 25, 25, static_cast<float>(tipus), 0};
+        menu_terep mt(t);
+        mt.Mozgat();
+        EXPECT_FLOAT_EQ(mt.X(), 601) << tipus;
+        menu_fv_targy ft(t);
+        ft.Mozgat();
+        EXPECT_NE(ft.X() == 600 && ft.Y() == 400, true) << tipus;
+    }
+}
+
+TEST(MenuHatter, AJatekosADobozbanPattanEsCsikotHuz) {
+    idotartam = 0.0117;
+    const float t[13] = {478, 454, 20, 20, 2, 100, 0, 3, -20, 0.941f, 0.941f, 0.745f, 30};
+    menu_jatekos j(t);
+    j.Mozgat();
+    EXPECT_FLOAT_EQ(j.X(), static_cast<float>(478 + 3 * std::cos(-20 / 180.0 * pi)));
+    EXPECT_EQ(j.Csik().Darab(), 4);
+    // Heading up-left against the box's left side, far from the screen's.
+    const float bal[13] = {460, 454, 20, 20, 2, 100, 0, 3, 180, 1, 1, 1, 30};
+    menu_jatekos k(bal);
+    k.Mozgat();
+    EXPECT_FLOAT_EQ(k.X(), 458);
+    EXPECT_FLOAT_EQ(k.Irany(), 0);
+}
+
+}  // namespace

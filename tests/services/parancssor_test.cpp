@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "services/parancssor.h"
+
+namespace {
+
+// The words stay the caller's: the options point into the command line, as
+// they do into the process's own argv.
+bool Olvas(std::vector<std::string>& szavak, inditas& b, std::string& hiba) {
+    std::vector<char*> argv = {const_cast<char*>("zorvanta")};
+    for (std::string& s : szavak) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    return ParancssorOlvas(static_cast<int>(argv.size()) - 1, argv.data(), b, hiba);
+}
+
+TEST(Parancssor, ElfogadottOpciok) {
+    inditas b;
+    std::string hiba;
+    std::vector<std::string> semmi, minden = {"--window", "--vsync", "--data", "d/x", "--frames", "5"},
+                                    sugo = {"--help"};
+    ASSERT_TRUE(Olvas(semmi, b, hiba));
+    EXPECT_FALSE(b.foablakban);
+    EXPECT_TRUE(b.vsync);
+    EXPECT_EQ(b.adat, nullptr);
+    EXPECT_EQ(b.kepkockak, 0);
+    ASSERT_TRUE(Olvas(minden, b, hiba)) << hiba;
+    EXPECT_TRUE(b.foablakban);
+    EXPECT_TRUE(b.vsync);
+    EXPECT_STREQ(b.adat, "d/x");
+    EXPECT_EQ(b.kepkockak, 5);
+    ASSERT_TRUE(Olvas(sugo, b, hiba));
+    EXPECT_TRUE(b.sugo);
+}
+
+// The display's refresh paces the frames unless --no-vsync says otherwise
+// (the later of the two words wins); a timedemo always runs uncapped.
+TEST(Parancssor, FuggolegesSzinkronAlapbolBeTimedemobanSosem) {
+    struct {
+        std::vector<std::string> szavak;
+        bool szinkron;
+    } esetek[] = {
+        {{}, true},
+        {{"--vsync"}, true},
+        {{"--no-vsync"}, false},
+        {{"--no-vsync", "--vsync"}, true},
+        {{"--vsync", "--no-vsync"}, false},
+        {{"--play", "x.zvs"}, true},
+        {{"--play", "x.zvs", "--no-vsync"}, false},
+        {{"--timedemo", "x.zvs"}, false},
+        {{"--timedemo", "x.zvs", "--vsync"}, false},
+    };
+    for (auto& e : esetek) {
+        inditas b;
+        std::string hiba;
+        ASSERT_TRUE(Olvas(e.szavak, b, hiba)) << hiba;
+        EXPECT_EQ(FuggolegesSzinkron(b), e.szinkron) << e.szavak.size();
+    }
+}
+
+TEST(Parancssor, HibasParancssorEgySorosIndoklassal) {
+    struct {
+        std::vector<std::string> szavak;
+        const char* resz;  // part of the reason
+    } esetek[] = {
+        {{"--windowed"}, "unknown option '--windowed'"},
+        {{"window"}, "unknown option 'window'"},
+        {{"--data"}, "--data needs an argument"},
+        {{"--data", ""}, "--data needs a directory"},
+        {{"--window", "--frames"}, "--frames needs an argument"},
+        {{"--frames", "0"}, "positive whole number"},
+        {{"--frames", "-3"}, "positive whole number"},
+        {{"--frames", "5x"}, "positive whole number"},
+        {{"--frames", ""}, "positive whole number"},
+        {{"--frames", "99999999999999999999"}, "positive whole number"},
+    };
+    for (auto& e : esetek) {
+        inditas b;
+        std::string hiba;
+        EXPECT_FALSE(Olvas(e.szavak, b, hiba)) << e.resz;
+        EXPECT_NE(hiba.find(e.resz), std::string::npos) << hiba;
+        EXPECT_EQ(hiba.find('\n'), std::string::npos) << hiba;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// A platform with no window and no context, for the shell's tests: it hands
+// out the messages it is given one per pass, counts time as told, remembers
+// every box, mode request and restore, and fails the steps it is told to fail.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/platform.h"
+
+namespace teszt {
+
+class null_platform : public platform {
+public:
+    null_platform();
+    ~null_platform() override;
+
+    // What KovetkezoUzenet hands out, one a call; a record with message 0
+    // stands for a pass in which nothing waits.
+    std::deque<uzenet> uzenetek;
+    // The counter's readings, one a call (the last one repeats); empty: 0.
+    std::vector<std::uint64_t> szamlalo;
+    std::uint64_t frekvencia = 1000;
+    // Called at every swap (the frame is drawn, the pass nearly over).
+    std::function<void()> csere;
+
+    // The display takes every rate up to this (0: none).
+    int legnagyobb_rata = 0;
+    std::vector<int> kert_ratak;
+    int visszaallitasok = 0;
+    // Steps of start-up that fail.
+    bool indit_jo = true;
+    bool felulet = true;
+    int pixel_hiba = PIXEL_RENDBEN;
+    bool kontextus_jo = true;
+    bool aktival_jo = true;
+    bool megmutat_jo = true;
+    // What happened.
+    bool ablak = false;      // a window exists: the default handling of WM_CLOSE destroys it
+    bool kontextus = false;  // a context exists
+    int letrehozasok = 0;
+    int leallitasok = 0;
+    int szinkron = -2;       // the interval last asked for (1: wait, 0: none)
+    std::vector<std::string> dobozok;  // "caption|text", "+" after it when owned by the window
+    std::vector<unsigned> alap;        // every message the default handling saw
+
+    const platform_jellemzok& Jellemzok() const override { return jellemzok; }
+    platform_jellemzok jellemzok = {true, "scaled missing", ""};
+
+    bool Indit() override { return indit_jo; }
+    bool ModKer(int w, int h, int bpp, int hz) override;
+    bool FoablakLetrehoz(kepernyo_tipus tipus, int w, int h) override;
+    bool Felulet() override { return felulet; }
+    int PixelFormatum() override { return pixel_hiba; }
+    bool KontextusLetrehoz() override;
+    bool KontextusAktival() override { return aktival_jo; }
+    int Szinkron(bool be) override { return szinkron = be ? 1 : 0; }
+    bool Megmutat() override { return megmutat_jo; }
+    void MutatoElrejt() override {}
+    bool KovetkezoUzenet(uzenet& u, bool bemenettel) override;
+    void AlapKezeles(const uzenet& u) override;
+    std::uint64_t Szamlalo() override;
+    std::uint64_t Frekvencia() override { return frekvencia; }
+    void Csere() override {
+        if (csere) csere();
+    }
+    void Doboz(const char* szoveg, const char* cim, bool foablakhoz) override;
+    void FoablakMeret(int& w, int& h) override { w = h = ablak ? 1024 : 0; }
+    void ModVisszaallit() override { ++visszaallitasok; }
+    void KontextusElenged() override { kontextus = false; }
+    void Leallit() override { ++leallitasok; }
+
+private:
+    std::size_t szamlalo_kov = 0;
+};
+
+// The quit messages the shell has posted (taking everything posted), each
+// with its code.
+std::vector<int> KilepoUzenetek();
+
+// A fresh shell for a test: no key or button held, nothing posted, a live
+// journal that records nothing, the system's clock.
+void ShellAlapra();
+
+}  // namespace teszt
