@@ -4,12 +4,31 @@
 
 #include "effects/robbanas.h"
 #include "game/alkalmazas.h"
+#include "hang/hang.h"
 #include "objects/jatekos.h"
 #include "objects/vilag.h"
 
 namespace {
 
 bool Atfed(const jatekos* _j, const terep* _o) { return _j && _j->ObjUtkozik(_o); }
+
+// Where an object is heard: its middle (a flyer's x is its middle already).
+float HangX(const terep* _o) { return _o->Tipus() == 35 ? _o->X() : _o->X() + _o->W() / 2; }
+
+// A planet's last hit sounds bigger than the ones it survives.
+void BolygoHang(const terep* _o, const kijelzo* _mj) {
+    Hang(_mj && _mj->Szazalek() == 0 ? hatas::bolygo_pusztul : hatas::bolygo_talalat, HangX(_o));
+}
+
+// An explosion at the hit object, heard where it starts: the plain kind when
+// the hit cost life, the meteor kind when the shield took it.
+void Robbant(lista<robbanas>* _l, const terep* _o, bool _pajzs) {
+    if (_pajzs)
+        _l->Beszur(new robbanas_meteor(_o->X(), _o->Y()));
+    else
+        _l->Beszur(new robbanas(_o->X(), _o->Y()));
+    Hang(_pajzs ? hatas::robbanas_meteor : hatas::robbanas, HangX(_o));
+}
 
 }  // namespace
 
@@ -28,11 +47,15 @@ void jatekos::TerepUtkozik() {
             if (t == 3 || t == 36) {
                 e->Torolhet();
                 PontNovel(t);
+                if (t == 3)
+                    Hang(hatas::meteor_utes, HangX(o));
+                else
+                    Hang(pajzs ? hatas::lovedek_pajzson : hatas::lovedek_talalat, HangX(o));
                 if (!pajzs) {
                     elet_kijelzo->SzazalekCsokkent(10);
-                    robbanasok->Beszur(new robbanas(o->X(), o->Y()));
+                    Robbant(robbanasok, o, false);
                 } else {
-                    robbanasok->Beszur(new robbanas_meteor(o->X(), o->Y()));
+                    Robbant(robbanasok, o, true);
                     energia_kijelzo->SzazalekCsokkent(15);
                 }
                 break;
@@ -49,16 +72,18 @@ void jatekos::TerepUtkozik() {
                         if (mj->Szazalek() == 0) e->Torolhet();
                     }
                     elet_kijelzo->SzazalekCsokkent(20);
-                    robbanasok->Beszur(new robbanas(o->X(), o->Y()));
+                    Robbant(robbanasok, o, false);
+                    BolygoHang(o, mj);
                 } else if (pajzs && o->Sebzes()) {
                     PontNovel(t);
                     o->SebzesBeallit(0);
-                    robbanasok->Beszur(new robbanas_meteor(o->X(), o->Y()));
+                    Robbant(robbanasok, o, true);
                     energia_kijelzo->SzazalekCsokkent(15);
                     if (mj) {
                         mj->SzazalekCsokkent(30);
                         if (mj->Szazalek() == 0) e->Torolhet();
                     }
+                    BolygoHang(o, mj);
                 }
                 break;
             }
@@ -66,11 +91,12 @@ void jatekos::TerepUtkozik() {
         if (t == 35 && ObjUtkozik2(o)) {
             e->Torolhet();
             PontNovel(35);
+            Hang(hatas::repulo_pusztul, HangX(o));
             if (!pajzs) {
                 elet_kijelzo->SzazalekCsokkent(30);
-                robbanasok->Beszur(new robbanas(o->X(), o->Y()));
+                Robbant(robbanasok, o, false);
             } else {
-                robbanasok->Beszur(new robbanas_meteor(o->X(), o->Y()));
+                Robbant(robbanasok, o, true);
                 energia_kijelzo->SzazalekCsokkent(15);
             }
             break;
@@ -114,32 +140,39 @@ void jatekos::TargyHozzaad() {
         e->Torolhet();
         switch (i->Tipus()) {
             case 9:
+                Hang(hatas::energia, HangX(i));
                 energia_kijelzo->SzazalekNovel(10);
                 Gyorsit(0.01f);
                 ++uj_db;
                 break;
             case 16:
+                Hang(hatas::nagy_energia, HangX(i));
                 energia_kijelzo->SzazalekNovel(25);
                 Gyorsit(0.05f);
                 ++uj_db2;
                 break;
             case 17:
+                Hang(hatas::lassitas, HangX(i));
                 Gyorsit(-1.0f);
                 uj_bonusz = true;
                 break;
             case 18:
+                Hang(hatas::elet, HangX(i));
                 elet_kijelzo->SzazalekNovel(25);
                 uj_bonusz = true;
                 break;
             case 19:
+                Hang(hatas::gyorsitas, HangX(i));
                 Gyorsit(1.0f);
                 uj_bonusz = true;
                 break;
             case 20:
+                Hang(hatas::fordulas_fel, HangX(i));
                 FordulasNovel(2.0f);
                 uj_bonusz = true;
                 break;
             case 21:
+                Hang(hatas::fordulas_le, HangX(i));
                 FordulasNovel(-2.0f);
                 uj_bonusz = true;
                 break;
