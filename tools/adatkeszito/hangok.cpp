@@ -72,27 +72,44 @@ bool HangokKeszit(const fs::path& forras, hangkeszlet& k, std::string& hiba) {
     for (std::size_t i = 1; i < ZENE_DB; ++i) k.zene_nevek.push_back(ZENE_NEVEK[i]);
     if (!Egyezik(forras / "hangok", k.hatas_nevek, "effect", hiba)) return false;
     if (!Egyezik(forras / "zene", k.zene_nevek, "music bed", hiba)) return false;
+    // Every source read first, so that a broken one is reported at once.
+    std::vector<hatas_p> hatasok;
+    std::vector<zene_p> zenek;
     for (const std::string& n : k.hatas_nevek) {
         const fs::path ut = forras / "hangok" / (n + ".txt");
         std::string szoveg;
         hatas_p h;
         h.nev = n;
-        wav_hang w;
-        if (!Olvas(ut, szoveg) || !HatasOlvas(szoveg, h, hiba) || !HatasSzol(h, w.mintak, hiba)) {
+        if (!Olvas(ut, szoveg) || !HatasOlvas(szoveg, h, hiba)) {
             hiba = ut.string() + ": " + (hiba.empty() ? "cannot be read" : hiba);
             return false;
         }
-        k.hatasok.push_back(std::move(w));
+        hatasok.push_back(std::move(h));
     }
     for (const std::string& n : k.zene_nevek) {
         const fs::path ut = forras / "zene" / (n + ".txt");
         std::string szoveg;
         zene_p z;
         z.nev = n;
+        if (!Olvas(ut, szoveg) || !ZeneOlvas(szoveg, z, hiba)) {
+            hiba = ut.string() + ": " + (hiba.empty() ? "cannot be read" : hiba);
+            return false;
+        }
+        zenek.push_back(std::move(z));
+    }
+    for (const hatas_p& h : hatasok) {
+        wav_hang w;
+        if (!HatasSzol(h, w.mintak, hiba)) {
+            hiba = (forras / "hangok" / (h.nev + ".txt")).string() + ": " + hiba;
+            return false;
+        }
+        k.hatasok.push_back(std::move(w));
+    }
+    for (const zene_p& z : zenek) {
         wav_hang w;
         w.csatornak = 2;
-        if (!Olvas(ut, szoveg) || !ZeneOlvas(szoveg, z, hiba) || !ZeneSzol(z, w.mintak, hiba)) {
-            hiba = ut.string() + ": " + (hiba.empty() ? "cannot be read" : hiba);
+        if (!ZeneSzol(z, w.mintak, hiba)) {
+            hiba = (forras / "zene" / (z.nev + ".txt")).string() + ": " + hiba;
             return false;
         }
         k.zenek.push_back(std::move(w));
