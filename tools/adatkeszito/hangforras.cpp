@@ -68,6 +68,23 @@ bool VisszhangSor(szavak& s, visszhang_p& v) {
            s.Ertek(1, 0, 0.95, v.vissza) && s.Ertek(2, -60, 0, v.szint);
 }
 
+// The lines an effect and a bed share: the peak, the filter and the echo over
+// the whole. False when the key is none of them; jo then says nothing.
+bool KozosSor(const std::string& kulcs, szavak& s, double& csucs, bool& van_csucs, szuro_p& szuro,
+              visszhang_p& visszhang, bool& jo) {
+    if (kulcs == "csucs") {
+        jo = s.Db(1, 1, "csucs: the peak in dBFS") && s.Ertek(0, -60, -1, csucs);
+        van_csucs = true;
+    } else if (kulcs == "szuro") {
+        jo = SzuroSor(s, szuro);
+    } else if (kulcs == "visszhang") {
+        jo = VisszhangSor(s, visszhang);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // One line inside a layer; false with hiba when it is wrong, or when the key
 // is not a layer's (ismeretlen is then set).
 bool RetegSor(const std::string& kulcs, szavak& s, reteg_p& r, bool hangszerben, bool& ismeretlen) {
@@ -275,17 +292,12 @@ bool HatasOlvas(const std::string& szoveg, hatas_p& ki, std::string& hiba) {
             if (!ismeretlen) return Hiba(hiba, t.n, hiba);
         }
         hiba.clear();
-        if (t.kulcs == "csucs") {
-            jo = s.Db(1, 1, "csucs: the peak in dBFS") && s.Ertek(0, -60, -1, ki.csucs);
-            ki.van_csucs = true;
+        if (KozosSor(t.kulcs, s, ki.csucs, ki.van_csucs, ki.szuro, ki.visszhang, jo)) {
+            // the peak, the filter or the echo
         } else if (t.kulcs == "hossz") {
             jo = s.Db(1, 1, "hossz: seconds") && s.Ertek(0, 0.01, 30, ki.hossz);
         } else if (t.kulcs == "kifutas") {
             jo = s.Db(1, 1, "kifutas: seconds") && s.Ertek(0, 0.001, 5, ki.kifutas);
-        } else if (t.kulcs == "szuro") {
-            jo = SzuroSor(s, ki.szuro);
-        } else if (t.kulcs == "visszhang") {
-            jo = VisszhangSor(s, ki.visszhang);
         } else {
             return Hiba(hiba, t.n, "unknown line '" + t.kulcs + "'");
         }
@@ -364,7 +376,9 @@ bool ZeneOlvas(const std::string& szoveg, zene_p& ki, std::string& hiba) {
             }
             continue;
         }
-        if (t.kulcs == "tempo") {
+        if (KozosSor(t.kulcs, s, ki.csucs, ki.van_csucs, ki.szuro, ki.visszhang, jo)) {
+            // the peak, the filter or the echo
+        } else if (t.kulcs == "tempo") {
             jo = s.Db(1, 1, "tempo: beats a minute") && s.Ertek(0, 20, 300, ki.tempo);
         } else if (t.kulcs == "utem") {
             double v = 0;
@@ -374,13 +388,6 @@ bool ZeneOlvas(const std::string& szoveg, zene_p& ki, std::string& hiba) {
             double v = 0;
             jo = s.Db(1, 1, "utemek: bars in the loop") && s.Ertek(0, 1, 256, v);
             ki.utemek = static_cast<int>(v);
-        } else if (t.kulcs == "csucs") {
-            jo = s.Db(1, 1, "csucs: the peak in dBFS") && s.Ertek(0, -60, -1, ki.csucs);
-            ki.van_csucs = true;
-        } else if (t.kulcs == "szuro") {
-            jo = SzuroSor(s, ki.szuro);
-        } else if (t.kulcs == "visszhang") {
-            jo = VisszhangSor(s, ki.visszhang);
         } else {
             return Hiba(hiba, t.n, "unknown line '" + t.kulcs + "'");
         }
