@@ -2,6 +2,7 @@
 
 #include "files.h"
 #include "game/alkalmazas.h"
+#include "hang/hang.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
 #include "state/billentyu_kod.h"
@@ -10,6 +11,13 @@ namespace {
 
 bool Belul(const objektum* o, double cx, double cy) {
     return o->X() < cx && cx < o->X() + o->W() && o->Y() < cy && cy < o->Y() + o->H();
+}
+
+float Kozepe(const objektum* o) { return o->X() + o->W() / 2; }
+
+// An arrow that scrolls swishes; one at the end of the grid only knocks.
+void GorgetesHang(int elotte, int utana, const objektum* nyil) {
+    Hang(elotte != utana ? hatas::valaszto_gorgetes : hatas::menu_vissza, Kozepe(nyil));
 }
 
 // A thumbnail of a set, or none when the set has no such element.
@@ -122,6 +130,7 @@ void palya_valaszto::Iranyit() {
     if (keys[BILL_ESCAPE] && !keys_be[BILL_ESCAPE]) {
         alk_p->PalyaValaszto(false);
         alk_p->MenuBe(true);
+        Hang(hatas::menu_vissza, HANG_KOZEP);
     }
 
     lista<palya_kep>& l = AktLista();
@@ -130,8 +139,10 @@ void palya_valaszto::Iranyit() {
         const double teteje = k->Y() - akt_sor * sor_magassag;
         const bool talalat = Lathato(k) && k->X() < cx && cx < k->X() + k->W() && teteje < cy &&
                              cy < teteje + k->H();
+        if (talalat && !k->Kivalasztott()) Hang(hatas::menu_kijeloles, Kozepe(k));
         k->Kivalasztott(talalat);
         if (talalat && klikk) {
+            Hang(hatas::menu_klikk, Kozepe(k));
             alk_p->PalyaValaszto(false);
             alk_p->JatekVege();
             alk_p->UjJatek(k->Tipus() + 1);
@@ -139,14 +150,18 @@ void palya_valaszto::Iranyit() {
     }
 
     if (Belul(fel_nyil, cx, cy) && klikk) {
+        const int elotte = akt_sor;
         --akt_sor;
         if (akt_sor < 0) akt_sor = 0;
+        GorgetesHang(elotte, akt_sor, fel_nyil);
     }
     if (Belul(le_nyil, cx, cy) && klikk) {
+        const int elotte = akt_sor;
         ++akt_sor;
         const int utolso = AktDb() / 3 - 1;
         if (akt_sor > utolso) akt_sor = utolso;
         if (akt_sor < 0) akt_sor = 0;
+        GorgetesHang(elotte, akt_sor, le_nyil);
     }
 
     BemenetMasol(true);
