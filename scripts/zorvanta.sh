@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 DEPS=(cmake g++ clang libclang-rt-14-dev ninja-build pkg-config
-      libsdl2-dev libgl-dev libgl1-mesa-dri libglx-mesa0
+      libsdl2-dev libsdl2-mixer-dev libgl-dev libgl1-mesa-dri libglx-mesa0
       libfreetype-dev fonts-dejavu-core libpng-dev
       googletest libgtest-dev libbenchmark-dev
       desktop-file-utils appstream lintian dpkg-dev

@@ -18,6 +18,17 @@ bool PozitivSzam(const char* s, long& n) {
     return true;
 }
 
+// A whole number from 0 to 100, nothing else.
+bool Szazalek(const char* s, int& n) {
+    if (!s || !*s) return false;
+    errno = 0;
+    char* vege = nullptr;
+    const long v = std::strtol(s, &vege, 10);
+    if (errno || *vege || v < 0 || v > 100) return false;
+    n = static_cast<int>(v);
+    return true;
+}
+
 }  // namespace
 
 bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
@@ -56,6 +67,23 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
                 hiba = "--frames needs a positive whole number, not '" + std::string(v) + "'";
                 return false;
             }
+        } else if (o == "--mute") {
+            b.nema = true;
+        } else if (o == "--sound") {
+            b.hang = true;
+        } else if (o == "--sound-log") {
+            if (!ertek(b.hang_naplo)) return false;
+            if (!*b.hang_naplo) {
+                hiba = "--sound-log needs a file";
+                return false;
+            }
+        } else if (o == "--effects-volume" || o == "--music-volume") {
+            const char* v = nullptr;
+            if (!ertek(v)) return false;
+            if (!Szazalek(v, o == "--music-volume" ? b.zene_hangero : b.hatas_hangero)) {
+                hiba = o + " needs a whole number from 0 to 100, not '" + std::string(v) + "'";
+                return false;
+            }
         } else {
             bool sajat = false;
             if (!VisszajatszasOpcio(argc, argv, i, b.vj, sajat, hiba)) return false;
@@ -74,6 +102,8 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
 
 bool FuggolegesSzinkron(const inditas& b) { return b.vsync && !b.vj.idomeres; }
 
+bool HangosFutas(const inditas& b) { return !b.vj.jatszas || b.hang; }
+
 const char* ParancssorSugo() {
     return "usage: zorvanta [options]\n"
            "  --window     play in a 1024 x 768 window; the display mode is left alone\n"
@@ -85,5 +115,12 @@ const char* ParancssorSugo() {
            "               from its objects, every state change made (for comparison)\n"
            "  --data DIR   read the game's data files from DIR (also: ZORVANTA_DATA)\n"
            "  --frames N   end, as a closed window does, after N frames\n"
+           "  --mute       start with the sound muted (M mutes and unmutes while playing)\n"
+           "  --effects-volume N, --music-volume N\n"
+           "               the effects' and the music's volume, 0 to 100 (default 100)\n"
+           "  --sound      sound during --play and --timedemo, which are silent otherwise;\n"
+           "               a replay with sound runs at its own pace\n"
+           "  --sound-log FILE  write each effect as the sound device gets it: the output's\n"
+           "               frame it starts at, its name, where, its left and right gain\n"
            "  --help       this text\n";
 }

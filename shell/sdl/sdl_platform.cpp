@@ -222,6 +222,7 @@ void sdl_platform::KontextusElenged() {
 }
 
 void sdl_platform::Leallit() {
+    HangZar();
     if (foablak) {
         SDL_DestroyWindow(foablak);
         foablak = nullptr;

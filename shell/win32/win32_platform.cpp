@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "shell/system.h"
+#include "shell/win32/win32_hang.h"
 #include "shell/winmain.h"
 
 static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "the pixel format record is 40 bytes");
@@ -244,7 +245,20 @@ public:
     }
 
     // The window is left to the system, as is the device context.
-    void Leallit() override {}
+    void Leallit() override { hang.Zar(); }
+
+    bool HangNyit(int frekvencia, int puffer, int hangok, std::string& hiba) override {
+        return hang.Nyit(frekvencia, puffer, hangok, hiba);
+    }
+    int HangBetolt(const char* ut) override { return hang.HangBetolt(ut); }
+    int ZeneBetolt(const char* ut) override { return hang.ZeneBetolt(ut); }
+    void HangSzol(int n, float bal, float jobb) override { hang.HangSzol(n, bal, jobb); }
+    void HangCsend() override { hang.Csend(); }
+    void ZeneSzol(int n) override { hang.ZeneSzol(n); }
+    void ZeneHangero(float g) override { hang.ZeneHangero(g); }
+    long long HangKeret() override { return -1; }
+    void HangZar() override { hang.Zar(); }
+    void Alszik(unsigned ms) override { Sleep(ms); }
 
     // The record of a native message; false for those the shell has none for.
     bool Forditas(HWND h, UINT m, WPARAM w, LPARAM l, uzenet& u) {
@@ -286,6 +300,7 @@ public:
     LRESULT eredmeny = 0;
 
 private:
+    win32_hang hang;
     HINSTANCE peldany;
     kepernyo_valto_fv valto_;
 };
