@@ -120,7 +120,7 @@ const char* ParancssorSugo() {
            "               the effects' and the music's volume, 0 to 100 (default 100)\n"
            "  --sound      sound during --play and --timedemo, which are silent otherwise;\n"
            "               a replay with sound runs at its own pace\n"
-           "  --sound-log FILE  write each effect as the sound device gets it: the output's\n"
-           "               frame it starts at, its name, where, its left and right gain\n"
+           "  --sound-log FILE  write each effect as the sound device gets it: the pass,\n"
+           "               the output's frame it starts at, its name, where, its gains\n"
            "  --help       this text\n";
 }

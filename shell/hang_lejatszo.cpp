@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "services/kimeneti_fajl.h"
+#include "shell/naplo.h"
 #include "shell/platform.h"
 
 namespace {
@@ -52,8 +53,9 @@ void hang_lejatszo::Szol(const hang_esemeny& _e) {
     HangPan(_e.x, bal, jobb);
     const float g = b.hatas_hangero * _e.hangero;
     if (g <= 0) return;
-    if (naplo) naplo->Ir("%lld %s %.1f %.4f %.4f\n", p.HangKeret(), HatasNev(_e.h), static_cast<double>(_e.x),
-                         static_cast<double>(bal * g), static_cast<double>(jobb * g));
+    if (naplo)
+        naplo->Ir("%lld %lld %s %.1f %.4f %.4f\n", Naplo().Aktualis().sorszam, p.HangKeret(), HatasNev(_e.h),
+                  static_cast<double>(_e.x), static_cast<double>(bal * g), static_cast<double>(jobb * g));
     p.HangSzol(hatasok[i], bal * g, jobb * g);
 }
 
@@ -64,8 +66,9 @@ void hang_lejatszo::KepkockaVege(double _dt) {
     const double lepes = std::max(0.0, _dt) / HALKITAS;
     if (szolo != kert) {
         // The old bed fades out first; the new one starts from silence.
-        szint = szolo == zene::nincs ? 0.0 : std::max(0.0, szint - lepes);
-        if (szint <= 0) {
+        szint = szolo == zene::nincs ? 0.0 : szint - lepes;
+        if (szint <= 1e-9) {
+            szint = 0;
             szolo = kert;
             p.ZeneSzol(zenek[static_cast<std::size_t>(szolo)]);
             kuldott = -1;

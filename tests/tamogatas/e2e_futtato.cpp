@@ -85,9 +85,16 @@ futas_eredmeny Futtat(const futas_mod& m, const std::vector<std::string>& argume
     for (auto& a : szavak) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
-    std::vector<std::string> kornyezet = {"SDL_VIDEODRIVER=offscreen"};
-    kornyezet.insert(kornyezet.end(), m.kornyezet.begin(), m.kornyezet.end());
     auto nev = [](const std::string& s) { return s.substr(0, s.find('=') + 1); };
+    // No display, and a sound device that takes everything and plays nothing,
+    // unless the test asks for another.
+    std::vector<std::string> kornyezet;
+    for (const std::string alap : {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}) {
+        bool sajat = false;
+        for (const auto& k : m.kornyezet) sajat = sajat || nev(k) == nev(alap);
+        if (!sajat) kornyezet.push_back(alap);
+    }
+    kornyezet.insert(kornyezet.end(), m.kornyezet.begin(), m.kornyezet.end());
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         bool marad = true;
