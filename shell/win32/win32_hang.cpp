@@ -2,6 +2,7 @@
 
 #include <windows.h>
 #include <objbase.h>
+#include <mmdeviceapi.h>
 #include <xaudio2.h>
 
 #include <algorithm>
@@ -29,6 +30,20 @@ std::string Hibakod(const char* mi, HRESULT h) {
     char s[96];
     wsprintfA(s, "%s failed (0x%08lX)", mi, static_cast<unsigned long>(h));
     return s;
+}
+
+// Whether the system has an output to play on. Asked first: Wine's XAudio2
+// faults in CreateMasteringVoice when there is none, instead of failing.
+bool VanKimenet() {
+    IMMDeviceEnumerator* felsorolo = nullptr;
+    if (FAILED(CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_ALL, __uuidof(IMMDeviceEnumerator),
+                                reinterpret_cast<void**>(&felsorolo))))
+        return false;
+    IMMDevice* eszkoz = nullptr;
+    const bool van = SUCCEEDED(felsorolo->GetDefaultAudioEndpoint(eRender, eConsole, &eszkoz)) && eszkoz;
+    if (eszkoz) eszkoz->Release();
+    felsorolo->Release();
+    return van;
 }
 
 }  // namespace
@@ -63,6 +78,11 @@ bool win32_hang::Nyit(int frekvencia, int /*puffer*/, int hangok, std::string& h
     d.frekvencia = frekvencia;
     const HRESULT c = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     d.com = SUCCEEDED(c);
+    if (!VanKimenet()) {
+        hiba = "no audio output device";
+        Zar();
+        return false;
+    }
     d.konyvtar = LoadLibraryA("xaudio2_9.dll");
     if (!d.konyvtar) d.konyvtar = LoadLibraryA("xaudio2_8.dll");
     if (!d.konyvtar) {
