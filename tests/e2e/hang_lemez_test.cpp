@@ -85,24 +85,34 @@ double Energia(const lemez_futas& f, long long tol, long long ig, int cs) {
 }
 
 // Where the effect's own samples (at the gains given) fit the output best,
-// as an offset from keret, searched a few buffers either way.
+// as an offset from keret, searched two buffers either way (normalised, so
+// that a louder stretch of output does not win by being louder).
 long long Illeszkedes(const lemez_futas& f, const hang_sor& h, const wav_hang& w) {
-    const long long n = std::min<long long>(static_cast<long long>(w.Keretek()), 4096);
+    const long long n = std::min<long long>(static_cast<long long>(w.Keretek()), 2048);
     long long legjobb = 0;
-    double max = -1;
-    for (long long d = -4 * PUFFER; d <= 4 * PUFFER; ++d) {
-        double k = 0;
+    double max = -1e300;
+    for (long long d = -2 * PUFFER; d <= 2 * PUFFER; ++d) {
+        double k = 0, e = 1;
         for (long long i = 0; i < n; ++i) {
             const long long t = h.keret + d + i;
             if (t < 0 || t >= f.Keretek()) continue;
-            k += w.mintak[static_cast<std::size_t>(i)] * (h.bal * f.ki[2 * t] + h.jobb * f.ki[2 * t + 1]);
+            const double v = h.bal * f.ki[2 * t] + h.jobb * f.ki[2 * t + 1];
+            k += w.mintak[static_cast<std::size_t>(i)] * v;
+            e += v * v;
         }
-        if (k > max) {
-            max = k;
+        if (k / std::sqrt(e) > max) {
+            max = k / std::sqrt(e);
             legjobb = d;
         }
     }
     return legjobb;
+}
+
+// No other effect starts near it (those of the same frame start with it).
+bool Egyedul(const std::vector<hang_sor>& naplo, const hang_sor& h) {
+    for (const hang_sor& m : naplo)
+        if (m.keret != h.keret && std::abs(m.keret - h.keret) < 4096) return false;
+    return true;
 }
 
 bool Talalat(const std::string& nev) {
@@ -125,9 +135,10 @@ TEST(HangLemez, CsendAzElsoEsemenyIgEsMindenTalalatAKovetkezoPufferben) {
     while (szol < f.Keretek() && !f.ki[2 * szol] && !f.ki[2 * szol + 1]) ++szol;
     EXPECT_LT(szol, elso + PUFFER) << "the first effect, given at " << elso;
 
-    // Every hit: its own samples sit where the log says (SDL_mixer starts a
-    // channel at the buffer after the call), on the side it happened.
-    int talalatok = 0, balra = 0, jobbra = 0;
+    // Every hit sounds from the buffer the log gives, on the side it happened;
+    // where nothing else starts near it, its own samples sit right there
+    // (SDL_mixer starts a channel at the buffer after the call).
+    int talalatok = 0, egyedul = 0, balra = 0, jobbra = 0;
     for (const hang_sor& h : f.naplo) {
         if (!Talalat(h.nev)) continue;
         ++talalatok;
@@ -135,9 +146,12 @@ TEST(HangLemez, CsendAzElsoEsemenyIgEsMindenTalalatAKovetkezoPufferben) {
         wav_hang w;
         std::string hiba;
         ASSERT_TRUE(WavBetolt(std::string(ZV_ADAT_DIR) + "/hang/" + h.nev + ".wav", w, hiba)) << hiba;
-        const long long d = Illeszkedes(f, h, w);
-        EXPECT_GE(d, 0);
-        EXPECT_LT(d, PUFFER);
+        if (Egyedul(f.naplo, h)) {
+            ++egyedul;
+            const long long d = Illeszkedes(f, h, w);
+            EXPECT_GE(d, 0);
+            EXPECT_LT(d, PUFFER);
+        }
         EXPECT_GT(Csucs(f, h.keret, h.keret + PUFFER), 0);
         const double bal = Energia(f, h.keret, h.keret + 2048, 0), jobb = Energia(f, h.keret, h.keret + 2048, 1);
         if (h.x < 256) {
@@ -149,6 +163,7 @@ TEST(HangLemez, CsendAzElsoEsemenyIgEsMindenTalalatAKovetkezoPufferben) {
         }
     }
     EXPECT_GT(talalatok, 10);
+    EXPECT_GT(egyedul, 3);
     EXPECT_GT(balra, 0);
     EXPECT_GT(jobbra, 0);
 
