@@ -7,6 +7,15 @@
 
 namespace {
 
+constexpr int VK_ENTER = 13;
+constexpr int VK_ESCAPE = 27;
+constexpr int VK_BAL = 37;
+constexpr int VK_FEL = 38;
+constexpr int VK_JOBB = 39;
+constexpr int VK_LE = 40;
+
+bool Uj(int _k) { return keys[_k] && !keys_be[_k]; }
+
 bool Belul(const objektum* o, double cx, double cy) {
     return o->X() < cx && cx < o->X() + o->W() && o->Y() < cy && cy < o->Y() + o->H();
 }
@@ -112,13 +121,68 @@ palya_kep* palya_valaszto::PalyaKep(bool multi, int k) {
     return talalt;
 }
 
+bool palya_valaszto::Talal(const palya_kep* k, double cx, double cy) const {
+    const double teteje = k->Y() - akt_sor * sor_magassag;
+    return Lathato(k) && k->X() < cx && cx < k->X() + k->W() && teteje < cy && cy < teteje + k->H();
+}
+
+void palya_valaszto::SorFel() {
+    --akt_sor;
+    if (akt_sor < 0) akt_sor = 0;
+}
+
+void palya_valaszto::SorLe() {
+    ++akt_sor;
+    const int utolso = AktDb() / 3 - 1;
+    if (akt_sor > utolso) akt_sor = utolso;
+    if (akt_sor < 0) akt_sor = 0;
+}
+
+bool palya_valaszto::Billentyuk() {
+    const bool bal = Uj(VK_BAL), jobb = Uj(VK_JOBB), fel = Uj(VK_FEL), le = Uj(VK_LE);
+    const bool valaszt = Uj(VK_ENTER);
+    const int db = AktDb();
+    if ((!bal && !jobb && !fel && !le && !valaszt) || db <= 0) return false;
+    terep* kurzor = alk_p->Kurzor();
+    int k = -1;
+    lista<palya_kep>& l = AktLista();
+    while (lista_elem<palya_kep>* e = l.KovElem())
+        if (Talal(e->Adat(), kurzor->X(), kurzor->Y())) k = e->Adat()->Tipus();
+
+    int cel = k;
+    if (k < 0) {
+        // Nothing under the cursor: any of the keys first picks the top-left
+        // thumbnail on show, without starting it.
+        cel = akt_sor * 3;
+    } else if (bal) {
+        cel = k > 0 ? k - 1 : k;
+    } else if (jobb) {
+        cel = k + 1 < db ? k + 1 : k;
+    } else if (fel) {
+        cel = k >= 3 ? k - 3 : k;
+    } else if (le) {
+        // Into the last row, which may be shorter, at its last thumbnail.
+        cel = k + 3 < db ? k + 3 : (db - 1) / 3 > k / 3 ? db - 1 : k;
+    }
+    if (cel >= db) return false;  // the rows on show are empty
+    for (int i = 0; i < db && cel / 3 < akt_sor; ++i) SorFel();
+    for (int i = 0; i < db && cel / 3 > akt_sor + 1; ++i) SorLe();
+
+    palya_kep* kep = PalyaKep(alk_p->Multiplayer(), cel);
+    if (!kep) return false;
+    kurzor->XBeallit(static_cast<float>(kep->X() + kep->W() / 2));
+    kurzor->YBeallit(static_cast<float>(kep->Y() - akt_sor * sor_magassag + kep->H() / 2));
+    return valaszt && k >= 0;
+}
+
 void palya_valaszto::Iranyit() {
+    const bool valaszt = Billentyuk();
     const terep* kurzor = alk_p->Kurzor();
     const double cx = kurzor->X();
     const double cy = kurzor->Y();
     const bool klikk = bal_eger && !bal_eger_be;
 
-    if (keys[27] && !keys_be[27]) {
+    if (Uj(VK_ESCAPE)) {
         alk_p->PalyaValaszto(false);
         alk_p->MenuBe(true);
     }
@@ -126,27 +190,17 @@ void palya_valaszto::Iranyit() {
     lista<palya_kep>& l = AktLista();
     while (lista_elem<palya_kep>* e = l.KovElem()) {
         palya_kep* k = e->Adat();
-        const double teteje = k->Y() - akt_sor * sor_magassag;
-        const bool talalat = Lathato(k) && k->X() < cx && cx < k->X() + k->W() && teteje < cy &&
-                             cy < teteje + k->H();
+        const bool talalat = Talal(k, cx, cy);
         k->Kivalasztott(talalat);
-        if (talalat && klikk) {
+        if (talalat && (klikk || valaszt)) {
             alk_p->PalyaValaszto(false);
             alk_p->JatekVege();
             alk_p->UjJatek(k->Tipus() + 1);
         }
     }
 
-    if (Belul(fel_nyil, cx, cy) && klikk) {
-        --akt_sor;
-        if (akt_sor < 0) akt_sor = 0;
-    }
-    if (Belul(le_nyil, cx, cy) && klikk) {
-        ++akt_sor;
-        const int utolso = AktDb() / 3 - 1;
-        if (akt_sor > utolso) akt_sor = utolso;
-        if (akt_sor < 0) akt_sor = 0;
-    }
+    if (Belul(fel_nyil, cx, cy) && klikk) SorFel();
+    if (Belul(le_nyil, cx, cy) && klikk) SorLe();
 
     BemenetMasol(true);
 }
