@@ -6,15 +6,13 @@
 #include "game/alkalmazas.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
+#include "shell/kiosztas.h"
 
 namespace {
 
-constexpr int VK_ENTER = 13;
-constexpr int VK_ESCAPE = 27;
-constexpr int VK_FEL = 38;
-constexpr int VK_LE = 40;
-
-bool Uj(int _k) { return keys[_k] && !keys_be[_k]; }
+// Newly pressed, by the code the game reads for m (the layout has turned the
+// physical keys into these).
+bool Uj(muvelet m) { return keys[JatekKod(m)] && !keys_be[JatekKod(m)]; }
 
 // The hit area of row a: 30 < x < 30 + 18 n, 350 + 30 a < y < 368 + 30 a.
 bool Talal(const menu::menu_str* e, int a, double cx, double cy) {
@@ -117,7 +115,7 @@ bool menu::KurzorElemre(const menu_str* e, int a) {
 }
 
 bool menu::Billentyuk() {
-    const bool fel = Uj(VK_FEL), le = Uj(VK_LE), valaszt = Uj(VK_ENTER);
+    const bool fel = Uj(muvelet::fel), le = Uj(muvelet::le), valaszt = Uj(muvelet::belep);
     if (!fel && !le && !valaszt) return false;
     const terep* kurzor = alk_p->Kurzor();
     std::vector<menu_str*> sorok;
@@ -161,7 +159,7 @@ void menu::menu_iranyit() {
             menupont(menu_akt->fuggveny_index);
     }
 
-    if (Uj(VK_ESCAPE)) menu_akt = Szulo(menu_akt);
+    if (Uj(muvelet::vissza)) menu_akt = Szulo(menu_akt);
 
     BemenetMasol(true);
 }

@@ -4,17 +4,13 @@
 #include "game/alkalmazas.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
+#include "shell/kiosztas.h"
 
 namespace {
 
-constexpr int VK_ENTER = 13;
-constexpr int VK_ESCAPE = 27;
-constexpr int VK_BAL = 37;
-constexpr int VK_FEL = 38;
-constexpr int VK_JOBB = 39;
-constexpr int VK_LE = 40;
-
-bool Uj(int _k) { return keys[_k] && !keys_be[_k]; }
+// Newly pressed, by the code the game reads for m (the layout has turned the
+// physical keys into these).
+bool Uj(muvelet m) { return keys[JatekKod(m)] && !keys_be[JatekKod(m)]; }
 
 bool Belul(const objektum* o, double cx, double cy) {
     return o->X() < cx && cx < o->X() + o->W() && o->Y() < cy && cy < o->Y() + o->H();
@@ -139,8 +135,8 @@ void palya_valaszto::SorLe() {
 }
 
 bool palya_valaszto::Billentyuk() {
-    const bool bal = Uj(VK_BAL), jobb = Uj(VK_JOBB), fel = Uj(VK_FEL), le = Uj(VK_LE);
-    const bool valaszt = Uj(VK_ENTER);
+    const bool bal = Uj(muvelet::j1_bal), jobb = Uj(muvelet::j1_jobb);
+    const bool fel = Uj(muvelet::fel), le = Uj(muvelet::le), valaszt = Uj(muvelet::belep);
     const int db = AktDb();
     if ((!bal && !jobb && !fel && !le && !valaszt) || db <= 0) return false;
     terep* kurzor = alk_p->Kurzor();
@@ -182,7 +178,7 @@ void palya_valaszto::Iranyit() {
     const double cy = kurzor->Y();
     const bool klikk = bal_eger && !bal_eger_be;
 
-    if (Uj(VK_ESCAPE)) {
+    if (Uj(muvelet::vissza)) {
         alk_p->PalyaValaszto(false);
         alk_p->MenuBe(true);
     }

@@ -219,7 +219,8 @@ elemzes Olvas(const std::string& szoveg, int (&elso)[LEIRO_DB]) {
         if (s.ertek.empty()) baj = "no value";
         if (l.f != fajta::billentyu) {
             if (baj.empty() && ErtekOlvas(ki.e, l, s.ertek, baj)) return;
-            return Jelent(n, std::string(l.nev) + ": " + baj + "; using the default, " + Szoveg(ertekek{}, l));
+            return Jelent(n, std::string(l.nev) + ": " + baj + "; using the default, " +
+                                 Szoveg(ertekek{}, l));
         }
         int vk = 0;
         if (baj.empty() && KulcsOlvas(s.ertek, vk, baj)) {
@@ -314,7 +315,8 @@ const char* Magyarazat(int i) {
 
 std::string Sablon(const ertekek& e) {
     std::string s = fejlec;
-    for (int i = 0; i < LEIRO_DB; ++i) s += std::string(Magyarazat(i)) + leirok[i].nev + " = " + Szoveg(e, leirok[i]) + "\n";
+    for (int i = 0; i < LEIRO_DB; ++i)
+        s += std::string(Magyarazat(i)) + leirok[i].nev + " = " + Szoveg(e, leirok[i]) + "\n";
     return s;
 }
 
@@ -420,7 +422,9 @@ std::string Formaz(const ertekek& e, const std::string& eredeti) {
     int elso[LEIRO_DB];
     const ertekek regi = Olvas(eredeti, elso).e;
     const std::size_t uj_sor = eredeti.find('\n');
-    const char* sorvege = uj_sor != std::string::npos && uj_sor > 0 && eredeti[uj_sor - 1] == '\r' ? "\r\n" : "\n";
+    // Added lines end as the file's first line does.
+    const bool crlf = uj_sor != std::string::npos && uj_sor > 0 && eredeti[uj_sor - 1] == '\r';
+    const char* sorvege = crlf ? "\r\n" : "\n";
 
     std::string ki;
     ki.reserve(eredeti.size() + 64);
@@ -433,7 +437,9 @@ std::string Formaz(const ertekek& e, const std::string& eredeti) {
             if (ertek == Szoveg(regi, leirok[i])) break;
             const std::string s = eredeti.substr(eleje, vege - eleje);
             const sor r = SorElemez(s, n == 1);
-            const bool koz = r.ertek_eleje == r.ertek_vege && r.ertek_eleje > 0 && s[r.ertek_eleje - 1] == '=';
+            // "name =" with nothing after it gets its space.
+            const bool koz =
+                r.ertek_eleje == r.ertek_vege && r.ertek_eleje > 0 && s[r.ertek_eleje - 1] == '=';
             ki += s.substr(0, r.ertek_eleje) + (koz ? " " : "") + ertek + s.substr(r.ertek_vege);
             ki.append(eredeti, vege, kov - vege);
             return;
@@ -470,7 +476,8 @@ allapot Betolt(const std::string& fajl, ertekek& e, std::vector<std::string>& uz
     std::string szoveg, baj;
     const allapot a = FajlOlvas(fajl, szoveg, baj);
     if (a == allapot::olvashatatlan)
-        uzenetek.push_back(fajl + ": " + baj + "; using the defaults, and changes made in the game are not saved");
+        uzenetek.push_back(fajl + ": " + baj +
+                           "; using the defaults, and changes made in the game are not saved");
     if (a != allapot::rendben) return a;
     elemzes el = Elemez(szoveg);
     e = el.e;
@@ -499,21 +506,21 @@ allapot Ment(const std::string& hova, const valtozas& v) {
 }
 
 std::string FajlHelye(const std::string& xdg_config_home, const std::string& home) {
-    std::string alap;
+    auto Mappa = [](std::string m) {
+        while (!m.empty() && m.back() == '/') m.pop_back();
+        return m;
+    };
     if (!xdg_config_home.empty() && xdg_config_home[0] == '/')
-        alap = xdg_config_home;
-    else if (!home.empty() && home[0] == '/')
-        alap = home + "/.config";
-    else
-        return "";
-    while (!alap.empty() && alap.back() == '/') alap.pop_back();
-    return alap + "/zorvanta/zorvanta.conf";
+        return Mappa(xdg_config_home) + "/zorvanta/zorvanta.conf";
+    if (!home.empty() && home[0] == '/') return Mappa(home) + "/.config/zorvanta/zorvanta.conf";
+    return "";
 }
 
 std::string FajlHelyeWindows(const std::string& appdata) {
     // Only a full path: a drive ("C:\...") or a share ("\\server\...").
-    const bool teljes = (appdata.size() >= 3 && appdata[1] == ':' && (appdata[2] == '\\' || appdata[2] == '/')) ||
-                        appdata.compare(0, 2, "\\\\") == 0;
+    const bool meghajto =
+        appdata.size() >= 3 && appdata[1] == ':' && (appdata[2] == '\\' || appdata[2] == '/');
+    const bool teljes = meghajto || appdata.compare(0, 2, "\\\\") == 0;
     if (!teljes) return "";
     std::string alap = appdata;
     while (alap.size() > 3 && (alap.back() == '\\' || alap.back() == '/')) alap.pop_back();

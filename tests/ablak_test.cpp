@@ -189,7 +189,8 @@ struct kezdo_eset {
 TEST_F(Ablak, AKezdoAblakAzAthelyezettKulcsokatNevezi) {
     Font(Mintas);
     const kezdo_eset esetek[] = {
-        {{}, {"Press enter to start the game! ", "Turn to left: Left cursor ", "Turn to right: Right cursor "}},
+        {{},
+         {"Press enter to start the game! ", "Turn to left: Left cursor ", "Turn to right: Right cursor "}},
         {{{muvelet::j2_bal, 'Q'}, {muvelet::vissza, 8}, {muvelet::belep, 13}},
          {"Press enter to start the game! ", "Turn to left: Left cursor ", "Turn to right: Right cursor "}},
         {{{muvelet::belep, 32}, {muvelet::j1_bal, 'J'}, {muvelet::j1_jobb, 'L'}},

@@ -75,7 +75,8 @@ TEST(BeallitasSorok, ErtekekEsJelentesek) {
         {"\njust words\n", {}, {"2: not a setting (name = value); line ignored"}},
         {"= on\n", {}, {"1: not a setting (name = value); line ignored"}},
         {"vsync = o\x01" "ff\n", {{"vsync", "on"}}, {"1: not a setting (name = value); line ignored"}},
-        {"vsync = off\nvsync = on\n", {{"vsync", "off"}}, {"2: vsync is set already on line 1; line ignored"}},
+        {"vsync = off\nvsync = on\n", {{"vsync", "off"}},
+         {"2: vsync is set already on line 1; line ignored"}},
         {"vsync = maybe\nvsync = off\n", {{"vsync", "on"}},
          {"1: vsync: 'maybe' is not on or off; using the default, on",
           "2: vsync is set already on line 1; line ignored"}},
@@ -86,16 +87,22 @@ TEST(BeallitasSorok, ErtekekEsJelentesek) {
          {{"key.back", "Escape"}, {"key.confirm", "Enter"}, {"key.up", "PageUp"}}, {}},
         {"player1.left = Lft\n", {{"player1.left", "Left"}},
          {"1: player1.left: no key is named 'Lft'; using the default, Left"}},
-        {"player1.left = m\n", {{"player1.left", "Left"}}, {"1: player1.left: M is the mute key; using the default, Left"}},
+        {"player1.left = m\n", {{"player1.left", "Left"}},
+         {"1: player1.left: M is the mute key; using the default, Left"}},
         {"player2.right = Alt\n", {{"player2.right", "D"}},
          {"1: player2.right: Alt is kept by the system; using the default, D"}},
-        {"key.again = F10\n", {{"key.again", "R"}}, {"1: key.again: F10 is kept by the system; using the default, R"}},
+        {"key.again = F10\n", {{"key.again", "R"}},
+         {"1: key.again: F10 is kept by the system; using the default, R"}},
         {"key.again = none\nkey.up = None\n", {{"key.again", "none"}, {"key.up", "none"}}, {}},
-        {"key.confirm = none\n", {{"key.confirm", "Enter"}}, {"1: key.confirm: cannot be none; using the default, Enter"}},
+        {"key.confirm = none\n", {{"key.confirm", "Enter"}},
+         {"1: key.confirm: cannot be none; using the default, Enter"}},
         // The arrows and the letters change hands, as do the two players.
-        {"player1.left = Right\nplayer1.right = Left\n", {{"player1.left", "Right"}, {"player1.right", "Left"}}, {}},
+        {"player1.left = Right\nplayer1.right = Left\n",
+         {{"player1.left", "Right"}, {"player1.right", "Left"}},
+         {}},
         {"player2.left = Left\nplayer2.right = Right\nplayer1.left = A\nplayer1.right = D\n",
-         {{"player1.left", "A"}, {"player1.right", "D"}, {"player2.left", "Left"}, {"player2.right", "Right"}},
+         {{"player1.left", "A"}, {"player1.right", "D"},
+          {"player2.left", "Left"}, {"player2.right", "Right"}},
          {}},
         // A default taken by another setting leaves its own setting without a key.
         {"player1.left = A\n", {{"player1.left", "A"}, {"player2.left", "none"}},
@@ -112,7 +119,8 @@ TEST(BeallitasSorok, ErtekekEsJelentesek) {
         // Enter and Escape always keep a key.
         {"player1.left = Enter\n", {{"player1.left", "Left"}, {"key.confirm", "Enter"}},
          {"1: player1.left: Enter is key.confirm's, which must have a key; using the default, Left"}},
-        {"player1.left = Enter\nkey.confirm = Space\n", {{"player1.left", "Enter"}, {"key.confirm", "Space"}}, {}},
+        {"player1.left = Enter\nkey.confirm = Space\n", {{"player1.left", "Enter"}, {"key.confirm", "Space"}},
+         {}},
         {"key.back = Enter\nplayer1.left = Escape\n",
          {{"key.back", "Escape"}, {"player1.left", "Left"}, {"key.confirm", "Enter"}},
          {"1: key.back: Enter is key.confirm's, which must have a key; using the default, Escape",
@@ -221,7 +229,8 @@ TEST(BeallitasHelye, XdgOtthonEsWindows) {
         {"", "relative", ""},
         {"/", "/home/u", "/zorvanta/zorvanta.conf"},
     };
-    for (const auto& e : esetek) EXPECT_EQ(beallitas::FajlHelye(e.xdg, e.home), e.vart) << e.xdg << " " << e.home;
+    for (const auto& e : esetek)
+        EXPECT_EQ(beallitas::FajlHelye(e.xdg, e.home), e.vart) << e.xdg << " " << e.home;
     EXPECT_EQ(beallitas::FajlHelyeWindows("C:\\Users\\u\\AppData\\Roaming"),
               "C:\\Users\\u\\AppData\\Roaming\\zorvanta\\zorvanta.conf");
     EXPECT_EQ(beallitas::FajlHelyeWindows("C:\\Data\\"), "C:\\Data\\zorvanta\\zorvanta.conf");
@@ -252,8 +261,9 @@ TEST_F(BeallitasFajl, BetoltesJelentesekkelEsHianyzoFajl) {
     Ir("vsync = off\nbad line\nmute = loud\n");
     EXPECT_EQ(beallitas::Betolt(fajl, e, u), allapot::rendben);
     EXPECT_FALSE(e.fuggoleges_szinkron);
-    EXPECT_EQ(u, (std::vector<std::string>{fajl + ":2: not a setting (name = value); line ignored",
-                                           fajl + ":3: mute: 'loud' is not on or off; using the default, off"}));
+    EXPECT_EQ(u, (std::vector<std::string>{
+                     fajl + ":2: not a setting (name = value); line ignored",
+                     fajl + ":3: mute: 'loud' is not on or off; using the default, off"}));
 }
 
 // Something there that is no readable settings file: the defaults, one line
@@ -265,7 +275,8 @@ TEST_F(BeallitasFajl, OlvashatatlanFajlotNemIrFelul) {
         const char* uzenet;
     } esetek[] = {
         {"folder", [](const std::string& f) { fs::create_directories(f + "/benne"); }, "cannot be read"},
-        {"huge", [](const std::string& f) { teszt::FajlIr(f, std::string(70000, '#')); }, "is larger than 65536 bytes"},
+        {"huge", [](const std::string& f) { teszt::FajlIr(f, std::string(70000, '#')); },
+         "is larger than 65536 bytes"},
         {"FIFO", [](const std::string& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, "cannot be read"},
     };
     for (const auto& c : esetek) {
