@@ -42,8 +42,8 @@ struct valtozas {
 };
 void Alkalmaz(ertekek& e, const valtozas& v);
 
-// One line of a report: the file's line (from 1; 0 for the whole file) and
-// what was wrong with it and which value is used instead.
+// One line of a report: the file's line (from 1), what was wrong with it and
+// which value is used instead.
 struct hiba {
     int sor;
     std::string szoveg;
