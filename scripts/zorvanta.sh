@@ -10,7 +10,7 @@ PLAY_DEPS=(cmake g++ ninja-build
            libsdl2-dev libgl-dev libgl1-mesa-dri libglx-mesa0
            libfreetype-dev fonts-dejavu-core libpng-dev)
 # The Debian packages, besides.
-DEB_DEPS=(debhelper dpkg-dev)
+DEB_DEPS=(build-essential debhelper dpkg-dev)
 # The tests, the sanitizer build, the Windows build under Wine, the checks of
 # the package and of the desktop files, besides.
 TEST_DEPS=(clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
