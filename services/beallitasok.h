@@ -103,4 +103,24 @@ allapot Ment(const std::string& fajl, const valtozas& v);
 std::string FajlHelye(const std::string& xdg_config_home, const std::string& home);
 std::string FajlHelyeWindows(const std::string& appdata);
 
+// ---- the settings of this run, for every part of the game that has one
+// (the volumes and the mute for the sound, the display for Alt+Enter).
+
+// The file's settings with the run's command line over them; the defaults
+// until the start-up has read them.
+const ertekek& Akt();
+// Called by the start-up: e the run's settings, fajl where a change made in
+// the game is written (empty: nowhere), irhato false when this run writes
+// nothing (a replay, a file that could not be read).
+void AktBeallit(const ertekek& e, const std::string& fajl, bool irhato);
+// A change made in the game (Alt+Enter's display, M's mute): into Akt() at
+// once, and written back into the file (Ment) when the run may write it. A
+// failed write is one line on standard error; the change holds for the run.
+allapot Visszair(const valtozas& v);
+
 }  // namespace beallitas
+
+// Where this system keeps the settings file (FajlHelye from XDG_CONFIG_HOME
+// and the home, FajlHelyeWindows from APPDATA): each system's own
+// (shell/posix, shell/win32). Empty when there is no such place.
+std::string BeallitasFajlHelye();

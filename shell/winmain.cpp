@@ -13,6 +13,7 @@
 #include "services/gl_nezet.h"
 #include "services/meretezes.h"
 #include "services/parancssor.h"
+#include "shell/beallitas_inditas.h"
 #include "shell/naplo.h"
 #include "shell/system.h"
 #include "shell/uzenet_sor.h"
@@ -106,7 +107,11 @@ void RendszerUzenetek() {
 bool UzenetVesz(uzenet& u) {
     if (PostaKivesz(u)) return true;
     naplo& n = Naplo();
-    if (!n.Visszajatszas()) return P().KovetkezoUzenet(u, true);
+    if (!n.Visszajatszas()) {
+        if (!P().KovetkezoUzenet(u, true)) return false;
+        BillentyuAtkodol(u);
+        return true;
+    }
     RendszerUzenetek();
     return n.ForrasUzenet(u);
 }
@@ -166,16 +171,19 @@ void WinProc(const uzenet& u) {
 
 void UzenetKuld(const uzenet& u) {
     naplo& n = Naplo();
+    uzenet m = u;
     if (n.Visszajatszas()) {
-        if (u.message == WM_CLOSE) {
+        if (m.message == WM_CLOSE) {
             PostaUzenet(WM_CLOSE, 0, 0);
             return;
         }
-        if (Bemenet(u.message)) return;
+        if (Bemenet(m.message)) return;
     } else {
-        n.Uzenet(u);
+        BillentyuAtkodol(m);
+        if (!m.message) return;
+        n.Uzenet(m);
     }
-    WinProc(u);
+    WinProc(m);
 }
 
 void CreateWnd(int width, int height, int /*depth*/, kepernyo_tipus type) {
@@ -306,7 +314,8 @@ int Indul(platform& p, int argc, char** argv) {
         return 2;
     }
     SysHaladasFajlBeallit(HaladasFajlHelye(adat).c_str());
-    fuggoleges_szinkron = FuggolegesSzinkron(b);
+    const indulo_kepernyo kepernyo = BeallitasokBetolt(b, j, Naplo().Visszajatszas());
+    fuggoleges_szinkron = kepernyo.szinkron;
     RajzSimaBeallit(b.sima_rajz);
     meretezve = false;
     UzenetSorTorol();
@@ -318,9 +327,7 @@ int Indul(platform& p, int argc, char** argv) {
         PlatformBeallit(nullptr);
         return 1;
     }
-    CreateWnd(screenw, screenh, 32,
-              b.foablakban ? kepernyo_tipus::foablak
-                         : b.meretezett ? kepernyo_tipus::asztali : kepernyo_tipus::teljes);
+    CreateWnd(screenw, screenh, 32, kepernyo.tipus);
     p.MutatoElrejt();
     const int kod = UzenetHurok(b.kepkockak);
     const int vj_kod = Naplo().Lezar();
