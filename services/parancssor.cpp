@@ -48,8 +48,11 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
             b.foablakban = true;
         } else if (o == "--scaled") {
             b.meretezett = true;
+        } else if (o == "--fullscreen") {
+            b.teljes = true;
         } else if (o == "--vsync" || o == "--no-vsync") {
             b.vsync = o == "--vsync";
+            b.vsync_adott = true;
         } else if (o == "--plain-drawing") {
             b.sima_rajz = true;
         } else if (o == "--help" || o == "-h") {
@@ -93,19 +96,23 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
             }
         }
     }
-    if (b.foablakban && b.meretezett) {
-        hiba = "--window and --scaled cannot be used together";
+    if (b.foablakban + b.meretezett + b.teljes > 1) {
+        hiba = b.teljes ? std::string("--fullscreen, --window and --scaled: one of them at a time")
+                        : "--window and --scaled cannot be used together";
         return false;
     }
     return true;
 }
 
-bool FuggolegesSzinkron(const inditas& b) { return b.vsync && !b.vj.idomeres; }
+bool FuggolegesSzinkron(const inditas& b, bool beallitas) {
+    return (b.vsync_adott ? b.vsync : beallitas) && !b.vj.idomeres;
+}
 
 bool HangosFutas(const inditas& b) { return !b.vj.jatszas || b.hang; }
 
 const char* ParancssorSugo() {
     return "usage: zorvanta [options]\n"
+           "  --fullscreen full screen, the display switched to 1024 x 768\n"
            "  --window     play in a 1024 x 768 window; the display mode is left alone\n"
            "  --scaled     full screen at the desktop's own resolution, the picture scaled\n"
            "               to fit with black bars; the display mode is left alone\n"
@@ -122,5 +129,6 @@ const char* ParancssorSugo() {
            "               a replay with sound runs at its own pace\n"
            "  --sound-log FILE  write each effect as the sound device gets it: the pass,\n"
            "               the output's frame it starts at, its name, where, its gains\n"
-           "  --help       this text\n";
+           "  --help       this text\n"
+           "The display and vsync options hold for one run, over the settings file.\n";
 }

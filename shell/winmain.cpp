@@ -10,10 +10,12 @@
 #include "render/megjelenites.h"
 #include "render/rajzolo.h"
 #include "services/adat_helye.h"
+#include "services/beallitasok.h"
 #include "services/gl_nezet.h"
 #include "services/kimeneti_fajl.h"
 #include "services/meretezes.h"
 #include "services/parancssor.h"
+#include "shell/beallitas_inditas.h"
 #include "shell/hang_lejatszo.h"
 #include "shell/naplo.h"
 #include "shell/system.h"
@@ -111,7 +113,11 @@ void RendszerUzenetek() {
 bool UzenetVesz(uzenet& u) {
     if (PostaKivesz(u)) return true;
     naplo& n = Naplo();
-    if (!n.Visszajatszas()) return P().KovetkezoUzenet(u, true);
+    if (!n.Visszajatszas()) {
+        if (!P().KovetkezoUzenet(u, true)) return false;
+        BillentyuAtkodol(u);
+        return true;
+    }
     RendszerUzenetek();
     return n.ForrasUzenet(u);
 }
@@ -128,10 +134,12 @@ void Tempo(platform& p, std::uint64_t kezdet, double jatek_ido, double time_fact
 // The sound of the run from the options: the device opened and the sink
 // installed, or silence with one line saying why.
 void HangIndit(hang_lejatszo& l, const inditas& b, kimeneti_fajl& naplo) {
+    // The settings file's, the command line's over them for this run.
+    const beallitas::ertekek& e = beallitas::Akt();
     hang_beallitas h;
-    if (b.hatas_hangero >= 0) h.hatas_hangero = static_cast<float>(b.hatas_hangero) / 100.0f;
-    if (b.zene_hangero >= 0) h.zene_hangero = static_cast<float>(b.zene_hangero) / 100.0f;
-    h.nema = b.nema;
+    h.hatas_hangero = static_cast<float>(b.hatas_hangero >= 0 ? b.hatas_hangero : e.effekt_hangero) / 100.0f;
+    h.zene_hangero = static_cast<float>(b.zene_hangero >= 0 ? b.zene_hangero : e.zene_hangero) / 100.0f;
+    h.nema = b.nema || e.nemitas;
     std::string hiba;
     if (!l.Indit(h, hiba)) {
         std::fprintf(stderr, "zorvanta: no sound (%s); playing silently\n", hiba.c_str());
@@ -150,9 +158,15 @@ void HangLeallit(hang_lejatszo& l) {
     l.Leallit();
 }
 
-// M: the sound muted or back, whatever the screen.
+// M: the sound muted or back, whatever the screen; the player's setting
+// from now on (a replay writes nothing back).
 void NemaValt() {
-    if (hang_lejatszo* l = HangLejatszo()) l->NemaBeallit(!l->Nema());
+    hang_lejatszo* l = HangLejatszo();
+    if (!l) return;
+    l->NemaBeallit(!l->Nema());
+    beallitas::valtozas v;
+    v.nemitas = l->Nema();
+    beallitas::Visszair(v);
 }
 
 }  // namespace
@@ -212,16 +226,19 @@ void WinProc(const uzenet& u) {
 
 void UzenetKuld(const uzenet& u) {
     naplo& n = Naplo();
+    uzenet m = u;
     if (n.Visszajatszas()) {
-        if (u.message == WM_CLOSE) {
+        if (m.message == WM_CLOSE) {
             PostaUzenet(WM_CLOSE, 0, 0);
             return;
         }
-        if (Bemenet(u.message)) return;
+        if (Bemenet(m.message)) return;
     } else {
-        n.Uzenet(u);
+        BillentyuAtkodol(m);
+        if (!m.message) return;
+        n.Uzenet(m);
     }
-    WinProc(u);
+    WinProc(m);
 }
 
 void CreateWnd(int width, int height, int /*depth*/, kepernyo_tipus type) {
@@ -364,7 +381,8 @@ int Indul(platform& p, int argc, char** argv) {
         return 2;
     }
     SysHaladasFajlBeallit(HaladasFajlHelye(adat).c_str());
-    fuggoleges_szinkron = FuggolegesSzinkron(b);
+    const indulo_kepernyo kepernyo = BeallitasokBetolt(b, j, Naplo().Visszajatszas());
+    fuggoleges_szinkron = kepernyo.szinkron;
     RajzSimaBeallit(b.sima_rajz);
     meretezve = false;
     UzenetSorTorol();
@@ -376,9 +394,7 @@ int Indul(platform& p, int argc, char** argv) {
         PlatformBeallit(nullptr);
         return 1;
     }
-    CreateWnd(screenw, screenh, 32,
-              b.foablakban ? kepernyo_tipus::foablak
-                         : b.meretezett ? kepernyo_tipus::asztali : kepernyo_tipus::teljes);
+    CreateWnd(screenw, screenh, 32, kepernyo.tipus);
     p.MutatoElrejt();
     // After the game exists and before its first frame: the first bed and
     // the logo's sting reach the device.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -239,6 +240,53 @@ TEST(HangLemez, MNemitEsVisszaad) {
     // M of pass 1 comes before its frame: the first two logos (passes 1 and
     // 4) are muted; M again at pass 5, and the third (pass 8) is heard.
     EXPECT_EQ(logok, (std::vector<long long>{8}));
+}
+
+// The settings file's volumes and mute, and the command line over them.
+TEST(HangLemez, ABeallitasokHangerejeEsNemitasa) {
+    const std::string skript = skriptek + "gyozelem.zvs";
+    struct {
+        const char* fajl;
+        std::vector<std::string> opciok;
+        double szorzo;  // of the full gain; 0: nothing given to the device
+    } esetek[] = {
+        {"", {}, 1.0},
+        {"volume.effects = 50\n", {}, 0.5},
+        {"volume.effects = 50\n", {"--effects-volume", "100"}, 1.0},
+        {"mute = on\n", {}, 0.0},
+        {"", {"--mute"}, 0.0},
+    };
+    double tele = 0;
+    for (auto& e : esetek) {
+        SCOPED_TRACE(std::string(e.fajl) + std::to_string(e.opciok.size()));
+        const std::string config = teszt::UjKonyvtar("lemez_beallitas");
+        std::filesystem::create_directories(config + "/zorvanta");
+        teszt::FajlIr(config + "/zorvanta/zorvanta.conf", e.fajl);
+        std::vector<std::string> a = {"--sound", "--sound-log", config + "/hang.txt"};
+        a.insert(a.end(), e.opciok.begin(), e.opciok.end());
+        const std::string adat = teszt::AdatMasolat("lemez_beallitas_adat");
+        if (adat.empty()) GTEST_SKIP() << "no built data directory";
+        teszt::futas_mod m;
+        m.kornyezet = {"XDG_CONFIG_HOME=" + config};
+        a.insert(a.begin(), {"--window", "--no-vsync", "--data", adat, "--play", skript});
+        const teszt::futas_eredmeny r = teszt::Futtat(m, a);
+        ASSERT_EQ(r.status, 0) << r.hiba;
+        std::istringstream s(teszt::FajlOlvas(config + "/hang.txt"));
+        hang_sor h;
+        double osszeg = 0;
+        int db = 0;
+        while (s >> h.pass >> h.keret >> h.nev >> h.x >> h.bal >> h.jobb) {
+            osszeg += h.bal + h.jobb;
+            ++db;
+        }
+        if (e.szorzo == 0) {
+            EXPECT_EQ(db, 0);
+            continue;
+        }
+        ASSERT_GT(db, 0);
+        if (tele == 0) tele = osszeg;
+        EXPECT_NEAR(osszeg, tele * e.szorzo, tele * 0.01);
+    }
 }
 
 // No device, or one that fails: the game plays silently and says so once.

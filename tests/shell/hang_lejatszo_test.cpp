@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "hang/hang.h"
+#include "services/beallitasok.h"
 #include "shell/hang_lejatszo.h"
 #include "shell/winmain.h"
 #include "state/bemenet.h"
 #include "state/billentyu_kod.h"
+#include "tamogatas/e2e_futtato.h"
 #include "tamogatas/null_platform.h"
 
 namespace {
@@ -163,6 +165,23 @@ TEST_F(HangLejatszo, NemaEsM) {
     EXPECT_EQ(Hivasok('h').size(), 1u);
     WinProc({WM_KEYUP, BILL_M, 0});
     EXPECT_FALSE(keys[BILL_M]);
+}
+
+// M's mute is the player's setting: written back into the settings file.
+TEST_F(HangLejatszo, AzMBeirjaABeallitasokba) {
+    const std::string fajl = teszt::UjKonyvtar("hang_m_beallitas") + "/zorvanta.conf";
+    teszt::FajlIr(fajl, "# mine\nmute = off\n");
+    beallitas::AktBeallit(beallitas::ertekek{}, fajl, true);
+    ASSERT_TRUE(Indit());
+    HangLejatszoBeallit(&l);
+    WinProc({WM_KEYDOWN, BILL_M, 0});
+    WinProc({WM_KEYUP, BILL_M, 0});
+    EXPECT_EQ(teszt::FajlOlvas(fajl), "# mine\nmute = on\n");
+    EXPECT_TRUE(beallitas::Akt().nemitas);
+    WinProc({WM_KEYDOWN, BILL_M, 0});
+    WinProc({WM_KEYUP, BILL_M, 0});
+    EXPECT_EQ(teszt::FajlOlvas(fajl), "# mine\nmute = off\n");
+    beallitas::AktBeallit(beallitas::ertekek{}, "", false);
 }
 
 TEST_F(HangLejatszo, MuteAlattIndulva) {

@@ -94,6 +94,10 @@ futas_eredmeny Futtat(const futas_mod& m, const std::vector<std::string>& argume
         for (const auto& k : m.kornyezet) sajat = sajat || nev(k) == nev(alap);
         if (!sajat) kornyezet.push_back(alap);
     }
+    // Every run its own settings folder, unless the test names one.
+    bool sajat_beallitas = false;
+    for (const auto& k : m.kornyezet) sajat_beallitas = sajat_beallitas || nev(k) == "XDG_CONFIG_HOME=";
+    if (!sajat_beallitas) kornyezet.push_back("XDG_CONFIG_HOME=" + dir + "/config");
     kornyezet.insert(kornyezet.end(), m.kornyezet.begin(), m.kornyezet.end());
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {

@@ -385,8 +385,10 @@ protected:
         ASSERT_FALSE(dir.empty());
     }
     void TearDown() override { teszt::KonyvtarTorol(dir); }
-    int Futtat(const std::string& forras, const std::string& ki) {
-        const std::string parancs = "'" + KESZITO + "' '" + forras + "' '" + ki + "' 2>'" + dir + "/hiba.txt'";
+    // ikon: also the desktop icons into that folder.
+    int Futtat(const std::string& forras, const std::string& ki, const std::string& ikon = "") {
+        const std::string parancs = "'" + KESZITO + "' '" + forras + "' '" + ki + "'" +
+                                    (ikon.empty() ? "" : " --ikon '" + ikon + "'") + " 2>'" + dir + "/hiba.txt'";
         const int r = std::system(parancs.c_str());
         return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
     }
@@ -405,14 +407,20 @@ std::vector<std::string> Fajlok() {
 }
 
 TEST_F(Keszito, KetFutasUgyanazokatABajtokatIrja) {
-    ASSERT_EQ(Futtat(FORRAS, dir + "/a"), 0) << Szoveg(dir + "/hiba.txt");
-    ASSERT_EQ(Futtat(FORRAS, dir + "/b"), 0) << Szoveg(dir + "/hiba.txt");
-    for (const std::string& f : Fajlok()) {
+    ASSERT_EQ(Futtat(FORRAS, dir + "/a", dir + "/a/ikon"), 0) << Szoveg(dir + "/hiba.txt");
+    ASSERT_EQ(Futtat(FORRAS, dir + "/b", dir + "/b/ikon"), 0) << Szoveg(dir + "/hiba.txt");
+    std::vector<std::string> fajlok = Fajlok();
+    for (const char* m : {"16x16", "22x22", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"})
+        fajlok.push_back(std::string("ikon/") + m + "/apps/zorvanta.png");
+    fajlok.push_back("ikon/scalable/apps/zorvanta.svg");
+    for (const std::string& f : fajlok) {
         SCOPED_TRACE(f);
         const std::vector<unsigned char> a = Bajtok(dir + "/a/" + f);
         ASSERT_FALSE(a.empty());
         EXPECT_TRUE(a == Bajtok(dir + "/b/" + f));
-        EXPECT_TRUE(a == Bajtok(ADAT + "/" + f));
+        // The build's icons lie beside its data.
+        const std::string epitett = f.rfind("ikon/", 0) == 0 ? ZV_BUILD_DIR "/" + f : ADAT + "/" + f;
+        EXPECT_TRUE(a == Bajtok(epitett));
     }
     EXPECT_FALSE(Letezik(dir + "/a/" + Nev("textura/t%d.tga", TEXTURA_SZAM + 1)));
 }

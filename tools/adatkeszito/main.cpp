@@ -10,7 +10,8 @@
 // twice round, into one file to listen to.
 // --kontakt also writes a contact sheet of every picture over black space
 // (--kod: over nebulae; --nagy: 512 pixels a picture). --ikon writes the
-// desktop icon as ICON_DIR/NxN/apps/zorvanta.png, in the layout of the hicolor
+// desktop icon as ICON_DIR/NxN/apps/zorvanta.png for every size a desktop asks
+// for, and ICON_DIR/scalable/apps/zorvanta.svg, in the layout of the hicolor
 // icon theme.
 
 #include "tools/adatkeszito/hangok.h"
@@ -134,7 +135,7 @@ bool PalyakIr(const std::vector<adat::palya>& palyak, const fs::path& ki, bool m
 }
 
 bool IkonIr(const fs::path& mappa) {
-    for (const int m : {48, 64, 128, 256}) {
+    for (const int m : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const fs::path ut = mappa / (std::to_string(m) + "x" + std::to_string(m)) / "apps";
         std::error_code hiba;
         fs::create_directories(ut, hiba);
@@ -153,7 +154,11 @@ bool IkonIr(const fs::path& mappa) {
             return false;
         }
     }
-    return true;
+    const fs::path svg = mappa / "scalable" / "apps";
+    std::error_code hiba;
+    fs::create_directories(svg, hiba);
+    const std::string szoveg = adat::IkonSvg();
+    return Ir(svg / "zorvanta.svg", std::vector<std::uint8_t>(szoveg.begin(), szoveg.end()));
 }
 
 }  // namespace
