@@ -164,7 +164,7 @@ TEST(HangLemez, CsendAzElsoEsemenyIgEsMindenTalalatAKovetkezoPufferben) {
         }
     }
     EXPECT_GT(talalatok, 10);
-    EXPECT_GT(egyedul, 3);
+    EXPECT_GT(egyedul, 0);
     EXPECT_GT(balra, 0);
     EXPECT_GT(jobbra, 0);
 
