@@ -29,6 +29,9 @@
 
 namespace {
 
+// Keys nobody binds by default, by their codes (letters are their own).
+constexpr int BILL_J = 'J', BILL_K = 'K';
+
 // A settings folder of the test's own in XDG_CONFIG_HOME, the process's put
 // back afterwards.
 class BeallitasInditas : public testing::Test {
@@ -152,7 +155,7 @@ TEST_F(BeallitasInditas, EloBillentyukAKiosztasonAtANaploElott) {
         bool bal, j, enter, k;
     };
     std::vector<kep> m;
-    p.csere = [&] { m.push_back({keys[BILL_BAL], keys['J'], keys[BILL_ENTER], keys['K']}); };
+    p.csere = [&] { m.push_back({keys[BILL_BAL], keys[BILL_J], keys[BILL_ENTER], keys[BILL_K]}); };
     EXPECT_EQ(UzenetHurok(0), 0);
     EXPECT_EQ(Naplo().Lezar(), 0);
     ASSERT_EQ(m.size(), 8u);
@@ -190,7 +193,7 @@ TEST_F(BeallitasInditas, ASkriptBillentyuitSemmiNemKodoljaAt) {
     ASSERT_TRUE(Naplo().Indit(vb, h)) << h;
     teszt::null_platform p;
     std::vector<std::pair<bool, bool>> m;
-    p.csere = [&] { m.push_back({keys['J'], keys[BILL_BAL]}); };
+    p.csere = [&] { m.push_back({keys[BILL_J], keys[BILL_BAL]}); };
     UzenetHurok(0);
     EXPECT_EQ(Naplo().Lezar(), 0);
     ASSERT_EQ(m.size(), 2u);

@@ -18,6 +18,9 @@
 
 namespace {
 
+// A key nobody binds by default, by its code (letters are their own).
+constexpr int BILL_K = 'K';
+
 kontroller_allapot Pad() {
     kontroller_allapot a;
     a.van = true;
@@ -145,7 +148,7 @@ TEST_F(KontrollerHurok, EloFutasbanKulcsokkentANaplobaIs) {
     p.kontrollerek[0].bal = true;
     p.kontrollerek[0].a = true;
     p.csere = [&] {
-        m.push_back({keys[BILL_BAL], keys[BILL_ENTER], keys['K']});
+        m.push_back({keys[BILL_BAL], keys[BILL_ENTER], keys[BILL_K]});
         if (++menet == 3) p.kontrollerek[0] = {};  // pulled out
     };
     EXPECT_EQ(UzenetHurok(0), 0);
