@@ -4,6 +4,7 @@
 
 #include "files.h"
 #include "game/alkalmazas.h"
+#include "hang/hang.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
 #include "state/muvelet.h"
@@ -21,6 +22,9 @@ void TargyHelye(float* t) {
     t[0] = static_cast<float>(458 + std::rand() % 439);
     t[1] = static_cast<float>(254 + std::rand() % 408);
 }
+
+// Where Escape is heard: over the column of items.
+constexpr float MENU_HANG_X = 150;
 
 menu_fv_targy* UjTargy(float meret, int tipus) {
     float t[5];
@@ -147,15 +151,21 @@ void menu::menu_iranyit() {
     int a = 0;
     for (menu_str* e = SzintEleje(menu_akt); e; e = Kovetkezo(e), ++a) {
         if (!Talal(e, a, cx, cy)) continue;
+        if (menu_akt != e) Hang(hatas::menu_kijeloles, static_cast<float>(cx));
         menu_akt = e;
         if (!klikk) continue;
+        if (AlSzint(menu_akt) || menu_akt->fuggveny_index != -1) Hang(hatas::menu_klikk, static_cast<float>(cx));
         if (AlSzint(menu_akt))
             menu_akt = AlSzint(menu_akt);
         else if (menu_akt->fuggveny_index != -1)
             menupont(menu_akt->fuggveny_index);
     }
 
-    if (UjLenyomas(muvelet::vissza)) menu_akt = Szulo(menu_akt);
+    if (UjLenyomas(muvelet::vissza)) {
+        menu_str* szulo = Szulo(menu_akt);
+        if (szulo != menu_akt) Hang(hatas::menu_vissza, MENU_HANG_X);
+        menu_akt = szulo;
+    }
 
     BemenetMasol(true);
 }

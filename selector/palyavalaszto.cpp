@@ -2,6 +2,7 @@
 
 #include "files.h"
 #include "game/alkalmazas.h"
+#include "hang/hang.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
 #include "state/muvelet.h"
@@ -10,6 +11,13 @@ namespace {
 
 bool Belul(const objektum* o, double cx, double cy) {
     return o->X() < cx && cx < o->X() + o->W() && o->Y() < cy && cy < o->Y() + o->H();
+}
+
+float Kozepe(const objektum* o) { return o->X() + o->W() / 2; }
+
+// An arrow that scrolls swishes; one at the end of the grid only knocks.
+void GorgetesHang(int elotte, int utana, const objektum* nyil) {
+    Hang(elotte != utana ? hatas::valaszto_gorgetes : hatas::menu_vissza, Kozepe(nyil));
 }
 
 // A thumbnail of a set, or none when the set has no such element.
@@ -119,15 +127,19 @@ bool palya_valaszto::Talal(const palya_kep* k, double cx, double cy) const {
 }
 
 void palya_valaszto::SorFel() {
+    const int elotte = akt_sor;
     --akt_sor;
     if (akt_sor < 0) akt_sor = 0;
+    GorgetesHang(elotte, akt_sor, fel_nyil);
 }
 
 void palya_valaszto::SorLe() {
+    const int elotte = akt_sor;
     ++akt_sor;
     const int utolso = AktDb() / 3 - 1;
     if (akt_sor > utolso) akt_sor = utolso;
     if (akt_sor < 0) akt_sor = 0;
+    GorgetesHang(elotte, akt_sor, le_nyil);
 }
 
 bool palya_valaszto::Billentyuk() {
@@ -177,14 +189,17 @@ void palya_valaszto::Iranyit() {
     if (UjLenyomas(muvelet::vissza)) {
         alk_p->PalyaValaszto(false);
         alk_p->MenuBe(true);
+        Hang(hatas::menu_vissza, HANG_KOZEP);
     }
 
     lista<palya_kep>& l = AktLista();
     while (lista_elem<palya_kep>* e = l.KovElem()) {
         palya_kep* k = e->Adat();
         const bool talalat = Talal(k, cx, cy);
+        if (talalat && !k->Kivalasztott()) Hang(hatas::menu_kijeloles, Kozepe(k));
         k->Kivalasztott(talalat);
         if (talalat && (klikk || valaszt)) {
+            Hang(hatas::menu_klikk, Kozepe(k));
             alk_p->PalyaValaszto(false);
             alk_p->JatekVege();
             alk_p->UjJatek(k->Tipus() + 1);

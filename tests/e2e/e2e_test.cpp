@@ -233,6 +233,20 @@ TEST(E2eKor, GyozelemMentiAPalyatEsPipatRajzol) {
     EXPECT_EQ(mashol_elteres, 0);
 }
 
+// The README's example replay wins level 1 as the build makes it, every meteor
+// rammed, and the README names it.
+TEST(E2eKor, AReadmePeldajaAKeszPalyatNyeriMeg) {
+    ADAT_KELL(adat, "readme_pelda");
+    const jatszas j = Jatszik(adat, ZV_FORRAS_DIR "/docs/gyozelem.zvs");
+    ASSERT_EQ(j.e.status, 0) << Hiba(j);
+    const int siker = Elso(j.nyom, {{"window", "success"}, {"level", "1"}});
+    ASSERT_GE(siker, 0) << "level 1 was not won";
+    EXPECT_EQ(Mezo(j.nyom[siker].at("p1"), 6), 6.0);  // its three meteors, 2 points each
+    EXPECT_EQ(j.nyom.back().at("completed"), "1");
+    EXPECT_EQ(teszt::FajlOlvas(adat + "/kod.dat"), std::string("\x01\0\0\0\x01\0\0\0", 8));
+    EXPECT_NE(teszt::FajlOlvas(ZV_FORRAS_DIR "/README.md").find("--play docs/gyozelem.zvs"), std::string::npos);
+}
+
 TEST(E2eKor, KetJatekosEredmenyablakig) {
     ADAT_KELL(adat, "ket_jatekos");
     Terkep(adat + "/multi_palya/p1.tga", {{2, 12}});

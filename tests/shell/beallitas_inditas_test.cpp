@@ -29,8 +29,9 @@
 
 namespace {
 
-// Keys nobody binds by default, by their codes (letters are their own).
-constexpr int BILL_J = 'J', BILL_K = 'K';
+// Letter keys' codes are their upper-case characters.
+constexpr int BILL_J = 'J';
+constexpr int BILL_K = 'K';
 
 // A settings folder of the test's own in XDG_CONFIG_HOME, the process's put
 // back afterwards.
