@@ -6,6 +6,7 @@
 
 #include "shell/system.h"
 #include "shell/win32/win32_hang.h"
+#include "shell/win32/xinput_kontroller.h"
 #include "shell/winmain.h"
 
 static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "the pixel format record is 40 bytes");
@@ -260,6 +261,8 @@ public:
     void HangZar() override { hang.Zar(); }
     void Alszik(unsigned ms) override { Sleep(ms); }
 
+    void Kontroller(int i, kontroller_allapot& a) override { kontrollerek.Allapot(i, a); }
+
     // The record of a native message; false for those the shell has none for.
     bool Forditas(HWND h, UINT m, WPARAM w, LPARAM l, uzenet& u) {
         switch (m) {
@@ -303,6 +306,7 @@ private:
     win32_hang hang;
     HINSTANCE peldany;
     kepernyo_valto_fv valto_;
+    xinput_kontrollerek kontrollerek;
 };
 
 }  // namespace
