@@ -114,12 +114,15 @@ TEST_F(SdlHang, ALegregebbiEngedAHelyet) {
     SDL_Delay(30);
     p.HangSzol(b, 0, 1);
     SDL_Delay(30);
+    const long long k = p.HangKeret();
     p.HangSzol(c, 1, 0);
-    SDL_Delay(60);
+    // A frame mixed after the third began, before anything was stopped.
+    while (p.HangKeret() < k + 3 * PUFFER) SDL_Delay(1);
+    const long long t = p.HangKeret() - 1;
     p.HangZar();
     const std::vector<std::int16_t> ki = Kimenet(dir + "/ki.raw");
-    ASSERT_GT(ki.size(), 4u);
-    const std::int16_t bal = ki[ki.size() - 2], jobb = ki[ki.size() - 1];
+    ASSERT_GT(static_cast<long long>(ki.size()), 2 * t + 1);
+    const std::int16_t bal = ki[static_cast<std::size_t>(2 * t)], jobb = ki[static_cast<std::size_t>(2 * t + 1)];
     EXPECT_EQ(bal, 3000) << "the third in place of the first";
     EXPECT_EQ(jobb, 2000) << "the second plays on";
 }
