@@ -173,7 +173,7 @@ TEST_F(InditasTest, MindenLepesHibajaEsKovetkezmenye) {
 TEST_F(InditasTest, NincsAblakNincsJatekDeAHurokVeget) {
     // A platform whose window never came: no creation notification.
     struct ablaktalan : teszt::null_platform {
-        bool FoablakLetrehoz(kepernyo_tipus, int, int) override { return false; }
+        bool FoablakLetrehoz(kepernyo_tipus, const terulet&) override { return false; }
     } n;
     CreateWnd(1024, 768, 32, kepernyo_tipus::foablak);
     EXPECT_FALSE(JatekVan());
