@@ -86,7 +86,12 @@ public:
         if (csere) csere();
     }
     void Doboz(const char* szoveg, const char* cim, bool foablakhoz) override;
-    void FoablakMeret(int& w, int& h) override { w = h = ablak ? 1024 : 0; }
+    // The window's size in window pixels (the drawable's comes with WM_SIZE).
+    int ablak_w = 1024, ablak_h = 768;
+    void FoablakMeret(int& w, int& h) override {
+        w = ablak ? ablak_w : 0;
+        h = ablak ? ablak_h : 0;
+    }
     void ModVisszaallit() override { ++visszaallitasok; }
     void MutatoSzabadit(bool szabad, int x, int y) override {
         szabaditasok.push_back(szabad ? std::make_pair(x, y) : std::make_pair(-1, -1));
