@@ -141,7 +141,7 @@ both option_frames_bad empty --frames 0
 same option_frames_bad option_frames_bad.status option_frames_bad.err
 both help empty --help
 # Alt+Enter is the SDL shell's alone.
-grep -v '^Alt+Enter ' "$work/linux/help.out" >"$work/linux/help.tmp" || true
+grep -v '^  Alt+Enter ' "$work/linux/help.out" >"$work/linux/help.tmp" || true
 mv "$work/linux/help.tmp" "$work/linux/help.out"
 same help help.status help.out
 both data_missing empty --window --data /nonexistent/zorvanta-data

@@ -32,7 +32,8 @@ struct platform_jellemzok {
     // mode is refused); where it is missing, the line --scaled is refused with.
     bool meretezett;
     const char* meretezett_hiany;
-    // Lines --help adds for this system (or empty).
+    // A key of this system's own for --help's table, and what it does (null: none).
+    const char* sugo_billentyu;
     const char* sugo;
 };
 

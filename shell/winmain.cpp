@@ -16,6 +16,7 @@
 #include "services/gl_nezet.h"
 #include "services/meretezes.h"
 #include "services/parancssor.h"
+#include "services/valtozat.h"
 #include "shell/naplo.h"
 #include "shell/system.h"
 #include "shell/uzenet_sor.h"
@@ -351,9 +352,11 @@ int Indul(platform& p, int argc, char** argv) {
         return 2;
     }
     if (b.sugo) {
-        std::fputs(ParancssorSugo(), stdout);
-        std::fputs(VisszajatszasSugo(), stdout);
-        std::fputs(j.sugo, stdout);
+        std::fputs(ParancssorSugo(j.sugo_billentyu, j.sugo).c_str(), stdout);
+        return 0;
+    }
+    if (b.valtozat) {
+        std::fputs(Valtozat().c_str(), stdout);
         return 0;
     }
     // Refused rather than quietly played at another mode.

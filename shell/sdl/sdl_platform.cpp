@@ -13,8 +13,7 @@
 
 namespace {
 
-const platform_jellemzok jellemzok = {
-    true, "", "Alt+Enter switches between full screen and a window while playing.\n"};
+const platform_jellemzok jellemzok = {true, "", "Alt+Enter", "switch between full screen and a window"};
 
 std::vector<kepernyo_mod> SdlModok() {
     std::vector<kepernyo_mod> v;

@@ -21,7 +21,8 @@ namespace {
 // A window's style (full screen: a pop-up).
 constexpr DWORD ABLAK_STILUS = WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 
-const platform_jellemzok jellemzok = {false, "--scaled is not available in the Windows build", ""};
+const platform_jellemzok jellemzok = {false, "--scaled is not available in the Windows build", nullptr,
+                                      nullptr};
 
 // The native message being handled by the window procedure, whose default
 // handling is owed once the shell is done with it.

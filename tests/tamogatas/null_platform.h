@@ -58,7 +58,7 @@ public:
     std::vector<std::pair<int, int>> szabaditasok;
 
     const platform_jellemzok& Jellemzok() const override { return jellemzok; }
-    platform_jellemzok jellemzok = {true, "scaled missing", ""};
+    platform_jellemzok jellemzok = {true, "scaled missing", nullptr, nullptr};
 
     bool Indit() override { return indit_jo; }
     bool ModKer(int w, int h, int bpp, int hz) override;
