@@ -245,10 +245,13 @@ void CreateWnd(int width, int height, int /*depth*/, kepernyo_tipus type) {
     if (type == kepernyo_tipus::teljes) {
         screenmode = 1;
         SysSetDisplayMode(screenw, screenh, 32);
-    } else if (type == kepernyo_tipus::foablak) {
-        // As large as the game's own size where the desktop has room, smaller otherwise.
+    } else {
+        // A window as large as the game's own size where the desktop has room,
+        // smaller otherwise; the desktop's full screen as large as the screen
+        // from the start, even where no window manager makes it so.
         asztal a;
-        if (P().Asztal(a)) hely = ElsoFoablak(a, width, height);
+        if (P().Asztal(a))
+            hely = type == kepernyo_tipus::foablak ? ElsoFoablak(a, width, height) : terulet{0, 0, a.w, a.h};
     }
     // Other than at the display mode's own size the desktop keeps its mode:
     // nothing to restore, the picture is scaled.

@@ -168,7 +168,8 @@ bool sdl_platform::KovetkezoUzenet(uzenet& u, bool bemenettel) {
     if (bemenettel) return SdlKovetkezo(u, mutato_szabad);
     SDL_Event e;
     if (!SDL_PollEvent(&e)) return false;
-    if (!SdlUzenet(e, u) || u.message != WM_CLOSE) u = {0, 0, 0};
+    // The window's own business goes on: its size, a request to close it.
+    if (!SdlUzenet(e, u) || (u.message != WM_CLOSE && u.message != WM_SIZE)) u = {0, 0, 0};
     return true;
 }
 
