@@ -176,6 +176,7 @@ else
 fi
 
 # The zip unpacked elsewhere is a game that runs.
+rm -f "$win"/zorvanta-*-win64.zip  # one of another version would be unpacked too
 cmake --build "$win" --target zip >/dev/null
 mkdir -p "$work/zip"
 (cd "$work/zip" && cmake -E tar xf "$win"/zorvanta-*-win64.zip)

@@ -1,10 +1,11 @@
 // zv_ablak_kep: what an X screen shows, for the desktop tests
 // (tests/e2e/asztal_teszt.sh). Two jobs:
 //
-//   zv_ablak_kep kep OUT.png [--root] [--resize WxH] [--timeout S]
+//   zv_ablak_kep kep OUT.png [--root] [--resize WxH] [--timeout S] [--icon ICON.png]
 //       waits for the game's window ("Zorvanta") to show on $DISPLAY, resizes
 //       it when asked (and waits for the game to draw the new size), and
-//       saves the window (--root: the whole screen) as read back from X.
+//       saves the window (--root: the whole screen) as read back from X;
+//       --icon: the window's icon (_NET_WM_ICON) must be the picture ICON.png.
 //   zv_ablak_kep munkaterulet X,Y,W,H
 //       says on the root window, as a desktop's panels do, that windows may
 //       cover only that part of the screen (_NET_WORKAREA).
@@ -48,15 +49,52 @@ bool PngIr(const std::string& ut, const kep& k) {
     return png_image_write_to_file(&p, ut.c_str(), 0, k.rgb.data(), 0, nullptr) != 0;
 }
 
-bool PngOlvas(const std::string& ut, kep& k) {
+bool PngOlvas(const std::string& ut, kep& k, bool rgba = false) {
     png_image p{};
     p.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&p, ut.c_str())) return false;
-    p.format = PNG_FORMAT_RGB;
+    p.format = rgba ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
     k.w = static_cast<int>(p.width);
     k.h = static_cast<int>(p.height);
     k.rgb.resize(PNG_IMAGE_SIZE(p));
     return png_image_finish_read(&p, nullptr, k.rgb.data(), 0, nullptr) != 0;
+}
+
+// The window's icon against a straight-alpha picture: "" when they agree.
+std::string IkonHasonlit(Display* d, Window w, const std::string& ut) {
+    kep v;
+    if (!PngOlvas(ut, v, true)) return "cannot read " + ut;
+    Atom tipus;
+    int formatum;
+    unsigned long db = 0, maradek = 0;
+    unsigned char* adat = nullptr;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_ICON", False), 0, 1 << 20, False, XA_CARDINAL, &tipus,
+                           &formatum, &db, &maradek, &adat) != Success || !adat || db < 2) {
+        if (adat) XFree(adat);
+        return "the window has no icon";
+    }
+    // Xlib hands 32-bit items as longs: width, height, then ARGB pixels.
+    const long* e = reinterpret_cast<const long*>(adat);
+    std::string hiba;
+    if (e[0] != v.w || e[1] != v.h || db < 2 + static_cast<unsigned long>(v.w) * v.h) {
+        hiba = "the icon is " + std::to_string(e[0]) + "x" + std::to_string(e[1]) + ", the picture " +
+               std::to_string(v.w) + "x" + std::to_string(v.h);
+    } else {
+        int legtobb = 0;
+        for (int i = 0; i < v.w * v.h; ++i) {
+            const unsigned long p = static_cast<unsigned long>(e[2 + i]);
+            const int argb[4] = {static_cast<int>(p >> 24 & 255), static_cast<int>(p >> 16 & 255),
+                                 static_cast<int>(p >> 8 & 255), static_cast<int>(p & 255)};
+            const std::uint8_t* c = &v.rgb[static_cast<std::size_t>(i) * 4];
+            legtobb = std::max(legtobb, std::abs(argb[0] - c[3]));
+            if (c[3])
+                for (int k = 0; k < 3; ++k) legtobb = std::max(legtobb, std::abs(argb[k + 1] - c[k]));
+        }
+        if (legtobb > 1) hiba = "the icon's pixels differ from the picture's by up to " + std::to_string(legtobb);
+        else std::printf("icon %dx%d\n", v.w, v.h);
+    }
+    XFree(adat);
+    return hiba;
 }
 
 // The viewable window named nev below w, depth first.
@@ -120,11 +158,13 @@ int Kep(int argc, char** argv) {
     bool gyoker = false;
     int uj_w = 0, uj_h = 0;
     double ido = 30;
+    std::string ikon;
     for (int i = 3; i < argc; ++i) {
         const std::string o = argv[i];
         if (o == "--root") gyoker = true;
         else if (o == "--resize" && i + 1 < argc && std::sscanf(argv[++i], "%dx%d", &uj_w, &uj_h) == 2) continue;
         else if (o == "--timeout" && i + 1 < argc) ido = std::atof(argv[++i]);
+        else if (o == "--icon" && i + 1 < argc) ikon = argv[++i];
         else return Hiba("unknown word " + o);
     }
     Display* d = XOpenDisplay(nullptr);
@@ -134,6 +174,10 @@ int Kep(int argc, char** argv) {
     while (!(w = Keres(d, DefaultRootWindow(d), "Zorvanta"))) {
         if (std::chrono::steady_clock::now() > vege) return Hiba("no window named Zorvanta showed");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!ikon.empty()) {
+        const std::string h = IkonHasonlit(d, w, ikon);
+        if (!h.empty()) return Hiba(h);
     }
     if (uj_w > 0) {
         XResizeWindow(d, w, static_cast<unsigned>(uj_w), static_cast<unsigned>(uj_h));

@@ -9,14 +9,16 @@
 #    game's own 1024 x 768 frame scaled;
 #  - the desktop file's action (a window), resized, shows it letterboxed in the window;
 #  - on a 1366 x 768 screen with a panel the first window is smaller, 4:3,
-#    inside the usable area, the picture scaled into it.
+#    inside the usable area, the picture scaled into it;
+#  - the window carries the data maker's icon.
 #
-#   bash tests/e2e/asztal_teszt.sh GAME HELPER   (ctest runs it: the test asztal)
+#   bash tests/e2e/asztal_teszt.sh GAME HELPER ICON.png   (ctest runs it: the test asztal)
 # ZV_ASZTAL_MARAD=DIR keeps the pictures read back in DIR.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 game=$1
 kep=$2
+icon=$3
 desktop=dist/io.github.zorvanta.zorvanta.desktop
 
 work=$(mktemp -d /tmp/zv_asztal.XXXXXX)
@@ -111,7 +113,8 @@ for screen in 1280x1024:0,32,1280,960 1920x1080:240,0,1440,1080; do
 done
 
 # The action's window, resized on the wide screen: 900 x 400 holds a 533 x 400 picture.
-run window_resized --resize 900x400 -- "${cmd_window[@]}" --play "$work/menu.zvs" &&
+run window_resized --resize 900x400 --icon "$icon" -- "${cmd_window[@]}" --play "$work/menu.zvs" &&
+    pass "the window carries the icon: $(head -n 1 "$work/window_resized.kep")" &&
     check window_resized 183,0,533,400 "$work/ref.png"
 
 # A laptop: 1366 x 768 with a panel of 28 pixels at the bottom (the server
@@ -122,7 +125,7 @@ for _ in $(seq 300); do [[ -s "$work/laptop.fd" ]] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/laptop.fd")"
 if "$kep" munkaterulet 0,0,1366,740; then
     if run laptop_window -- "${cmd_window[@]}" --play "$work/menu.zvs"; then
-        size=$(cat "$work/laptop_window.kep")
+        size=$(tail -n 1 "$work/laptop_window.kep")
         # 740 pixels high at most, and 4:3: 986 x 740.
         if [[ $size == 986x740 ]]; then
             pass "1366x768 with a panel: the first window is $size"
