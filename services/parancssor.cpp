@@ -40,8 +40,11 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
             b.foablakban = true;
         } else if (o == "--scaled") {
             b.meretezett = true;
+        } else if (o == "--fullscreen") {
+            b.teljes = true;
         } else if (o == "--vsync" || o == "--no-vsync") {
             b.vsync = o == "--vsync";
+            b.vsync_adott = true;
         } else if (o == "--plain-drawing") {
             b.sima_rajz = true;
         } else if (o == "--help" || o == "-h") {
@@ -70,20 +73,25 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
             }
         }
     }
-    if (b.foablakban && b.meretezett) {
-        hiba = "--window and --scaled cannot be used together";
+    if (b.foablakban + b.meretezett + b.teljes > 1) {
+        hiba = b.teljes ? std::string("--fullscreen, --window and --scaled: one of them at a time")
+                        : "--window and --scaled cannot be used together";
         return false;
     }
     return true;
 }
 
-bool FuggolegesSzinkron(const inditas& b) { return b.vsync && !b.vj.idomeres; }
+bool FuggolegesSzinkron(const inditas& b, bool beallitas) {
+    return (b.vsync_adott ? b.vsync : beallitas) && !b.vj.idomeres;
+}
 
 std::string ParancssorSugo(const char* billentyu, const char* leiras) {
     std::vector<sugo_sor> t = {
         {"usage: zorvanta [options]", nullptr},
         {"", nullptr},
         {"Options:", nullptr},
+        {"--fullscreen", "full screen, the display switched to 1024 x 768 (the default, unless the settings "
+                         "file chooses another)"},
         {"--window", "play in a window (1024 x 768 where the desktop has room, smaller otherwise), the "
                      "picture scaled to the window's size; the display mode is left alone"},
         {"--scaled", "full screen at the desktop's own resolution, the picture scaled to fit with black "
@@ -99,8 +107,9 @@ std::string ParancssorSugo(const char* billentyu, const char* leiras) {
     t.insert(t.end(), {
         {"--version", "the name, the version and the commit of this build"},
         {"-h, --help", "this text"},
+        {"The display and vsync options hold for one run, over the settings file.", nullptr},
         {"", nullptr},
-        {"Keys:", nullptr},
+        {"Keys (the settings file may change the players' keys):", nullptr},
         {"Left, Right", "player 1 turns left, right"},
         {"A, D", "player 2 turns left, right"},
         {"Enter", "skip a logo; start the round; leave a result window"},

@@ -17,6 +17,7 @@
 #include "services/meretezes.h"
 #include "services/parancssor.h"
 #include "services/valtozat.h"
+#include "shell/beallitas_inditas.h"
 #include "shell/naplo.h"
 #include "shell/system.h"
 #include "shell/uzenet_sor.h"
@@ -150,6 +151,7 @@ bool UzenetVesz(uzenet& u) {
     naplo& n = Naplo();
     if (!n.Visszajatszas()) {
         if (!P().KovetkezoUzenet(u, true)) return false;
+        BillentyuAtkodol(u);
         if (u.message == WM_MOUSEMOVE) MutatoMozgas(u);
         return true;
     }
@@ -226,16 +228,19 @@ void WinProc(const uzenet& u) {
 
 void UzenetKuld(const uzenet& u) {
     naplo& n = Naplo();
+    uzenet m = u;
     if (n.Visszajatszas()) {
-        if (u.message == WM_CLOSE) {
+        if (m.message == WM_CLOSE) {
             PostaUzenet(WM_CLOSE, 0, 0);
             return;
         }
-        if (Bemenet(u.message)) return;
+        if (Bemenet(m.message)) return;
     } else {
-        n.Uzenet(u);
+        BillentyuAtkodol(m);
+        if (!m.message) return;
+        n.Uzenet(m);
     }
-    WinProc(u);
+    WinProc(m);
 }
 
 void CreateWnd(int width, int height, int /*depth*/, kepernyo_tipus type) {
@@ -387,7 +392,8 @@ int Indul(platform& p, int argc, char** argv) {
         return 2;
     }
     SysHaladasFajlBeallit(HaladasFajlHelye(adat).c_str());
-    fuggoleges_szinkron = FuggolegesSzinkron(b);
+    const indulo_kepernyo kepernyo = BeallitasokBetolt(b, j, Naplo().Visszajatszas());
+    fuggoleges_szinkron = kepernyo.szinkron;
     RajzSimaBeallit(b.sima_rajz);
     meretezve = ablakban = mutato_szabad = false;
     UzenetSorTorol();
@@ -399,9 +405,7 @@ int Indul(platform& p, int argc, char** argv) {
         PlatformBeallit(nullptr);
         return 1;
     }
-    CreateWnd(screenw, screenh, 32,
-              b.foablakban ? kepernyo_tipus::foablak
-                         : b.meretezett ? kepernyo_tipus::asztali : kepernyo_tipus::teljes);
+    CreateWnd(screenw, screenh, 32, kepernyo.tipus);
     p.MutatoElrejt();
     const int kod = UzenetHurok(b.kepkockak);
     const int vj_kod = Naplo().Lezar();

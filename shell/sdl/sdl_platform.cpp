@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "services/meretezes.h"
+#include "shell/beallitas_inditas.h"
 #include "shell/sdl/meghajto.h"
 #include "shell/sdl/sdl_uzenet.h"
 #include "shell/system.h"
@@ -207,6 +208,7 @@ void sdl_platform::TeljesKepernyoValt() {
         SDL_SetWindowResizable(foablak, SDL_TRUE);
         SDL_SetWindowSize(foablak, t.w, t.h);
         SDL_SetWindowPosition(foablak, t.x, t.y);
+        KijelzoValasztva(kepernyo_tipus::foablak);
         return;
     }
     SDL_DisplayMode m;
@@ -215,10 +217,12 @@ void sdl_platform::TeljesKepernyoValt() {
         SDL_SetWindowFullscreen(foablak, SDL_WINDOW_FULLSCREEN) == 0) {
         KepernyoModValtozott(1);
         KepernyoTipusValtozott(kepernyo_tipus::teljes);
+        KijelzoValasztva(kepernyo_tipus::teljes);
         return;
     }
     KepernyoTipusValtozott(kepernyo_tipus::asztali);
     SDL_SetWindowFullscreen(foablak, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    KijelzoValasztva(kepernyo_tipus::asztali);
 }
 
 std::uint64_t sdl_platform::Szamlalo() { return SDL_GetPerformanceCounter(); }

@@ -1,7 +1,8 @@
 // The game's data directory as the build writes it: every picture decodes with
 // our reader, the sets are numbered without gaps, each texture's alpha and mask
 // extent suit the way it is blended, the font grid is where the text drawing
-// looks, the level maps say what their sources say, and the maker repeats itself.
+// looks, the level maps say what their sources say, and the maker repeats itself
+// (the sounds are checked in hang_adat_test).
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "hang/hang.h"
 #include "render/megjelenites.h"
 #include "render/tga.h"
 #include "tamogatas/adat_png.h"
@@ -396,6 +398,8 @@ protected:
 // Every file the build wrote, by its name under the data directory.
 std::vector<std::string> Fajlok() {
     std::vector<std::string> ki = {"menu.txt"};
+    for (std::size_t i = 0; i < HATAS_DB; ++i) ki.push_back(HatasFajl(static_cast<hatas>(i)));
+    for (std::size_t i = 1; i < ZENE_DB; ++i) ki.push_back(ZeneFajl(static_cast<zene>(i)));
     for (int n = 1; n <= TEXTURA_SZAM; ++n) ki.push_back(Nev("textura/t%d.tga", n));
     for (const char* m : {"palya/p%d.tga", "palya_kep/p%d.tga", "multi_palya/p%d.tga", "multi_palya_kep/p%d.tga"})
         for (int n = 1; Letezik(ADAT + "/" + Nev(m, n)); ++n) ki.push_back(Nev(m, n));

@@ -1,16 +1,20 @@
 // zv_adatkeszito: writes the game's data directory (textures, level maps,
-// thumbnails, menu, the window's icon ikon.tga) from the sources in data/. The
-// same sources give the same bytes on every run.
+// thumbnails, menu, sound effects and music, the window's icon ikon.tga) from
+// the sources in data/. The same sources give the same bytes on every run.
 //
 //   zv_adatkeszito SOURCE_DIR OUTPUT_DIR [--betu MONO.ttf] [--sans SANS.ttf]
 //                  [--kontakt SHEET.png [--nagy] [--kod]] [--ikon ICON_DIR]
+//                  [--hanglap SOUNDS.wav]
 //
+// --hanglap also writes every effect one after another, then each music bed
+// twice round, into one file to listen to.
 // --kontakt also writes a contact sheet of every picture over black space
 // (--kod: over nebulae; --nagy: 512 pixels a picture). --ikon writes the
 // desktop icon as ICON_DIR/NxN/apps/zorvanta.png for every size a desktop asks
 // for, and ICON_DIR/scalable/apps/zorvanta.svg, in the layout of the hicolor
 // icon theme.
 
+#include "tools/adatkeszito/hangok.h"
 #include "tools/adatkeszito/ikon.h"
 #include "tools/adatkeszito/kontakt.h"
 #include "tools/adatkeszito/palyak.h"
@@ -169,7 +173,7 @@ bool IkonIr(const fs::path& mappa) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> helyek;
-    std::string betu = ALAP_BETU, sans = ALAP_SANS, kontakt, ikon;
+    std::string betu = ALAP_BETU, sans = ALAP_SANS, kontakt, ikon, hanglap;
     bool nagy = false;  // the contact sheet at 512 pixels a picture
     bool kodon = false;  // the contact sheet over nebulae
     for (int i = 1; i < argc; ++i) {
@@ -178,8 +182,10 @@ int main(int argc, char** argv) {
             nagy = true;
         } else if (a == "--kod") {
             kodon = true;
-        } else if ((a == "--betu" || a == "--sans" || a == "--kontakt" || a == "--ikon") && i + 1 < argc) {
-            (a == "--betu" ? betu : a == "--sans" ? sans : a == "--kontakt" ? kontakt : ikon) = argv[++i];
+        } else if ((a == "--betu" || a == "--sans" || a == "--kontakt" || a == "--ikon" || a == "--hanglap") &&
+                   i + 1 < argc) {
+            (a == "--betu" ? betu : a == "--sans" ? sans : a == "--kontakt" ? kontakt : a == "--ikon" ? ikon : hanglap) =
+                argv[++i];
         } else {
             helyek.push_back(a);
         }
@@ -187,7 +193,7 @@ int main(int argc, char** argv) {
     if (helyek.size() != 2) {
         std::fprintf(stderr,
                      "usage: zv_adatkeszito SOURCE_DIR OUTPUT_DIR [--betu MONO.ttf] [--sans SANS.ttf] "
-                     "[--kontakt SHEET.png [--nagy] [--kod]] [--ikon ICON_DIR]\n");
+                     "[--kontakt SHEET.png [--nagy] [--kod]] [--ikon ICON_DIR] [--hanglap SOUNDS.wav]\n");
         return 2;
     }
     const fs::path forras = helyek[0], ki = helyek[1];
@@ -208,6 +214,14 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+    // Every sound is made before anything is written: a broken source leaves
+    // the data folder as it was.
+    adat::hangkeszlet hangok;
+    std::string hang_hiba;
+    if (!adat::HangokKeszit(forras, hangok, hang_hiba)) {
+        std::fprintf(stderr, "zv_adatkeszito: %s\n", hang_hiba.c_str());
+        return 1;
+    }
     std::error_code hiba;
     for (const char* m : {"textura", "palya", "multi_palya", "palya_kep", "multi_palya_kep"}) {
         fs::create_directories(ki / m, hiba);
@@ -231,6 +245,10 @@ int main(int argc, char** argv) {
     if (!PalyakIr(egy, ki, false, b, lap ? &kepek : nullptr)) return 1;
     if (!PalyakIr(ketto, ki, true, b, lap ? &mkepek : nullptr)) return 1;
     if (!MenuMasol(forras / "menu.txt", ki / "menu.txt")) return 1;
+    if (!adat::HangokIr(hangok, ki, hang_hiba) || (!hanglap.empty() && !adat::HanglapIr(hangok, hanglap, hang_hiba))) {
+        std::fprintf(stderr, "zv_adatkeszito: %s\n", hang_hiba.c_str());
+        return 1;
+    }
     if (!Ir(ki / "ikon.tga", adat::Tga(ABLAK_IKON, ABLAK_IKON, IkonRgba(ABLAK_IKON), false, true))) return 1;
     if (!ikon.empty() && !IkonIr(ikon)) return 1;
     if (lap && !adat::KontaktLap(kontakt, t, kepek, mkepek, b, nagy ? 512 : 160, kodon)) {
