@@ -14,6 +14,7 @@
 #include "render/tga.h"
 #include "services/adat_helye.h"
 #include "services/gl_nezet.h"
+#include "services/kep_olvasas.h"
 #include "services/meretezes.h"
 #include "services/parancssor.h"
 #include "services/valtozat.h"
@@ -278,11 +279,13 @@ void Resize(int width, int height) {
         kep_terulet = KepTerulet(width, height);
         suruseg = ww > 0 ? static_cast<double>(width) / ww : 1.0;
         eger_terkep.Beallit(kep_terulet, suruseg);
+        OlvasasiTerulet(true, kep_terulet, height);
         return;
     }
     eger_terkep.Ki();
     kep_terulet = {0, 0, width, height};
     suruseg = 1.0;
+    OlvasasiTerulet(false, kep_terulet, height);
     PixelVetites(0, 0, width, height, width, height);
 }
 
