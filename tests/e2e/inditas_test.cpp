@@ -135,7 +135,7 @@ TEST(Inditas, AVerzioANevetAValtozatotEsACommitotMondja) {
         const bool van = std::fgets(sor, sizeof sor, p) != nullptr;
         pclose(p);
         if (van) {
-            EXPECT_EQ(commit, std::string(sor).substr(0, 12)) << f.kimenet;
+            EXPECT_EQ(commit, std::string(sor).substr(0, 12)) << f.kimenet << "(a commit since the last build? build again)";
         }
     }
 }
