@@ -110,13 +110,16 @@ std::string ParancssorSugo(const char* billentyu, const char* leiras) {
         {"The display and vsync options hold for one run, over the settings file.", nullptr},
         {"", nullptr},
         {"Keys (the settings file may change the players' keys):", nullptr},
-        {"Left, Right", "player 1 turns left, right"},
+        {"Left, Right", "player 1 turns left, right; in the level selector, move sideways"},
         {"A, D", "player 2 turns left, right"},
-        {"Enter", "skip a logo; start the round; leave a result window"},
+        {"Up, Down", "move through the menu and the level selector"},
+        {"Enter", "skip a logo; start the round; leave a result window; in the menu and the level "
+                  "selector, choose"},
         {"R", "play the level again after a lost round or a match"},
         {"Escape", "open the menu during a round; in the menu, go up one level; in the level "
                    "selector, back to the menu"},
         {"mouse", "in the menu and the level selector: move the cursor; the left button chooses"},
+        {"gamepads", "pad 1 plays as player 1's keys, pad 2 as player 2's"},
     });
     if (billentyu && *billentyu) t.push_back({billentyu, leiras});
     return SugoTabla(t);

@@ -19,6 +19,7 @@
 #include "services/parancssor.h"
 #include "services/valtozat.h"
 #include "shell/beallitas_inditas.h"
+#include "shell/kontroller.h"
 #include "shell/naplo.h"
 #include "shell/system.h"
 #include "shell/uzenet_sor.h"
@@ -146,11 +147,14 @@ void MutatoMozgas(uzenet& u) {
 }
 
 // The pass's message: a posted one first (a pending quit must not wait behind
-// a stream of pointer moves), then the system's, or in a replay the script's.
+// a stream of pointer moves), then the pads', then the system's, or in a
+// replay the script's.
 bool UzenetVesz(uzenet& u) {
     if (PostaKivesz(u)) return true;
     naplo& n = Naplo();
     if (!n.Visszajatszas()) {
+        // The pads' keys are the game's already: the layout is for keyboards.
+        if (KontrollerUzenet(u)) return true;
         if (!P().KovetkezoUzenet(u, true)) return false;
         BillentyuAtkodol(u);
         if (u.message == WM_MOUSEMOVE) MutatoMozgas(u);
@@ -400,6 +404,7 @@ int Indul(platform& p, int argc, char** argv) {
     RajzSimaBeallit(b.sima_rajz);
     meretezve = ablakban = mutato_szabad = false;
     UzenetSorTorol();
+    Kontrollerek().Torol();
     inditasi_hiba = false;
 
     if (!p.Indit()) {

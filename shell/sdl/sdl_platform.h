@@ -1,11 +1,13 @@
 // The SDL platform (Linux): the window, the OpenGL context and the display
 // modes through SDL, its events translated into the shell's messages, SDL's
-// performance counter, and Alt+Enter between full screen and a window.
+// performance counter, Alt+Enter between full screen and a window, and the
+// pads through its game controllers.
 #pragma once
 
 #include <vector>
 
 #include "shell/platform.h"
+#include "shell/sdl/sdl_kontroller.h"
 
 struct SDL_Window;
 typedef void* SDL_GLContext;
@@ -39,6 +41,7 @@ public:
     void Ikon(int w, int h, const unsigned char* rgba) override;
     bool KovetkezoUzenet(uzenet& u, bool bemenettel) override;
     void AlapKezeles(const uzenet& u) override;
+    void Kontroller(int i, kontroller_allapot& a) override { kontrollerek.Allapot(i, a); }
     std::uint64_t Szamlalo() override;
     std::uint64_t Frekvencia() override;
     void Csere() override;
@@ -66,4 +69,5 @@ private:
     std::vector<kepernyo_mod> modok;
     bool modok_olvasva = false;
     bool mutato_szabad = false;
+    sdl_kontrollerek kontrollerek;
 };

@@ -117,7 +117,7 @@ TEST(Parancssor, ASugoEgyIgazitottTablazat) {
         ++tablasor;
     }
     EXPECT_GT(tablasor, 20);
-    for (const char* o : {"--window", "--scaled", "--vsync", "--no-vsync", "--plain-drawing", "--data DIR",
+    for (const char* o : {"--fullscreen", "--window", "--scaled", "--vsync", "--no-vsync", "--plain-drawing", "--data DIR",
                           "--frames N", "--play FILE", "--timedemo FILE", "--record FILE", "--trace FILE",
                           "--hashes FILE", "--shot N:FILE", "--version", "-h, --help"})
         EXPECT_NE(sugo.find("  " + std::string(o) + " "), std::string::npos) << o;
