@@ -62,7 +62,7 @@ protected:
         argv.push_back(nullptr);
         std::string h;
         EXPECT_TRUE(ParancssorOlvas(static_cast<int>(argv.size()) - 1, argv.data(), b, h)) << h;
-        platform_jellemzok j = {meretezett, "", ""};
+        platform_jellemzok j = {meretezett, "", nullptr, nullptr};
         testing::internal::CaptureStderr();
         const indulo_kepernyo k = BeallitasokBetolt(b, j, visszajatszas);
         hiba = testing::internal::GetCapturedStderr();
