@@ -176,7 +176,7 @@ TEST(SdlPlatform, IndulasEsAzAltBillentyuk) {
     UzenetSorTorol();
     const std::string conf = teszt::UjKonyvtar("alt_enter") + "/zorvanta/zorvanta.conf";
     beallitas::AktBeallit({}, conf, true);
-    auto kijelzo = [&] {
+    auto kepernyo = [&] {
         beallitas::ertekek e;
         std::vector<std::string> u;
         beallitas::Betolt(conf, e, u);
@@ -199,14 +199,14 @@ TEST(SdlPlatform, IndulasEsAzAltBillentyuk) {
     EXPECT_EQ(SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP, SDL_WINDOW_FULLSCREEN_DESKTOP);
     EXPECT_EQ(screenmode, 0);  // the desktop keeps its mode
     EXPECT_TRUE(Meretezett());
-    EXPECT_EQ(kijelzo(), "scaled");
+    EXPECT_EQ(kepernyo(), "scaled");
     WinProc({WM_SYSKEYDOWN, 13, alt | ismetles});
     EXPECT_TRUE(teljes());
     WinProc({WM_KEYDOWN, 13, 1});  // Enter alone is the game's
     EXPECT_TRUE(teljes());
     WinProc({WM_SYSKEYDOWN, 13, alt});
     EXPECT_FALSE(teljes());
-    EXPECT_EQ(kijelzo(), "window");
+    EXPECT_EQ(kepernyo(), "window");
     WinProc({WM_SYSKEYDOWN, 115, alt | 1});  // Alt+F4
     EXPECT_EQ(p.Foablak(), nullptr);
     uzenet u;
