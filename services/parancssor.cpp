@@ -4,6 +4,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include "services/sugo.h"
 
 namespace {
 
@@ -57,6 +60,8 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
             b.sima_rajz = true;
         } else if (o == "--help" || o == "-h") {
             b.sugo = true;
+        } else if (o == "--version") {
+            b.valtozat = true;
         } else if (o == "--data") {
             if (!ertek(b.adat)) return false;
             if (!*b.adat) {
@@ -110,25 +115,50 @@ bool FuggolegesSzinkron(const inditas& b, bool beallitas) {
 
 bool HangosFutas(const inditas& b) { return !b.vj.jatszas || b.hang; }
 
-const char* ParancssorSugo() {
-    return "usage: zorvanta [options]\n"
-           "  --fullscreen full screen, the display switched to 1024 x 768\n"
-           "  --window     play in a 1024 x 768 window; the display mode is left alone\n"
-           "  --scaled     full screen at the desktop's own resolution, the picture scaled\n"
-           "               to fit with black bars; the display mode is left alone\n"
-           "  --no-vsync   draw frames as fast as they come instead of once per refresh of\n"
-           "               the display (--vsync, the default, waits for the refresh)\n"
-           "  --plain-drawing  draw every frame the straightforward way: the background\n"
-           "               from its objects, every state change made (for comparison)\n"
-           "  --data DIR   read the game's data files from DIR (also: ZORVANTA_DATA)\n"
-           "  --frames N   end, as a closed window does, after N frames\n"
-           "  --mute       start with the sound muted (M mutes and unmutes while playing)\n"
-           "  --effects-volume N, --music-volume N\n"
-           "               the effects' and the music's volume, 0 to 100 (default 100)\n"
-           "  --sound      sound during --play and --timedemo, which are silent otherwise;\n"
-           "               a replay with sound runs at its own pace\n"
-           "  --sound-log FILE  write each effect as the sound device gets it: the pass,\n"
-           "               the output's frame it starts at, its name, where, its gains\n"
-           "  --help       this text\n"
-           "The display and vsync options hold for one run, over the settings file.\n";
+std::string ParancssorSugo(const char* billentyu, const char* leiras) {
+    std::vector<sugo_sor> t = {
+        {"usage: zorvanta [options]", nullptr},
+        {"", nullptr},
+        {"Options:", nullptr},
+        {"--fullscreen", "full screen, the display switched to 1024 x 768 (the default, unless the settings "
+                         "file chooses another)"},
+        {"--window", "play in a window (1024 x 768 where the desktop has room, smaller otherwise), the "
+                     "picture scaled to the window's size; the display mode is left alone"},
+        {"--scaled", "full screen at the desktop's own resolution, the picture scaled to fit with black "
+                     "bars; the display mode is left alone"},
+        {"--vsync", "draw a frame once per refresh of the display (the default)"},
+        {"--no-vsync", "draw frames as fast as they come instead"},
+        {"--plain-drawing", "draw every frame the straightforward way: the background from its objects, "
+                            "every state change made (for comparison)"},
+        {"--data DIR", "read the game's data files from DIR (also: ZORVANTA_DATA)"},
+        {"--frames N", "end, as a closed window does, after N frames"},
+        {"--mute", "start with the sound muted (M mutes and unmutes while playing)"},
+        {"--effects-volume N", "the sound effects' volume, 0 to 100 (over the settings file's; 100 by default)"},
+        {"--music-volume N", "the music's volume, 0 to 100 (over the settings file's; 100 by default)"},
+        {"--sound", "sound during --play and --timedemo, which are silent otherwise; a replay with sound "
+                    "runs at its own pace"},
+        {"--sound-log FILE", "write each effect as the sound device gets it: the pass, the output's frame "
+                             "it starts at, its name, where, its gains"},
+    };
+    for (const sugo_sor* s = VisszajatszasSugo(); s->bal; ++s) t.push_back(*s);
+    t.insert(t.end(), {
+        {"--version", "the name, the version and the commit of this build"},
+        {"-h, --help", "this text"},
+        {"The display and vsync options hold for one run, over the settings file.", nullptr},
+        {"", nullptr},
+        {"Keys (the settings file may change the players' keys):", nullptr},
+        {"Left, Right", "player 1 turns left, right; in the level selector, move sideways"},
+        {"A, D", "player 2 turns left, right"},
+        {"Up, Down", "move through the menu and the level selector"},
+        {"Enter", "skip a logo; start the round; leave a result window; in the menu and the level "
+                  "selector, choose"},
+        {"R", "play the level again after a lost round or a match"},
+        {"Escape", "open the menu during a round; in the menu, go up one level; in the level "
+                   "selector, back to the menu"},
+        {"mouse", "in the menu and the level selector: move the cursor; the left button chooses"},
+        {"M", "mute the sound, or turn it back on"},
+        {"gamepads", "pad 1 plays as player 1's keys, pad 2 as player 2's"},
+    });
+    if (billentyu && *billentyu) t.push_back({billentyu, leiras});
+    return SugoTabla(t);
 }

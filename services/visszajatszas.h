@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "services/sugo.h"
+
 struct visszajatszas_beallitas {
     const char* jatszas = nullptr;   // --play or --timedemo FILE
     bool idomeres = false;           // --timedemo
@@ -23,5 +25,5 @@ struct visszajatszas_beallitas {
 // the option was one of these (its argument, if any, is then consumed).
 bool VisszajatszasOpcio(int argc, char** argv, int& i, visszajatszas_beallitas& v, bool& sajat,
                         std::string& hiba);
-// The lines of these options for --help.
-const char* VisszajatszasSugo();
+// The rows of these options in --help's table, ended by a row of nulls.
+const sugo_sor* VisszajatszasSugo();
