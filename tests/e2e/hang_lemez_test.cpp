@@ -150,8 +150,10 @@ TEST(HangLemez, CsendAzElsoEsemenyIgEsMindenTalalatAKovetkezoPufferben) {
         if (Egyedul(f.naplo, h)) {
             ++egyedul;
             const long long d = Illeszkedes(f, h, w);
+            // At the buffer's start, or (this thread taken away between
+            // the log line and the call) the next one's.
             EXPECT_GE(d, 0);
-            EXPECT_LT(d, PUFFER);
+            EXPECT_LE(d, PUFFER);
         }
         EXPECT_GT(Csucs(f, h.keret, h.keret + PUFFER), 0);
         const double bal = Energia(f, h.keret, h.keret + 2048, 0), jobb = Energia(f, h.keret, h.keret + 2048, 1);

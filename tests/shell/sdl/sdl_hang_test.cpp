@@ -63,7 +63,7 @@ TEST_F(SdlHang, AHatasAKovetkezoPufferbenIndulAKertOldalon) {
     EXPECT_EQ(p.HangBetolt((dir + "/nincs.wav").c_str()), -1);
 
     std::srand(7);
-    std::vector<long long> keretek;
+    std::vector<long long> keretek, keretek_utana;
     std::vector<double> kesesek;
     const double f = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int i = 0; i < 40; ++i) {
@@ -71,9 +71,13 @@ TEST_F(SdlHang, AHatasAKovetkezoPufferbenIndulAKertOldalon) {
         const Uint64 t0 = SDL_GetPerformanceCounter();
         const long long k = p.HangKeret();
         p.HangSzol(katt, i % 2 ? 0.0f : 1.0f, i % 2 ? 1.0f : 0.0f);
-        while (p.HangKeret() <= k) SDL_Delay(0);
+        // Where the output stood after the call too: a busy machine may
+        // take this thread away between the two.
+        const long long utana = p.HangKeret();
+        while (p.HangKeret() <= utana) SDL_Delay(0);
         kesesek.push_back(static_cast<double>(SDL_GetPerformanceCounter() - t0) / f * 1000.0);
         keretek.push_back(k);
+        keretek_utana.push_back(utana);
     }
     SDL_Delay(60);
     p.HangZar();
@@ -84,14 +88,15 @@ TEST_F(SdlHang, AHatasAKovetkezoPufferbenIndulAKertOldalon) {
         const int cs = i % 2 ? 1 : 0;
         // From before the frame given, but after the last click on this side.
         long long t = keretek[i] - PUFFER;
-        if (i >= 2) t = std::max(t, keretek[i - 2] + PUFFER + 64);
+        if (i >= 2) t = std::max(t, keretek_utana[i - 2] + PUFFER + 64);
         while (t < hossz && !ki[static_cast<std::size_t>(2 * t + cs)]) ++t;
         // The call may land just after a buffer was mixed: then it is the next one.
         EXPECT_GE(t, keretek[i]);
-        EXPECT_LE(t, keretek[i] + PUFFER);
+        EXPECT_LE(t, keretek_utana[i] + PUFFER);
         // Unless the click before or after, on the other side, may sound with it.
         if (i >= 1 && t < keretek[i - 1] + PUFFER + 64) continue;
         if (i + 1 < keretek.size() && keretek[i + 1] < t + 64) continue;
+        if (i >= 1 && t < keretek_utana[i - 1] + PUFFER + 64) continue;
         for (long long j = t; j < std::min(hossz, t + 64); ++j)
             EXPECT_EQ(ki[static_cast<std::size_t>(2 * j + 1 - cs)], 0) << "the other side, frame " << j;
     }
