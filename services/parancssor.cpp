@@ -56,6 +56,27 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
                 hiba = "--frames needs a positive whole number, not '" + std::string(v) + "'";
                 return false;
             }
+        } else if (o == "--host" || o == "--join" || o == "--watch") {
+            if (b.vj.halo != halo_mod::nincs) {
+                hiba = "only one of --host, --join and --watch may be given";
+                return false;
+            }
+            if (o == "--host") {
+                b.vj.halo = halo_mod::gazda;
+                const char* v = i + 1 < argc && GazdaCimE(argv[i + 1]) ? argv[++i] : nullptr;
+                if (!GazdaCimOlvas(v, b.vj.cim, hiba)) {
+                    hiba = o + " " + hiba;
+                    return false;
+                }
+            } else {
+                b.vj.halo = o == "--join" ? halo_mod::jatekos : halo_mod::nezo;
+                const char* v = nullptr;
+                if (!ertek(v)) return false;
+                if (!CimOlvas(v, b.vj.cim, hiba)) {
+                    hiba = o + " " + hiba;
+                    return false;
+                }
+            }
         } else {
             bool sajat = false;
             if (!VisszajatszasOpcio(argc, argv, i, b.vj, sajat, hiba)) return false;
@@ -65,6 +86,16 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
             }
         }
     }
+    // The host's passes are the run: a script may only be a joined player's keys.
+    const bool vendeg = b.vj.halo == halo_mod::jatekos || b.vj.halo == halo_mod::nezo;
+    if (vendeg && b.vj.idomeres) {
+        hiba = "--timedemo cannot be used with --join or --watch";
+        return false;
+    }
+    if (b.vj.halo == halo_mod::nezo && b.vj.jatszas) {
+        hiba = "--play cannot be used with --watch";
+        return false;
+    }
     if (b.foablakban && b.meretezett) {
         hiba = "--window and --scaled cannot be used together";
         return false;
@@ -72,7 +103,10 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
     return true;
 }
 
-bool FuggolegesSzinkron(const inditas& b) { return b.vsync && !b.vj.idomeres; }
+bool FuggolegesSzinkron(const inditas& b) {
+    // A joined or watching machine keeps the host's pace, not its display's.
+    return b.vsync && !b.vj.idomeres && b.vj.halo != halo_mod::jatekos && b.vj.halo != halo_mod::nezo;
+}
 
 const char* ParancssorSugo() {
     return "usage: zorvanta [options]\n"
@@ -85,5 +119,10 @@ const char* ParancssorSugo() {
            "               from its objects, every state change made (for comparison)\n"
            "  --data DIR   read the game's data files from DIR (also: ZORVANTA_DATA)\n"
            "  --frames N   end, as a closed window does, after N frames\n"
+           "  --host [PORT]  play, and let up to 8 machines join or watch over the network\n"
+           "               (also --host ADDRESS[:PORT]; the default port is 27183)\n"
+           "  --join HOST[:PORT]  play as player 2 in HOST's game: Left and Right steer;\n"
+           "               with --play FILE, FILE holds this player's keys\n"
+           "  --watch HOST[:PORT]  watch HOST's game\n"
            "  --help       this text\n";
 }

@@ -13,7 +13,7 @@ struct inditas {
     const char* adat = nullptr; // --data DIR: the data folder (else found as adat_helye says)
     long kepkockak = 0;         // --frames N: close after N passes; 0 runs until closed
     bool sugo = false;          // --help
-    visszajatszas_beallitas vj; // --play --timedemo --record --trace --shot
+    visszajatszas_beallitas vj; // --play --timedemo --record --trace --shot --host --join --watch
 };
 
 // Called by WinMain first of all. Fills b from argv[1..]; on an unknown option,

@@ -3,8 +3,9 @@
 // clock. The journal holds that record for the pass under way; a producer may
 // supply it instead of the live system (a script: --play, --timedemo), and
 // consumers see it at fixed points of the pass (the recorder, the trace, the
-// screenshots, the timedemo's clock). A network stream of a later day is one
-// more producer on one side and one more consumer on the other.
+// screenshots, the timedemo's clock). A network game is one more consumer on
+// the host (it streams the passes) and a producer on the machines that join or
+// watch (shell/halo_naplo.h).
 #pragma once
 
 #include <ctime>
@@ -37,6 +38,15 @@ public:
     virtual bool Uzenet(skript_uzenet& u) = 0;
     virtual double Idotartam() = 0;
     virtual std::time_t Ora() = 0;
+    // Whether this machine's own input goes to the producer rather than being
+    // dropped (a joined player's keys go to the host), and that input.
+    virtual bool SajatBemenet() const { return false; }
+    virtual void SajatUzenet(const skript_uzenet&) {}
+    // The pass is over (the game's state is that of its trace line).
+    virtual void Vege(const menet&) {}
+    // The run is over; false when the producer ended it for a fault (it has
+    // said which).
+    virtual bool Lezar() { return true; }
 };
 
 // Sees the passes. Each point is optional.
@@ -51,6 +61,9 @@ public:
     virtual void Kepkocka(const menet&) {}
     // The pass is over.
     virtual void Vege(const menet&) {}
+    // A message of the consumer's own for the pass, taken before the system's
+    // or the script's (the host: player 2's keys from the network).
+    virtual bool Uzenet(skript_uzenet&) { return false; }
     // The run is over; false with the reason when an output failed.
     virtual bool Lezar(const menet& utolso, std::string& hiba) = 0;
 };
@@ -75,6 +88,11 @@ public:
     void Uzenet(const uzenet& u);
     // The producer's message of the pass, if any (a replay).
     bool ForrasUzenet(uzenet& u);
+    // A consumer's message of the pass, if any.
+    bool FigyeloUzenet(uzenet& u);
+    // This machine's own input in a replay, where the producer takes it.
+    bool SajatBemenet() const { return forras && forras->SajatBemenet(); }
+    void SajatUzenet(const uzenet& u);
     void Idotartam(double& mert);       // a replay puts its own
     void Kepkocka();
     void MenetVege();

@@ -89,23 +89,33 @@ bool Bemenet(unsigned m) {
 }
 
 // While a script is the input: the system's waiting messages are taken; its
-// input is dropped, a request to close the window ends the replay as a closed
-// window would (on the next pass), its own window business is handled.
+// input is dropped (or, for a joined player, goes to the host), a request to
+// close the window ends the replay as a closed window would (on the next
+// pass), its own window business is handled.
 void RendszerUzenetek() {
+    naplo& n = Naplo();
+    const bool sajat = n.SajatBemenet();
     uzenet u;
-    while (P().KovetkezoUzenet(u, false)) {
-        if (u.message == WM_CLOSE || u.message == WM_QUIT)
+    while (P().KovetkezoUzenet(u, sajat)) {
+        if (u.message == WM_CLOSE || u.message == WM_QUIT) {
             PostaUzenet(u.message, u.wParam, u.lParam);
-        else if (u.message && !Bemenet(u.message))
+        } else if (u.message && Bemenet(u.message)) {
+            n.SajatUzenet(u);
+            // Alt+F4 still closes this player's own window.
+            if (u.message == WM_SYSKEYDOWN) P().AlapKezeles(u);
+        } else if (u.message) {
             WinProc(u);
+        }
     }
 }
 
 // The pass's message: a posted one first (a pending quit must not wait behind
-// a stream of pointer moves), then the system's, or in a replay the script's.
+// a stream of pointer moves), then one of the journal's consumers (player 2's
+// keys from the network), then the system's, or in a replay the script's.
 bool UzenetVesz(uzenet& u) {
     if (PostaKivesz(u)) return true;
     naplo& n = Naplo();
+    if (n.FigyeloUzenet(u)) return true;
     if (!n.Visszajatszas()) return P().KovetkezoUzenet(u, true);
     RendszerUzenetek();
     return n.ForrasUzenet(u);
