@@ -61,9 +61,11 @@ bool CimOlvas(const char* s, halo_cim& c, std::string& hiba) {
 bool GazdaCimOlvas(const char* s, halo_cim& c, std::string& hiba) {
     c = halo_cim{};
     if (!s) return true;
-    // Port 0: the system chooses one (and the host says which).
-    if (Szamjegyek(s) && Port(s, 0, c.port)) return true;
-    if (Szetbont(s, 0, c)) return true;
+    // Port 0: the system chooses one (and the host says which). Digits alone
+    // are a port, never a host's name.
+    const std::string sz = s;
+    const bool szam = !sz.empty() && sz.find_first_not_of("0123456789") == std::string::npos;
+    if (szam ? Port(sz, 0, c.port) : Szetbont(sz, 0, c)) return true;
     hiba = std::string("needs PORT, ADDRESS or ADDRESS:PORT with a port from 0 to 65535, not '") + s + "'";
     return false;
 }

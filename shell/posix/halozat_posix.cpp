@@ -100,9 +100,8 @@ foglalat SysKapcsol(const char* gep, int port, int ms, std::string& hiba) {
     kell.ai_flags = AI_NUMERICSERV;
     addrinfo* lista = nullptr;
     const std::string p = std::to_string(port);
-    const std::string hol = std::string(gep) + " port " + p;
     if (const int e = getaddrinfo(gep, p.c_str(), &kell, &lista)) {
-        hiba = "cannot find " + hol + ": " + gai_strerror(e);
+        hiba = std::string("cannot find the address: ") + gai_strerror(e);
         return nincs_foglalat;
     }
     int fd = -1;
@@ -131,7 +130,7 @@ foglalat SysKapcsol(const char* gep, int port, int ms, std::string& hiba) {
         }
     }
     freeaddrinfo(lista);
-    if (fd < 0) hiba = "cannot connect to " + hol + ": " + std::strerror(hibakod);
+    if (fd < 0) hiba = std::string("cannot connect: ") + std::strerror(hibakod);
     return fd < 0 ? nincs_foglalat : fd;
 }
 

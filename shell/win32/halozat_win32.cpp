@@ -28,11 +28,15 @@ bool Hangol(SOCKET s) {
     return true;
 }
 
+// select, not WSAPoll: a refused connect shows only in the exception set.
 bool Var(SOCKET s, int ms, bool irni) {
-    WSAPOLLFD pf{};
-    pf.fd = s;
-    pf.events = irni ? POLLWRNORM : POLLRDNORM;
-    return WSAPoll(&pf, 1, ms) == 1;
+    fd_set kesz, hibas;
+    FD_ZERO(&kesz);
+    FD_ZERO(&hibas);
+    FD_SET(s, &kesz);
+    FD_SET(s, &hibas);
+    timeval t{ms / 1000, (ms % 1000) * 1000};
+    return select(0, irni ? nullptr : &kesz, irni ? &kesz : nullptr, &hibas, &t) > 0;
 }
 
 }  // namespace
@@ -123,7 +127,7 @@ foglalat SysKapcsol(const char* gep, int port, int ms, std::string& hiba) {
     const std::string p = std::to_string(port);
     ADDRINFOA* talalat = nullptr;
     if (const int e = getaddrinfo(gep, p.c_str(), &kell, &talalat)) {
-        hiba = std::string("cannot find ") + gep + " port " + p + ": " + Szoveg(e);
+        hiba = "cannot find the address: " + Szoveg(e);
         return nincs_foglalat;
     }
     int e = WSAETIMEDOUT;
@@ -133,7 +137,9 @@ foglalat SysKapcsol(const char* gep, int port, int ms, std::string& hiba) {
         if (s == INVALID_SOCKET) continue;
         bool jo = Hangol(s);
         if (jo && connect(s, a->ai_addr, static_cast<int>(a->ai_addrlen)) != 0) {
-            jo = WSAGetLastError() == WSAEWOULDBLOCK && Var(s, ms, true);
+            const int most = WSAGetLastError();
+            if (most != WSAEWOULDBLOCK) e = most;
+            jo = most == WSAEWOULDBLOCK && Var(s, ms, true);
             int hk = 0, n = sizeof hk;
             if (jo && getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&hk), &n) == 0 && hk)
                 jo = false, e = hk;
@@ -145,7 +151,7 @@ foglalat SysKapcsol(const char* gep, int port, int ms, std::string& hiba) {
     }
     freeaddrinfo(talalat);
     if (s == INVALID_SOCKET) {
-        hiba = std::string("cannot connect to ") + gep + " port " + p + ": " + Szoveg(e);
+        hiba = "cannot connect: " + Szoveg(e);
         return nincs_foglalat;
     }
     return static_cast<foglalat>(s);
