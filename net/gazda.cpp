@@ -23,13 +23,17 @@ halo_gazda::~halo_gazda() {
     if (hallgato != nincs_foglalat) SysBezar(hallgato);
 }
 
-bool halo_gazda::Indit(const halo_cim& c, long long ora, std::string& hiba) {
+bool halo_gazda::Indit(const halo_cim& c, std::string& hiba) {
     if (!SysHaloIndit(hiba)) return false;
     hallgato = SysHallgat(c.gep.empty() ? nullptr : c.gep.c_str(), c.port, hiba);
     if (hallgato == nincs_foglalat) return false;
     port = SysHelyiPort(hallgato);
-    KezdetIr(folyam, ora);
     return true;
+}
+
+void halo_gazda::Kezd(long long ora, const std::vector<int>& palyak) {
+    HaladasIr(folyam, palyak);
+    KezdetIr(folyam, ora);
 }
 
 void halo_gazda::Fogad() {

@@ -28,8 +28,11 @@ constexpr std::size_t halo_max_tortenet = 64u * 1024 * 1024;
 class halo_gazda {
 public:
     ~halo_gazda();
-    // Listens on c; false with the reason. ora: the clock of the start-up.
-    bool Indit(const halo_cim& c, long long ora, std::string& hiba);
+    // Listens on c; false with the reason.
+    bool Indit(const halo_cim& c, std::string& hiba);
+    // What every machine reads first, before the first pass: the completed
+    // levels the game started with, and the clock of the start-up.
+    void Kezd(long long ora, const std::vector<int>& palyak);
     int Port() const { return port; }
 
     // The start of a pass: new machines, and what the connected ones sent.

@@ -1,5 +1,6 @@
 #include "net/halo_uzenet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -107,6 +108,16 @@ void KoszonesIr(std::vector<std::uint8_t>& ki, halo_szerep sz) {
     i.Keret(ki, keret_tipus::koszones);
 }
 
+void HaladasIr(std::vector<std::uint8_t>& ki, const std::vector<int>& palyak) {
+    for (std::size_t i = 0; i < palyak.size(); i += haladas_keretben) {
+        const std::size_t n = std::min(palyak.size() - i, static_cast<std::size_t>(haladas_keretben));
+        iro w;
+        w.U8(static_cast<std::uint8_t>(n));
+        for (std::size_t j = 0; j < n; ++j) w.I32(palyak[i + j]);
+        w.Keret(ki, keret_tipus::haladas);
+    }
+}
+
 void KezdetIr(std::vector<std::uint8_t>& ki, long long ora) {
     iro i;
     i.U8(0);  // no options yet
@@ -171,6 +182,21 @@ bool KezdetOlvas(const keret& k, long long& ora, std::string& hiba) {
     if (opciok != 0) return Rossz("a start with options this game does not know", hiba);
     if (t < 0 || t > max_ora) return Rossz("a start clock out of bounds", hiba);
     ora = t;
+    return true;
+}
+
+bool HaladasOlvas(const keret& k, std::vector<int>& palyak, std::string& hiba) {
+    if (!Fajta(k, keret_tipus::haladas, "progress", hiba)) return false;
+    olvaso o(k);
+    std::uint8_t n = 0;
+    if (!o.U8(n) || n < 1 || n > haladas_keretben) return Rossz("progress with a count out of bounds", hiba);
+    if (palyak.size() + n > halo_max_haladas) return Rossz("more progress than any game holds", hiba);
+    for (int i = 0; i < n; ++i) {
+        int p = 0;
+        if (!o.I32(p)) return Rossz("progress cut short", hiba);
+        palyak.push_back(p);
+    }
+    if (!o.Vege()) return Rossz("progress of the wrong length", hiba);
     return true;
 }
 

@@ -38,7 +38,14 @@ struct halo_hashek {
     std::vector<std::uint32_t> h;
 };
 
+// The host's completed levels go in frames of at most this many; a joining
+// machine takes no more than halo_max_haladas in all.
+constexpr int haladas_keretben = 60;
+constexpr std::size_t halo_max_haladas = 4096;
+
 void KoszonesIr(std::vector<std::uint8_t>& ki, halo_szerep sz);
+// As many frames as the levels need (none for none).
+void HaladasIr(std::vector<std::uint8_t>& ki, const std::vector<int>& palyak);
 void KezdetIr(std::vector<std::uint8_t>& ki, long long ora);
 void MenetIr(std::vector<std::uint8_t>& ki, const halo_menet& m);
 void HashIr(std::vector<std::uint8_t>& ki, const halo_hashek& h);
@@ -50,6 +57,8 @@ void ElutasitIr(std::vector<std::uint8_t>& ki, halo_elutasitas o);
 // with every field in bounds.
 bool KoszonesOlvas(const keret& k, halo_szerep& sz, std::string& hiba);
 bool KezdetOlvas(const keret& k, long long& ora, std::string& hiba);
+// Appends the frame's levels to palyak.
+bool HaladasOlvas(const keret& k, std::vector<int>& palyak, std::string& hiba);
 bool MenetOlvas(const keret& k, halo_menet& m, std::string& hiba);
 bool HashOlvas(const keret& k, halo_hashek& h, std::string& hiba);
 bool GombOlvas(const keret& k, bool& le, int& kod, std::string& hiba);

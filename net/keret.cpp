@@ -14,6 +14,7 @@ std::size_t LeghosszabbKeret(std::uint8_t t) {
     case keret_tipus::vege: return 0;
     case keret_tipus::gomb: return 2;
     case keret_tipus::elutasit: return 1;
+    case keret_tipus::haladas: return 1 + 4 * 60;
     }
     return keret_max + 1;
 }

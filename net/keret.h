@@ -24,6 +24,7 @@ enum class keret_tipus : std::uint8_t {
     vege = 5,      // the host's run is over
     gomb = 6,      // player 2's key, to the host
     elutasit = 7,  // the host refuses the machine, and why
+    haladas = 8,   // levels of the host's progress, before its start
 };
 
 struct keret {

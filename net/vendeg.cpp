@@ -24,14 +24,23 @@ bool halo_vendeg::Kapcsol(const halo_cim& c, halo_szerep sz, int ms, std::string
         return false;
     }
     keret k;
-    if (!KeretVar(k, ms, hiba)) return false;
+    for (;;) {
+        if (!KeretVar(k, ms, hiba)) return false;
+        if (k.tipus != keret_tipus::haladas) break;
+        if (!HaladasOlvas(k, haladas, hiba)) {
+            hiba = "the host sent " + hiba;
+            return false;
+        }
+    }
     halo_elutasitas ok;
     std::string h2;
     if (ElutasitOlvas(k, ok, h2)) {
         hiba = ElutasitasSzoveg(ok);
         return false;
     }
-    return KezdetOlvas(k, kezdo_ora, hiba);
+    if (KezdetOlvas(k, kezdo_ora, hiba)) return true;
+    hiba = "the host sent " + hiba;
+    return false;
 }
 
 bool halo_vendeg::KeretVar(keret& k, int ms, std::string& hiba) {

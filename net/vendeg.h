@@ -21,6 +21,8 @@ public:
     // with the reason.
     bool Kapcsol(const halo_cim& c, halo_szerep sz, int ms, std::string& hiba);
     long long KezdoOra() const { return kezdo_ora; }
+    // The levels the host's game started with.
+    const std::vector<int>& Haladas() const { return haladas; }
 
     // The host's next pass, waiting for it (at most csend_ms of silence).
     // False: the run ends; hiba is empty when the host's run ended, else it
@@ -41,6 +43,7 @@ private:
     foglalat f = nincs_foglalat;
     keret_olvaso olvaso;
     long long kezdo_ora = 0;
+    std::vector<int> haladas;
     long long utolso = 0;  // the last pass handed out
     // This machine's hashes of the passes not yet checked, from elso_sajat on.
     std::vector<std::uint32_t> sajat;

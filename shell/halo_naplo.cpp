@@ -1,11 +1,15 @@
 #include "shell/halo_naplo.h"
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 
+#include "game/haladas.h"
 #include "game/jatek.h"
 #include "net/gazda.h"
 #include "net/vendeg.h"
 #include "services/nyomkovetes.h"
+#include "state/rendszer.h"
 
 namespace {
 
@@ -18,13 +22,22 @@ constexpr int vege_ms = 2000;
 
 class gazda_figyelo : public naplo_figyelo {
 public:
-    bool Indit(const halo_cim& c, std::time_t ora, std::string& hiba) {
-        if (!g.Indit(c, ora, hiba)) return false;
+    bool Indit(const halo_cim& c, std::time_t _ora, std::string& hiba) {
+        ora = _ora;
+        if (!g.Indit(c, hiba)) return false;
         std::fprintf(stderr, "zorvanta: hosting on %s port %d\n",
                      c.gep.empty() ? "every address" : c.gep.c_str(), g.Port());
         return true;
     }
-    void Kezdet(const menet&) override { g.Fogad(); }
+    void Kezdet(const menet& m) override {
+        if (m.sorszam == 1) {
+            // The progress the game has just read: the others start from it.
+            std::vector<int> palyak;
+            haladas::Olvas(SysHaladasFajl(), palyak);
+            g.Kezd(static_cast<long long>(ora), palyak);
+        }
+        g.Fogad();
+    }
     bool Uzenet(skript_uzenet& u) override { return g.Gomb(u); }
     void Bemenet(const menet& m) override {
         g.Menet({m.sorszam, m.idotartam, static_cast<long long>(m.ora), m.van_uzenet, m.u});
@@ -38,6 +51,7 @@ public:
 
 private:
     halo_gazda g;
+    std::time_t ora = 0;
 };
 
 class vendeg_forras : public naplo_forras {
@@ -45,11 +59,13 @@ public:
     bool Indit(const halo_cim& c, bool _jatekos, std::vector<skript_parancs>* s, std::string& hiba) {
         jatekos = _jatekos;
         if (s) skript = std::make_unique<skript_forras>(std::move(*s));
-        if (v.Kapcsol(c, jatekos ? halo_szerep::jatekos : halo_szerep::nezo, kapcsolodas_ms, hiba))
-            return true;
-        hiba = c.gep + " port " + std::to_string(c.port) + ": " + hiba;
-        return false;
+        if (!v.Kapcsol(c, jatekos ? halo_szerep::jatekos : halo_szerep::nezo, kapcsolodas_ms, hiba)) {
+            hiba = c.gep + " port " + std::to_string(c.port) + ": " + hiba;
+            return false;
+        }
+        return HaladasKeszit(hiba);
     }
+    const char* HaladasFajl() const override { return haladas_fajl.c_str(); }
     std::time_t KezdoOra() override { return static_cast<std::time_t>(v.KezdoOra()); }
     bool PassKezd() override {
         // The player's script runs pass by pass beside the host's.
@@ -92,10 +108,41 @@ public:
     void Vege(const menet& a) override { v.SajatHash(a.sorszam, AllapotHash(a.sorszam)); }
     bool Lezar() override {
         v.Bezar();
+        if (!mappa.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(mappa, ec);
+            mappa.clear();
+        }
         return !hibas;
     }
 
 private:
+    // The host's progress in a folder of this run's own: the game plays from
+    // it and writes to it, and the player's own progress is never touched.
+    bool HaladasKeszit(std::string& hiba) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const fs::path tmp = fs::temp_directory_path(ec);
+        const auto most = std::chrono::steady_clock::now().time_since_epoch().count();
+        for (int i = 0; !ec && i < 100 && mappa.empty(); ++i) {
+            const fs::path p = tmp / ("zorvanta-halo-" + std::to_string(most) + "-" + std::to_string(i));
+            if (fs::create_directory(p, ec)) mappa = p;
+        }
+        if (mappa.empty()) {
+            hiba = "no folder for the host's progress in the temporary folder";
+            return false;
+        }
+        haladas_fajl = (mappa / "kod.dat").string();
+        std::vector<int> palyak = v.Haladas();
+        if (!palyak.empty() && haladas::Ment(haladas_fajl.c_str(), palyak) != haladas::allapot::rendben) {
+            hiba = "cannot write the host's progress to " + haladas_fajl;
+            return false;
+        }
+        return true;
+    }
+
+    std::filesystem::path mappa;
+    std::string haladas_fajl;
     halo_vendeg v;
     std::unique_ptr<skript_forras> skript;
     halo_menet m;

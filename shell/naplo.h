@@ -44,6 +44,9 @@ public:
     virtual void SajatUzenet(const skript_uzenet&) {}
     // The pass is over (the game's state is that of its trace line).
     virtual void Vege(const menet&) {}
+    // The progress file the game is to use instead of the player's own (a
+    // joined machine plays from the host's), or null.
+    virtual const char* HaladasFajl() const { return nullptr; }
     // The run is over; false when the producer ended it for a fault (it has
     // said which).
     virtual bool Lezar() { return true; }
@@ -78,6 +81,7 @@ public:
     bool Indit(const visszajatszas_beallitas& b, std::string& hiba);
 
     bool Visszajatszas() const { return forras != nullptr; }
+    const char* HaladasFajl() const { return forras ? forras->HaladasFajl() : nullptr; }
     std::time_t Ora() const { return akt.ora; }
     const menet& Aktualis() const { return akt; }
 

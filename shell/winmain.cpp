@@ -95,8 +95,11 @@ bool Bemenet(unsigned m) {
 void RendszerUzenetek() {
     naplo& n = Naplo();
     const bool sajat = n.SajatBemenet();
+    // A translated pointer move is put back to the centre, which may bring
+    // the next move: a joined player's input is taken a bounded handful a pass.
+    int hatra = sajat ? 16 : -1;
     uzenet u;
-    while (P().KovetkezoUzenet(u, sajat)) {
+    while (hatra-- != 0 && P().KovetkezoUzenet(u, sajat)) {
         if (u.message == WM_CLOSE || u.message == WM_QUIT) {
             PostaUzenet(u.message, u.wParam, u.lParam);
         } else if (u.message && Bemenet(u.message)) {
@@ -316,6 +319,7 @@ int Indul(platform& p, int argc, char** argv) {
         return 2;
     }
     SysHaladasFajlBeallit(HaladasFajlHelye(adat).c_str());
+    if (const char* h = Naplo().HaladasFajl()) SysHaladasFajlBeallit(h);
     fuggoleges_szinkron = FuggolegesSzinkron(b);
     RajzSimaBeallit(b.sima_rajz);
     meretezve = false;

@@ -119,6 +119,15 @@ int Elso(const std::vector<teszt::nyom_sor>& n, const char* kulcs, const char* e
 TEST(Halozat, CsatlakozoJatekosAzonosNyommal) {
     const std::string ga = Adat("h_gazda"), va = Adat("h_jatekos");
     ADAT_KELL(ga);
+    // Each machine has progress of its own; the joined one plays from the
+    // host's and leaves its own as it was.
+    const auto haladas = [](std::initializer_list<std::uint8_t> palyak) {
+        std::string b = {static_cast<char>(palyak.size()), 0, 0, 0};
+        for (const auto p : palyak) b += std::string{static_cast<char>(p), 0, 0, 0};
+        return b;
+    };
+    teszt::FajlIr(ga + "/kod.dat", haladas({1, 2}));
+    teszt::FajlIr(va + "/kod.dat", haladas({5}));
     const int port = SzabadPort();
     ASSERT_NE(port, 0);
     gep gazda = Gazda(ga, port);
@@ -136,6 +145,8 @@ TEST(Halozat, CsatlakozoJatekosAzonosNyommal) {
     const std::string nyom = teszt::FajlOlvas(gazda.nyom);
     ASSERT_FALSE(nyom.empty());
     EXPECT_TRUE(nyom == teszt::FajlOlvas(jatekos.nyom)) << "the traces of the two machines differ";
+    EXPECT_NE(nyom.find(" completed=2 "), std::string::npos);
+    EXPECT_EQ(teszt::FajlOlvas(va + "/kod.dat"), haladas({5}));
 
     // The key came in as the host's own message: Right became D.
     const std::string felvetel = Felvetel(gazda);
@@ -154,7 +165,9 @@ TEST(Halozat, CsatlakozoJatekosAzonosNyommal) {
     // The host's record is the session.
     const std::string d = teszt::UjKonyvtar("ujra");
     teszt::FajlIr(d + "/s.zvs", felvetel);
-    const auto e = teszt::Zorvanta({"--window", "--data", Adat("h_ujra"), "--play", d + "/s.zvs",
+    const std::string ua = Adat("h_ujra");
+    teszt::FajlIr(ua + "/kod.dat", haladas({1, 2}));
+    const auto e = teszt::Zorvanta({"--window", "--data", ua, "--play", d + "/s.zvs",
                                     "--trace", d + "/nyom.txt"});
     ASSERT_EQ(e.status, 0) << e.hiba;
     EXPECT_TRUE(nyom == teszt::FajlOlvas(d + "/nyom.txt")) << "the replay of the host's record differs";

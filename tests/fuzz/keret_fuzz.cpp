@@ -33,7 +33,12 @@ void Keret(const keret& k) {
     bool le;
     int kod;
     halo_elutasitas ok;
+    std::vector<int> palyak;
     if (KoszonesOlvas(k, sz, hiba)) KoszonesIr(uj, sz);
+    else if (HaladasOlvas(k, palyak, hiba)) {
+        Ellenoriz(!palyak.empty() && palyak.size() <= static_cast<std::size_t>(haladas_keretben));
+        HaladasIr(uj, palyak);
+    }
     else if (KezdetOlvas(k, ora, hiba)) KezdetIr(uj, ora);
     else if (MenetOlvas(k, m, hiba)) {
         Ellenoriz(m.sorszam >= 1 && m.idotartam >= 0 && m.idotartam <= 1e6);

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     std::vector<bajtok> magok(4);
     // The first byte of each is the fuzzer's piece size.
     for (auto& m : magok) m.push_back(static_cast<std::uint8_t>(magok.size() * 7));
+    HaladasIr(magok[0], {1, 2, 5});
     KezdetIr(magok[0], 1000000000);
     for (long long p = 1; p <= 3; ++p) MenetIr(magok[0], {p, 0.0117, 1000000000, p == 2, {skript_uzenet::gomb_le, 13, 0, 0}});
     MenetIr(magok[0], {4, 0.0117, 1000000000, true, {skript_uzenet::mozgas, 0, -362, -25}});

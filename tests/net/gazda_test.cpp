@@ -20,7 +20,8 @@ struct kapcsolat {
         std::string hiba;
         c.gep = "127.0.0.1";
         c.port = 0;
-        if (!g.Indit(c, 1000000000, hiba)) return false;
+        if (!g.Indit(c, hiba)) return false;
+        g.Kezd(1000000000, {3, 1, 3});
         c.port = g.Port();
         return true;
     }
@@ -65,6 +66,7 @@ TEST(HaloGazda, JatekosGombjaiSorrendbenEsTavozaskorFelengedve) {
     ASSERT_TRUE(v.Kapcsol(k.c, halo_szerep::jatekos, 5000, hiba)) << hiba;
     t.join();
     EXPECT_EQ(v.KezdoOra(), 1000000000);
+    EXPECT_EQ(v.Haladas(), (std::vector<int>{3, 1, 3}));
     halo_menet m;
     for (long long i = 1; i <= pass; ++i) {
         ASSERT_TRUE(v.Kovetkezo(m, 5000, hiba)) << hiba;

@@ -185,6 +185,29 @@ TEST(Keret, MezokHatarokonKivulElutasitva) {
     EXPECT_FALSE(KezdetOlvas(Egy(g), *std::make_unique<long long>(), hiba));
 }
 
+// The host's progress goes in frames of 60 levels; a joining machine takes
+// no more than a bound in all.
+TEST(Keret, HaladasKeretekben) {
+    std::vector<int> palyak;
+    for (int i = 0; i < 130; ++i) palyak.push_back(i % 13 - 1);
+    std::vector<std::uint8_t> b;
+    HaladasIr(b, palyak);
+    std::string hiba;
+    bool hibas = false;
+    const auto k = Kiolvas(b, 5, hiba, hibas);
+    ASSERT_FALSE(hibas) << hiba;
+    ASSERT_EQ(k.size(), 3u);
+    std::vector<int> vissza;
+    for (const auto& x : k) ASSERT_TRUE(HaladasOlvas(x, vissza, hiba)) << hiba;
+    EXPECT_EQ(vissza, palyak);
+    b.clear();
+    HaladasIr(b, {});
+    EXPECT_TRUE(b.empty());
+    std::vector<int> tele(halo_max_haladas - 1, 1);
+    EXPECT_FALSE(HaladasOlvas(k[0], tele, hiba));
+    EXPECT_NE(hiba.find("more progress"), std::string::npos) << hiba;
+}
+
 TEST(Keret, Jatekos2Gombjai) {
     EXPECT_EQ(Jatekos2Gomb(37), 'A');  // Left
     EXPECT_EQ(Jatekos2Gomb('A'), 'A');
