@@ -186,3 +186,71 @@ TEST(HaloGazda, LassuNezotLezarjaNemVar) {
     // Well within a second of passes per megabyte the socket took.
     EXPECT_LT(std::chrono::steady_clock::now() - kezd, 60s);
 }
+
+// Eight machines at most; the ninth is told so and closed.
+TEST(HaloGazda, KilencedikGepetElutasitja) {
+    kapcsolat k;
+    ASSERT_TRUE(k.Indit());
+    long long pass = 0;
+    std::vector<foglalat> nyolc;
+    for (int i = 0; i < halo_max_gep; ++i) nyolc.push_back(Nyers(k.c));
+    testing::internal::CaptureStderr();
+    Futtat(k.g, pass, [] { return false; }, 20);
+    std::thread t([&] { Futtat(k.g, pass, [] { return false; }, 300); });
+    halo_vendeg v;
+    std::string hiba;
+    EXPECT_FALSE(v.Kapcsol(k.c, halo_szerep::nezo, 5000, hiba));
+    t.join();
+    const std::string sor = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(hiba, "the host takes no more machines");
+    EXPECT_NE(sor.find("refused: 8 machines are connected"), std::string::npos) << sor;
+    for (const foglalat f : nyolc) SysBezar(f);
+}
+
+// A joining machine refuses what no host of this game sends: another
+// version, a pass before the start, a pass out of order.
+TEST(HaloGazda, VendegRosszGazdatElhagy) {
+    struct eset {
+        std::vector<std::uint8_t> b;
+        bool kapcsol;  // the start came; the fault is in the passes
+        const char* hiba;
+    } esetek[] = {
+        {{9, 2, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 1}, false, "the host sent a frame of protocol version 9 (this game speaks 1)"},
+        {{}, false, "the host sent a frame where the start belongs"},
+        {{}, true, "the host sent a pass out of order"},
+    };
+    halo_menet elso{1, 0.0117, 0, false, {}}, harmadik{3, 0.0117, 0, false, {}};
+    MenetIr(esetek[1].b, elso);
+    KezdetIr(esetek[2].b, 5);
+    MenetIr(esetek[2].b, elso);
+    MenetIr(esetek[2].b, harmadik);
+    for (const auto& e : esetek) {
+        std::string hiba;
+        const foglalat h = SysHallgat("127.0.0.1", 0, hiba);
+        ASSERT_NE(h, nincs_foglalat) << hiba;
+        halo_cim c{"127.0.0.1", SysHelyiPort(h)};
+        std::thread gazda([&] {
+            std::string nev;
+            foglalat f = nincs_foglalat;
+            for (int i = 0; i < 5000 && f == nincs_foglalat; ++i) {
+                f = SysElfogad(h, nev);
+                if (f == nincs_foglalat) std::this_thread::sleep_for(1ms);
+            }
+            if (f == nincs_foglalat) return;
+            SysKuld(f, e.b.data(), e.b.size());
+            std::this_thread::sleep_for(300ms);
+            SysBezar(f);
+        });
+        halo_vendeg v;
+        const bool kapcsolt = v.Kapcsol(c, halo_szerep::nezo, 5000, hiba);
+        EXPECT_EQ(kapcsolt, e.kapcsol) << hiba;
+        if (kapcsolt) {
+            halo_menet m;
+            EXPECT_TRUE(v.Kovetkezo(m, 5000, hiba)) << hiba;
+            EXPECT_FALSE(v.Kovetkezo(m, 5000, hiba));
+        }
+        EXPECT_EQ(hiba, e.hiba);
+        gazda.join();
+        SysBezar(h);
+    }
+}
