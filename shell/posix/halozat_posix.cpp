@@ -24,6 +24,16 @@ bool Beallit(int fd) {
 }
 
 std::string Nev(const sockaddr* sa, socklen_t n) {
+    // An IPv4 machine on the IPv6 socket of every address is shown as itself.
+    sockaddr_in v4{};
+    const auto* v6 = reinterpret_cast<const sockaddr_in6*>(sa);
+    if (sa->sa_family == AF_INET6 && IN6_IS_ADDR_V4MAPPED(&v6->sin6_addr)) {
+        v4.sin_family = AF_INET;
+        v4.sin_port = v6->sin6_port;
+        std::memcpy(&v4.sin_addr, &v6->sin6_addr.s6_addr[12], 4);
+        sa = reinterpret_cast<const sockaddr*>(&v4);
+        n = sizeof v4;
+    }
     char gep[NI_MAXHOST], szolg[NI_MAXSERV];
     if (getnameinfo(sa, n, gep, sizeof gep, szolg, sizeof szolg, NI_NUMERICHOST | NI_NUMERICSERV) != 0)
         return "?";
