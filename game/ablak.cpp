@@ -5,6 +5,7 @@
 #include "objects/rajz_seged.h"
 #include "objects/jatekos.h"
 #include "render/megjelenites.h"
+#include "state/muvelet.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ struct sor {
 void Sor(const sor& _s) { szoveg_kiir(_s.szoveg, _s.x, _s.y, _s.suruseg, _s.cella, _s.cella); }
 
 void BetuKot() { TexturaKot(TX_BETU); }
+
+std::string KulcsSzo(muvelet m, const char* alap) {
+    const std::string& nev = KulcsFelirat(m);
+    return nev.empty() ? alap : nev;
+}
 
 }  // namespace
 
@@ -32,13 +38,31 @@ void ablak::SzovegRajzol() {}
 
 void ablak::AlkBeallit(alkalmazas*) {}
 
+std::string ablak_1::Szoveg(int i) {
+    switch (i) {
+    case 0: return "Press " + KulcsSzo(muvelet::belep, "enter") + " to start the game! ";
+    case 1: return "Turn to left: " + KulcsSzo(muvelet::j1_bal, "Left cursor") + " ";
+    case 2: return "Turn to right: " + KulcsSzo(muvelet::j1_jobb, "Right cursor") + " ";
+    default: return "";
+    }
+}
+
 void ablak_1::SzovegRajzol() {
+    // A long key name would carry a line past the panel: such a line is drawn
+    // narrower, ending as far inside the panel's right edge as the first line
+    // starts inside its left. The game's own lines fit as they are.
+    const double jobb_szel = x + w - (320 - x);
+    auto Illesztve = [jobb_szel](const std::string& s, double sx, double sy, double suruseg, double cella) {
+        const double szeles = static_cast<double>(s.size() >= 2 ? s.size() - 2 : 0) * suruseg + cella;
+        const double f = sx + szeles > jobb_szel ? (jobb_szel - sx) / szeles : 1.0;
+        Sor({s.c_str(), sx, sy, suruseg * f, cella * f});
+    };
     BetuKot();
     RajzSzin(1, 1, 1);
-    Sor({"Press enter to start the game! ", 320, 290, 12, 23});
+    Illesztve(Szoveg(0), 320, 290, 12, 23);
     RajzSzin(0.559f, 1, 0.5f);
-    Sor({"Turn to left: Left cursor ", 340, 380, 10, 19});
-    Sor({"Turn to right: Right cursor ", 340, 410, 10, 19});
+    Illesztve(Szoveg(1), 340, 380, 10, 19);
+    Illesztve(Szoveg(2), 340, 410, 10, 19);
 }
 
 void ablak_2::SzovegRajzol() {

@@ -2,6 +2,8 @@
 // frame and a few lines of text. ablak draws the panel; each subclass its text.
 #pragma once
 
+#include <string>
+
 #include "objects/objektum.h"
 
 class alkalmazas;
@@ -20,6 +22,10 @@ class ablak_1 : public ablak {  // start window
 public:
     using ablak::ablak;
     void SzovegRajzol() override;
+    // Line i (0 to 2) as drawn, last character included. A key is named as the
+    // game always has ("enter", "Left cursor") while it is its default, by its
+    // name in the layout in use ("Space", "J") when it has been moved.
+    static std::string Szoveg(int i);
 };
 
 class ablak_2 : public ablak {  // failure window

@@ -4,6 +4,7 @@
 #include "files.h"
 #include "game/ablak.h"
 #include "game/haladas.h"
+#include "hang/hang.h"
 #include "menu/menu.h"
 #include "objects/rajz_seged.h"
 #include "objects/jatekos.h"
@@ -17,6 +18,13 @@ namespace {
 
 bool Uj(int _k) { return keys[_k] && !keys_be[_k]; }
 
+bool Pajzs(const jatekos* _j) { return _j->EnergiaKijelzo()->Szazalek() >= 50; }
+
+// The shield came up or went down during the craft's step (hits, items, the drain).
+void PajzsValtas(const jatekos* _j, bool _elotte) {
+    if (Pajzs(_j) != _elotte) Hang(Pajzs(_j) ? hatas::pajzs_fel : hatas::pajzs_le, _j->X() + _j->W() / 2);
+}
+
 }  // namespace
 
 const char* const alkalmazas::HALADAS_FAJL = "kod.dat";
@@ -27,7 +35,8 @@ alkalmazas::alkalmazas()
       vesztes_ablak(false), multi_ablak(false), k_ablak(nullptr), v_ablak(nullptr),
       ny_ablak(nullptr), m_ablak(nullptr), logo_idozito(nullptr), targy_idozito(nullptr),
       akt_logo(0), kurzor(nullptr), j1(nullptr), j2(nullptr), m(nullptr), p_valaszto(nullptr),
-      akt_palya(0), tp_db(0), teljesitett_palya(nullptr), haladas_memoriaban(false) {
+      akt_palya(0), tp_db(0), teljesitett_palya(nullptr), haladas_memoriaban(false),
+      logo_hang(0) {
     Init();
 }
 
@@ -76,6 +85,16 @@ void alkalmazas::Fut() {
         Adatok();
     }
     RajzUrit();
+    ZeneKer(KellZene());
+    HangKepkockaVege(idotartam);
+}
+
+zene alkalmazas::KellZene() const {
+    if (start) return zene::nincs;
+    if (menu_be || palya_valaszto_be) return zene::menu;
+    // A result's sting sounds alone.
+    if (vesztes_ablak || nyertes_ablak || multi_ablak) return zene::nincs;
+    return zene::kor;
 }
 
 void alkalmazas::logok() {
@@ -96,6 +115,10 @@ void alkalmazas::logok() {
             const int i = TX_LOGO_1 + akt_logo - 1;
             TexturaKot(i);
             teglalap(256, 128, 512, 512, KiterjedesTipus(i), 0);
+            if (logo_hang != akt_logo) {
+                Hang(hatas::logo, HANG_KOZEP);
+                logo_hang = akt_logo;
+            }
         }
         if (Uj(BILL_ENTER) || (bal_eger && !bal_eger_be) || (jobb_eger && !jobb_eger_be)) {
             ++akt_logo;
@@ -133,9 +156,11 @@ bool alkalmazas::VanAblak() const {
 }
 
 void alkalmazas::Iranyit() {
+    const bool eredmeny_volt = vesztes_ablak || nyertes_ablak || multi_ablak;
     if (Uj(BILL_ESCAPE)) menu_be = true;
     if (kezdo_ablak && Uj(BILL_ENTER)) {
         kezdo_ablak = false;
+        Hang(hatas::kezdes, HANG_KOZEP);
         if (j1) j1->EnergiaKijelzo()->SzazalekCsokkent(100);
         if (multiplayer && j2) j2->EnergiaKijelzo()->SzazalekCsokkent(100);
     }
@@ -167,13 +192,27 @@ void alkalmazas::Iranyit() {
     if (!VanAblak()) {
         const bool ketten = multiplayer;
         if (j1 && j1->EletKijelzo()->Szazalek() > 0) {
+            const bool pajzs = Pajzs(j1);
             j1->Mozgat();
             j1->EnergiaKijelzo()->SzazalekCsokkent(static_cast<float>(IdoSzorzo() * 0.1));
+            PajzsValtas(j1, pajzs);
         }
         if (ketten && j2 && j2->EletKijelzo()->Szazalek() > 0) {
+            const bool pajzs = Pajzs(j2);
             j2->Mozgat();
             j2->EnergiaKijelzo()->SzazalekCsokkent(static_cast<float>(IdoSzorzo() * 0.1));
+            PajzsValtas(j2, pajzs);
         }
+    }
+    // The players' steps have decided the round: one sting for the window that
+    // stands at the end of them (a success outranks a death in the same frame).
+    if (!eredmeny_volt) {
+        if (nyertes_ablak)
+            Hang(hatas::gyozelem, HANG_KOZEP);
+        else if (vesztes_ablak)
+            Hang(hatas::vesztes, HANG_KOZEP);
+        else if (multi_ablak)
+            Hang(hatas::meccs_vege, HANG_KOZEP);
     }
     BemenetMasol(false);
 }

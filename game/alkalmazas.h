@@ -7,6 +7,7 @@
 
 #include "core/generikuslista.h"
 #include "core/idozito.h"
+#include "hang/hang.h"
 #include "objects/objektum.h"
 
 class ablak;
@@ -86,6 +87,8 @@ public:
     int AktPalya() const { return akt_palya; }
     menu* Menu() const { return m; }
     palya_valaszto* PValaszto() const { return p_valaszto; }
+    // The music bed that belongs to what is on screen.
+    zene KellZene() const;
 
     // The progress file's name in the data folder; the file itself is the one
     // SysHaladasFajl() names, which the platform may put elsewhere.
@@ -128,6 +131,7 @@ private:
     int tp_db;
     int* teljesitett_palya;
     bool haladas_memoriaban;
+    int logo_hang;  // the logo whose sting has sounded
 };
 
 // The one application object; empty until the OpenGL set-up has made it

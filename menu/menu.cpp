@@ -1,18 +1,30 @@
 #include "menu/menu.h"
 
+#include <vector>
+
 #include "files.h"
 #include "game/alkalmazas.h"
+#include "hang/hang.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
-#include "state/billentyu_kod.h"
+#include "state/muvelet.h"
 
 namespace {
+
+// The hit area of row a: 30 < x < 30 + 18 n, 350 + 30 a < y < 368 + 30 a.
+bool Talal(const menu::menu_str* e, int a, double cx, double cy) {
+    const double n = static_cast<double>(std::strlen(e->nev));
+    return 30 < cx && cx < 30 + 18 * n && 350 + 30 * a < cy && cy < 368 + 30 * a;
+}
 
 // A place in the backdrop box for a new item: x first, then y.
 void TargyHelye(float* t) {
     t[0] = static_cast<float>(458 + std::rand() % 439);
     t[1] = static_cast<float>(254 + std::rand() % 408);
 }
+
+// Where Escape is heard: over the column of items.
+constexpr float MENU_HANG_X = 150;
 
 menu_fv_targy* UjTargy(float meret, int tipus) {
     float t[5];
@@ -89,25 +101,71 @@ menu::menu_str* menu::Szulo(menu_str* m) {
     return m->elozo_szint;
 }
 
+bool menu::KurzorElemre(const menu_str* e, int a) {
+    const double n = static_cast<double>(std::strlen(e->nev));
+    // Between the end of the drawn text and the end of the hit area, so that
+    // the pointer covers none of the item's letters; the middle of the row.
+    const double cx = 15 * n + 28.5;
+    const double cy = 359 + 30 * a;
+    if (cy > 768 || !Talal(e, a, cx, cy)) return false;  // row 14 on, an empty name
+    terep* kurzor = alk_p->Kurzor();
+    kurzor->XBeallit(static_cast<float>(cx));
+    kurzor->YBeallit(static_cast<float>(cy));
+    return true;
+}
+
+bool menu::Billentyuk() {
+    const bool fel = UjLenyomas(muvelet::fel), le = UjLenyomas(muvelet::le), valaszt = UjLenyomas(muvelet::belep);
+    if (!fel && !le && !valaszt) return false;
+    const terep* kurzor = alk_p->Kurzor();
+    std::vector<menu_str*> sorok;
+    int akt = 0, alatta = -1;
+    for (menu_str* e = SzintEleje(menu_akt); e; e = Kovetkezo(e)) {
+        if (e == menu_akt) akt = static_cast<int>(sorok.size());
+        if (Talal(e, static_cast<int>(sorok.size()), kurzor->X(), kurzor->Y()))
+            alatta = static_cast<int>(sorok.size());
+        sorok.push_back(e);
+    }
+    const int db = static_cast<int>(sorok.size());
+    // Up and Down go round the level, past the rows no pointer reaches.
+    const int lepes = fel ? -1 : le ? 1 : 0;
+    for (int i = 1; lepes && i <= db; ++i) {
+        const int a = ((akt + lepes * i) % db + db) % db;
+        if (KurzorElemre(sorok[a], a)) {
+            alatta = a;
+            break;
+        }
+    }
+    // Enter chooses the highlighted item, wherever the pointer was left.
+    if (valaszt && alatta < 0 && KurzorElemre(sorok[akt], akt)) alatta = akt;
+    return valaszt && alatta >= 0;
+}
+
 void menu::menu_iranyit() {
+    const bool valaszt = Billentyuk();
     const terep* kurzor = alk_p->Kurzor();
     const double cx = kurzor->X();
     const double cy = kurzor->Y();
-    const bool klikk = bal_eger && !bal_eger_be;
+    const bool klikk = (bal_eger && !bal_eger_be) || valaszt;
 
     int a = 0;
     for (menu_str* e = SzintEleje(menu_akt); e; e = Kovetkezo(e), ++a) {
-        const double n = static_cast<double>(std::strlen(e->nev));
-        if (!(30 < cx && cx < 30 + 18 * n && 350 + 30 * a < cy && cy < 368 + 30 * a)) continue;
+        if (!Talal(e, a, cx, cy)) continue;
+        if (menu_akt != e) Hang(hatas::menu_kijeloles, static_cast<float>(cx));
         menu_akt = e;
         if (!klikk) continue;
+        if (AlSzint(menu_akt) || menu_akt->fuggveny_index != -1) Hang(hatas::menu_klikk, static_cast<float>(cx));
         if (AlSzint(menu_akt))
             menu_akt = AlSzint(menu_akt);
         else if (menu_akt->fuggveny_index != -1)
             menupont(menu_akt->fuggveny_index);
     }
 
-    if (keys[BILL_ESCAPE] && !keys_be[BILL_ESCAPE]) menu_akt = Szulo(menu_akt);
+    if (UjLenyomas(muvelet::vissza)) {
+        menu_str* szulo = Szulo(menu_akt);
+        if (szulo != menu_akt) Hang(hatas::menu_vissza, MENU_HANG_X);
+        menu_akt = szulo;
+    }
 
     BemenetMasol(true);
 }

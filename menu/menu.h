@@ -48,6 +48,11 @@ public:
     lista<menu_fv_targy>* TargyLista() { return &fv_targy_lista; }
 
 private:
+    // Up, Down and Enter: the cursor goes onto the item they pick, so that the
+    // pointer's hit test decides as for the mouse. True when Enter chooses.
+    bool Billentyuk();
+    // The cursor onto the item in row a; false when no pointer reaches it.
+    bool KurzorElemre(const menu_str* e, int a);
     // The second half of menu_init: "menu.txt" into the tree.
     void MenuOlvas();
     void ElemHozzaad(const char* sor);

@@ -3,12 +3,28 @@
 #include <cstdlib>
 
 #include "game/alkalmazas.h"
+#include "hang/hang.h"
 #include "objects/jatekos.h"
 #include "objects/vilag.h"
 
 namespace {
 
 bool Atfed(const jatekos* _j, const terep* _o) { return _j && _j->ObjUtkozik(_o); }
+
+// Where an object is heard: its middle (a flyer's x is its middle already).
+float HangX(const terep* _o) { return _o->Tipus() == 35 ? _o->X() : _o->X() + _o->W() / 2; }
+
+// A planet's last hit sounds bigger than the ones it survives.
+void BolygoHang(const terep* _o, const kijelzo* _mj) {
+    Hang(_mj && _mj->Szazalek() == 0 ? hatas::bolygo_pusztul : hatas::bolygo_talalat, HangX(_o));
+}
+
+// An explosion at the hit object, heard where it starts: the plain kind when
+// the hit cost life, the meteor kind when the shield took it.
+void Robbant(alkalmazas* _alk, const terep* _o, bool _pajzs) {
+    _alk->RobbanasIndit(_o->X(), _o->Y(), _pajzs);
+    Hang(_pajzs ? hatas::robbanas_meteor : hatas::robbanas, HangX(_o));
+}
 
 }  // namespace
 
@@ -26,11 +42,15 @@ void jatekos::TerepUtkozik() {
             if (t == 3 || t == 36) {
                 e->Torolhet();
                 PontNovel(t);
+                if (t == 3)
+                    Hang(hatas::meteor_utes, HangX(o));
+                else
+                    Hang(pajzs ? hatas::lovedek_pajzson : hatas::lovedek_talalat, HangX(o));
                 if (!pajzs) {
                     elet_kijelzo->SzazalekCsokkent(10);
-                    alk_p->RobbanasIndit(o->X(), o->Y(), false);
+                    Robbant(alk_p, o, false);
                 } else {
-                    alk_p->RobbanasIndit(o->X(), o->Y(), true);
+                    Robbant(alk_p, o, true);
                     energia_kijelzo->SzazalekCsokkent(15);
                 }
                 break;
@@ -47,16 +67,18 @@ void jatekos::TerepUtkozik() {
                         if (mj->Szazalek() == 0) e->Torolhet();
                     }
                     elet_kijelzo->SzazalekCsokkent(20);
-                    alk_p->RobbanasIndit(o->X(), o->Y(), false);
+                    Robbant(alk_p, o, false);
+                    BolygoHang(o, mj);
                 } else if (pajzs && o->Sebzes()) {
                     PontNovel(t);
                     o->SebzesBeallit(0);
-                    alk_p->RobbanasIndit(o->X(), o->Y(), true);
+                    Robbant(alk_p, o, true);
                     energia_kijelzo->SzazalekCsokkent(15);
                     if (mj) {
                         mj->SzazalekCsokkent(30);
                         if (mj->Szazalek() == 0) e->Torolhet();
                     }
+                    BolygoHang(o, mj);
                 }
                 break;
             }
@@ -64,11 +86,12 @@ void jatekos::TerepUtkozik() {
         if (t == 35 && ObjUtkozik2(o)) {
             e->Torolhet();
             PontNovel(35);
+            Hang(hatas::repulo_pusztul, HangX(o));
             if (!pajzs) {
                 elet_kijelzo->SzazalekCsokkent(30);
-                alk_p->RobbanasIndit(o->X(), o->Y(), false);
+                Robbant(alk_p, o, false);
             } else {
-                alk_p->RobbanasIndit(o->X(), o->Y(), true);
+                Robbant(alk_p, o, true);
                 energia_kijelzo->SzazalekCsokkent(15);
             }
             break;
@@ -112,32 +135,39 @@ void jatekos::TargyHozzaad() {
         e->Torolhet();
         switch (i->Tipus()) {
             case 9:
+                Hang(hatas::energia, HangX(i));
                 energia_kijelzo->SzazalekNovel(10);
                 Gyorsit(0.01f);
                 ++uj_db;
                 break;
             case 16:
+                Hang(hatas::nagy_energia, HangX(i));
                 energia_kijelzo->SzazalekNovel(25);
                 Gyorsit(0.05f);
                 ++uj_db2;
                 break;
             case 17:
+                Hang(hatas::lassitas, HangX(i));
                 Gyorsit(-1.0f);
                 uj_bonusz = true;
                 break;
             case 18:
+                Hang(hatas::elet, HangX(i));
                 elet_kijelzo->SzazalekNovel(25);
                 uj_bonusz = true;
                 break;
             case 19:
+                Hang(hatas::gyorsitas, HangX(i));
                 Gyorsit(1.0f);
                 uj_bonusz = true;
                 break;
             case 20:
+                Hang(hatas::fordulas_fel, HangX(i));
                 FordulasNovel(2.0f);
                 uj_bonusz = true;
                 break;
             case 21:
+                Hang(hatas::fordulas_le, HangX(i));
                 FordulasNovel(-2.0f);
                 uj_bonusz = true;
                 break;

@@ -2,6 +2,7 @@
 
 #include "files.h"
 #include "game/alkalmazas.h"
+#include "hang/hang.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
 
@@ -145,7 +146,10 @@ void repulo::UjLoves() {
     const float t[6] = {static_cast<float>(x - std::cos(szog) * 32),
                         static_cast<float>(y - std::sin(szog) * 32),
                         25, 25, 36, irany + 180};
-    if (alk_p) alk_p->Terep_lista()->Beszur(new lovedek(t));
+    if (alk_p) {
+        alk_p->Terep_lista()->Beszur(new lovedek(t));
+        Hang(hatas::repulo_loves, x);
+    }
     loves_szamlalo -= LOVES_KOZ;
     --loves_db;
 }

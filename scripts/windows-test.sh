@@ -67,6 +67,12 @@ if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     wineboot -i >/dev/null 2>&1 || true
 fi
 wineserver -p 60 2>/dev/null || true  # one server for every run
+# The settings of the prefix's user (Wine sets APPDATA itself) and of the Linux
+# runs: none, unless a run puts them there.
+appdata=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')" 2>/dev/null || true)
+[[ -n "$appdata" && -d "$appdata" ]] || { echo "FAIL: no APPDATA folder in the Wine prefix"; exit 1; }
+rm -rf "$appdata/zorvanta"
+export XDG_CONFIG_HOME=$work/config
 
 status=0
 fail() { echo "FAIL: $*"; status=1; }
@@ -164,6 +170,19 @@ for k in linux win; do
         grep -q "^Display Error: Your system doesn't support this screen resolution" "$work/$k/display_refused.err" ||
         fail "a refused display mode on $k: status $(cat "$work/$k/display_refused.status")"
 done
+
+# A settings file on both (Notepad's line ends on Windows): its display is the
+# window the game starts in, and a bad line is one report naming its line.
+mkdir -p "$XDG_CONFIG_HOME/zorvanta" "$appdata/zorvanta"
+printf 'display = window\nvsync = maybe\n' >"$XDG_CONFIG_HOME/zorvanta/zorvanta.conf"
+printf 'display = window\r\nvsync = maybe\r\n' >"$appdata/zorvanta/zorvanta.conf"
+both settings data --frames 30
+same settings settings.status
+for k in linux win; do
+    [[ "$(cat "$work/$k/settings.status")" == 0 ]] && grep -q "zorvanta.conf:2: vsync: .*using the default, on" "$work/$k/settings.err" ||
+        { fail "the settings file on $k: status $(cat "$work/$k/settings.status")"; cat "$work/$k/settings.err"; }
+done
+rm -rf "$XDG_CONFIG_HOME/zorvanta" "$appdata/zorvanta"
 
 # Started elsewhere without --data, the Windows game finds the data beside it.
 mkdir -p "$work/beside"

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Builds the game and starts it (play), builds and runs every test (test), or
-# builds the Debian package (deb).
+# builds the Debian packages (deb).
 # Installs what is missing first (Debian 12, as root); quiet when all is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-DEPS=(cmake g++ clang libclang-rt-14-dev ninja-build pkg-config
-      libsdl2-dev libgl-dev libgl1-mesa-dri libglx-mesa0
-      libfreetype-dev fonts-dejavu-core libpng-dev
-      googletest libgtest-dev libbenchmark-dev
-      desktop-file-utils appstream lintian dpkg-dev
-      g++-mingw-w64-x86-64 wine wine64 xvfb xauth python3)
+# What building and playing need, and no more: play installs only these.
+PLAY_DEPS=(cmake g++ ninja-build
+           libsdl2-dev libgl-dev libgl1-mesa-dri libglx-mesa0
+           libfreetype-dev fonts-dejavu-core libpng-dev)
+# The Debian packages, besides.
+DEB_DEPS=(build-essential debhelper dpkg-dev)
+# The tests, the sanitizer build, the Windows build under Wine, the checks of
+# the package and of the desktop files, besides.
+TEST_DEPS=(clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
+           desktop-file-utils appstream lintian librsvg2-bin
+           g++-mingw-w64-x86-64 wine wine64 xvfb xauth python3)
 
 source scripts/csomagok.sh
 
@@ -22,33 +27,32 @@ build() {  # build DIR [cmake options...]
     cmake --build "$dir" -j "$jobs"
 }
 
-package() {  # the .deb of the normal build, checked by lintian (errors fail, warnings do not)
-    rm -f build/csomag/zorvanta_*.deb
-    (cd build && cpack -G DEB >/dev/null)
-    local deb
-    deb=$(ls build/csomag/zorvanta_*.deb)
-    lintian --fail-on error "$deb" 2> >(grep -v "running with root privileges" >&2)
-    echo "$deb"
-}
-
 case "${1:-}" in
 play)
     shift
+    DEPS=("${PLAY_DEPS[@]}")
     install_missing
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # Only the game and its data. A new build tree leaves the tests out, since
+    # play does not install what they need; one that has them keeps them.
+    opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    [[ -f build/CMakeCache.txt ]] || opts+=(-DZV_TESTS=OFF)
+    cmake -S . -B build -G Ninja "${opts[@]}" >/dev/null
+    cmake --build build -j "$jobs" --target zorvanta
     exec ./build/zorvanta --data build/data "$@"
     ;;
 test)
+    DEPS=("${PLAY_DEPS[@]}" "${DEB_DEPS[@]}" "${TEST_DEPS[@]}")
     install_missing
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    build build-san -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZV_SANITIZE=ON
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_TESTS=ON
+    build build-san -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+          -DZV_SANITIZE=ON -DZV_TESTS=ON
     # Built, not tested again: -O3 finds warnings the other two builds never see,
     # and its tests would only repeat the normal build's.
-    build build-rel -DCMAKE_BUILD_TYPE=Release
+    build build-rel -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=ON
     status=0
-    # The package first, so that the run ends with CTest's summary.
-    echo "== the Debian package and lintian"
-    package || status=1
+    # The packages first, so that the run ends with CTest's summary.
+    echo "== the Debian packages: built twice and compared, lintian, contents"
+    bash scripts/debian-test.sh build/csomag || status=1
     echo "== tests, normal build"
     ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600 || status=1
     echo "== tests, AddressSanitizer + UndefinedBehaviorSanitizer build"
@@ -56,9 +60,11 @@ test)
     exit $status
     ;;
 deb)
+    DEPS=("${PLAY_DEPS[@]}" "${DEB_DEPS[@]}")
     install_missing
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    package
+    rm -f build/csomag/zorvanta*
+    bash scripts/deb.sh build/deb build/csomag
+    ls build/csomag/*.deb
     ;;
 *)
     echo "usage: $0 play [game options] | test | deb" >&2

@@ -2,14 +2,22 @@
 
 #include "files.h"
 #include "game/alkalmazas.h"
+#include "hang/hang.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
-#include "state/billentyu_kod.h"
+#include "state/muvelet.h"
 
 namespace {
 
 bool Belul(const objektum* o, double cx, double cy) {
     return o->X() < cx && cx < o->X() + o->W() && o->Y() < cy && cy < o->Y() + o->H();
+}
+
+float Kozepe(const objektum* o) { return o->X() + o->W() / 2; }
+
+// An arrow that scrolls swishes; one at the end of the grid only knocks.
+void GorgetesHang(int elotte, int utana, const objektum* nyil) {
+    Hang(elotte != utana ? hatas::valaszto_gorgetes : hatas::menu_vissza, Kozepe(nyil));
 }
 
 // A thumbnail of a set, or none when the set has no such element.
@@ -113,41 +121,93 @@ palya_kep* palya_valaszto::PalyaKep(bool multi, int k) {
     return talalt;
 }
 
+bool palya_valaszto::Talal(const palya_kep* k, double cx, double cy) const {
+    const double teteje = k->Y() - akt_sor * sor_magassag;
+    return Lathato(k) && k->X() < cx && cx < k->X() + k->W() && teteje < cy && cy < teteje + k->H();
+}
+
+void palya_valaszto::SorFel() {
+    const int elotte = akt_sor;
+    --akt_sor;
+    if (akt_sor < 0) akt_sor = 0;
+    GorgetesHang(elotte, akt_sor, fel_nyil);
+}
+
+void palya_valaszto::SorLe() {
+    const int elotte = akt_sor;
+    ++akt_sor;
+    const int utolso = AktDb() / 3 - 1;
+    if (akt_sor > utolso) akt_sor = utolso;
+    if (akt_sor < 0) akt_sor = 0;
+    GorgetesHang(elotte, akt_sor, le_nyil);
+}
+
+bool palya_valaszto::Billentyuk() {
+    const bool bal = UjLenyomas(muvelet::j1_bal), jobb = UjLenyomas(muvelet::j1_jobb);
+    const bool fel = UjLenyomas(muvelet::fel), le = UjLenyomas(muvelet::le), valaszt = UjLenyomas(muvelet::belep);
+    const int db = AktDb();
+    if ((!bal && !jobb && !fel && !le && !valaszt) || db <= 0) return false;
+    terep* kurzor = alk_p->Kurzor();
+    int k = -1;
+    lista<palya_kep>& l = AktLista();
+    while (lista_elem<palya_kep>* e = l.KovElem())
+        if (Talal(e->Adat(), kurzor->X(), kurzor->Y())) k = e->Adat()->Tipus();
+
+    int cel = k;
+    if (k < 0) {
+        // Nothing under the cursor: any of the keys first picks the top-left
+        // thumbnail on show, without starting it.
+        cel = akt_sor * 3;
+    } else if (bal) {
+        cel = k > 0 ? k - 1 : k;
+    } else if (jobb) {
+        cel = k + 1 < db ? k + 1 : k;
+    } else if (fel) {
+        cel = k >= 3 ? k - 3 : k;
+    } else if (le) {
+        // Into the last row, which may be shorter, at its last thumbnail.
+        cel = k + 3 < db ? k + 3 : (db - 1) / 3 > k / 3 ? db - 1 : k;
+    }
+    if (cel >= db) return false;  // the rows on show are empty
+    for (int i = 0; i < db && cel / 3 < akt_sor; ++i) SorFel();
+    for (int i = 0; i < db && cel / 3 > akt_sor + 1; ++i) SorLe();
+
+    palya_kep* kep = PalyaKep(alk_p->Multiplayer(), cel);
+    if (!kep) return false;
+    kurzor->XBeallit(static_cast<float>(kep->X() + kep->W() / 2));
+    kurzor->YBeallit(static_cast<float>(kep->Y() - akt_sor * sor_magassag + kep->H() / 2));
+    return valaszt && k >= 0;
+}
+
 void palya_valaszto::Iranyit() {
+    const bool valaszt = Billentyuk();
     const terep* kurzor = alk_p->Kurzor();
     const double cx = kurzor->X();
     const double cy = kurzor->Y();
     const bool klikk = bal_eger && !bal_eger_be;
 
-    if (keys[BILL_ESCAPE] && !keys_be[BILL_ESCAPE]) {
+    if (UjLenyomas(muvelet::vissza)) {
         alk_p->PalyaValaszto(false);
         alk_p->MenuBe(true);
+        Hang(hatas::menu_vissza, HANG_KOZEP);
     }
 
     lista<palya_kep>& l = AktLista();
     while (lista_elem<palya_kep>* e = l.KovElem()) {
         palya_kep* k = e->Adat();
-        const double teteje = k->Y() - akt_sor * sor_magassag;
-        const bool talalat = Lathato(k) && k->X() < cx && cx < k->X() + k->W() && teteje < cy &&
-                             cy < teteje + k->H();
+        const bool talalat = Talal(k, cx, cy);
+        if (talalat && !k->Kivalasztott()) Hang(hatas::menu_kijeloles, Kozepe(k));
         k->Kivalasztott(talalat);
-        if (talalat && klikk) {
+        if (talalat && (klikk || valaszt)) {
+            Hang(hatas::menu_klikk, Kozepe(k));
             alk_p->PalyaValaszto(false);
             alk_p->JatekVege();
             alk_p->UjJatek(k->Tipus() + 1);
         }
     }
 
-    if (Belul(fel_nyil, cx, cy) && klikk) {
-        --akt_sor;
-        if (akt_sor < 0) akt_sor = 0;
-    }
-    if (Belul(le_nyil, cx, cy) && klikk) {
-        ++akt_sor;
-        const int utolso = AktDb() / 3 - 1;
-        if (akt_sor > utolso) akt_sor = utolso;
-        if (akt_sor < 0) akt_sor = 0;
-    }
+    if (Belul(fel_nyil, cx, cy) && klikk) SorFel();
+    if (Belul(le_nyil, cx, cy) && klikk) SorLe();
 
     BemenetMasol(true);
 }

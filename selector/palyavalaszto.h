@@ -50,6 +50,14 @@ public:
 
 private:
     lista<palya_kep>& AktLista();
+    // The thumbnail on show under the cursor: the hit test of the control step.
+    bool Talal(const palya_kep* k, double cx, double cy) const;
+    // The arrow keys and Enter: the cursor goes onto the thumbnail they pick,
+    // scrolling as the arrow buttons do. True when Enter starts the level.
+    bool Billentyuk();
+    // One row up or down, as a click on the arrow buttons.
+    void SorFel();
+    void SorLe();
     int AktDb() const;
     bool Lathato(const palya_kep* k) const;
 

@@ -37,8 +37,11 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
             b.foablakban = true;
         } else if (o == "--scaled") {
             b.meretezett = true;
+        } else if (o == "--fullscreen") {
+            b.teljes = true;
         } else if (o == "--vsync" || o == "--no-vsync") {
             b.vsync = o == "--vsync";
+            b.vsync_adott = true;
         } else if (o == "--plain-drawing") {
             b.sima_rajz = true;
         } else if (o == "--help" || o == "-h") {
@@ -96,20 +99,23 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
         hiba = "--play cannot be used with --watch";
         return false;
     }
-    if (b.foablakban && b.meretezett) {
-        hiba = "--window and --scaled cannot be used together";
+    if (b.foablakban + b.meretezett + b.teljes > 1) {
+        hiba = b.teljes ? std::string("--fullscreen, --window and --scaled: one of them at a time")
+                        : "--window and --scaled cannot be used together";
         return false;
     }
     return true;
 }
 
-bool FuggolegesSzinkron(const inditas& b) {
+bool FuggolegesSzinkron(const inditas& b, bool beallitas) {
     // A joined or watching machine keeps the host's pace, not its display's.
-    return b.vsync && !b.vj.idomeres && b.vj.halo != halo_mod::jatekos && b.vj.halo != halo_mod::nezo;
+    const bool vendeg = b.vj.halo == halo_mod::jatekos || b.vj.halo == halo_mod::nezo;
+    return (b.vsync_adott ? b.vsync : beallitas) && !b.vj.idomeres && !vendeg;
 }
 
 const char* ParancssorSugo() {
     return "usage: zorvanta [options]\n"
+           "  --fullscreen full screen, the display switched to 1024 x 768\n"
            "  --window     play in a 1024 x 768 window; the display mode is left alone\n"
            "  --scaled     full screen at the desktop's own resolution, the picture scaled\n"
            "               to fit with black bars; the display mode is left alone\n"
@@ -124,5 +130,6 @@ const char* ParancssorSugo() {
            "  --join HOST[:PORT]  play as player 2 in HOST's game: Left and Right steer;\n"
            "               with --play FILE, FILE holds this player's keys\n"
            "  --watch HOST[:PORT]  watch HOST's game\n"
-           "  --help       this text\n";
+           "  --help       this text\n"
+           "The display and vsync options hold for one run, over the settings file.\n";
 }

@@ -6,9 +6,12 @@
 #include "services/visszajatszas.h"
 
 struct inditas {
+    // The display and vsync given for this run, over the settings file.
     bool foablakban = false;    // --window: a centred window, the display left alone
     bool meretezett = false;    // --scaled: full screen at the desktop's mode, picture scaled
+    bool teljes = false;        // --fullscreen: the display switched to 1024 x 768
     bool vsync = true;          // wait for the display's refresh; --no-vsync: run uncapped
+    bool vsync_adott = false;   // --vsync or --no-vsync was given
     bool sima_rajz = false;     // --plain-drawing: the background from its list every frame, no state left out
     const char* adat = nullptr; // --data DIR: the data folder (else found as adat_helye says)
     long kepkockak = 0;         // --frames N: close after N passes; 0 runs until closed
@@ -23,6 +26,7 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba);
 // The text --help prints.
 const char* ParancssorSugo();
 
-// Whether the swaps wait for the display's refresh: unless --no-vsync, and
-// never in a timedemo, which measures how fast the frames can go.
-bool FuggolegesSzinkron(const inditas& b);
+// Whether the swaps wait for the display's refresh: as --vsync or --no-vsync
+// say, else as the settings do (beallitas), and never in a timedemo, which
+// measures how fast the frames can go.
+bool FuggolegesSzinkron(const inditas& b, bool beallitas = true);

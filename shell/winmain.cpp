@@ -13,6 +13,7 @@
 #include "services/gl_nezet.h"
 #include "services/meretezes.h"
 #include "services/parancssor.h"
+#include "shell/beallitas_inditas.h"
 #include "shell/naplo.h"
 #include "shell/system.h"
 #include "shell/uzenet_sor.h"
@@ -103,7 +104,8 @@ void RendszerUzenetek() {
         if (u.message == WM_CLOSE || u.message == WM_QUIT) {
             PostaUzenet(u.message, u.wParam, u.lParam);
         } else if (u.message && Bemenet(u.message)) {
-            n.SajatUzenet(u);
+            BillentyuAtkodol(u);
+            if (u.message) n.SajatUzenet(u);
             // Alt+F4 still closes this player's own window.
             if (u.message == WM_SYSKEYDOWN) P().AlapKezeles(u);
         } else if (u.message) {
@@ -119,7 +121,11 @@ bool UzenetVesz(uzenet& u) {
     if (PostaKivesz(u)) return true;
     naplo& n = Naplo();
     if (n.FigyeloUzenet(u)) return true;
-    if (!n.Visszajatszas()) return P().KovetkezoUzenet(u, true);
+    if (!n.Visszajatszas()) {
+        if (!P().KovetkezoUzenet(u, true)) return false;
+        BillentyuAtkodol(u);
+        return true;
+    }
     RendszerUzenetek();
     return n.ForrasUzenet(u);
 }
@@ -179,16 +185,19 @@ void WinProc(const uzenet& u) {
 
 void UzenetKuld(const uzenet& u) {
     naplo& n = Naplo();
+    uzenet m = u;
     if (n.Visszajatszas()) {
-        if (u.message == WM_CLOSE) {
+        if (m.message == WM_CLOSE) {
             PostaUzenet(WM_CLOSE, 0, 0);
             return;
         }
-        if (Bemenet(u.message)) return;
+        if (Bemenet(m.message)) return;
     } else {
-        n.Uzenet(u);
+        BillentyuAtkodol(m);
+        if (!m.message) return;
+        n.Uzenet(m);
     }
-    WinProc(u);
+    WinProc(m);
 }
 
 void CreateWnd(int width, int height, int /*depth*/, kepernyo_tipus type) {
@@ -320,7 +329,10 @@ int Indul(platform& p, int argc, char** argv) {
     }
     SysHaladasFajlBeallit(HaladasFajlHelye(adat).c_str());
     if (const char* h = Naplo().HaladasFajl()) SysHaladasFajlBeallit(h);
-    fuggoleges_szinkron = FuggolegesSzinkron(b);
+    // A joined player's own keys go through this machine's layout.
+    const indulo_kepernyo kepernyo =
+        BeallitasokBetolt(b, j, Naplo().Visszajatszas() && !Naplo().SajatBemenet());
+    fuggoleges_szinkron = kepernyo.szinkron;
     RajzSimaBeallit(b.sima_rajz);
     meretezve = false;
     UzenetSorTorol();
@@ -332,9 +344,7 @@ int Indul(platform& p, int argc, char** argv) {
         PlatformBeallit(nullptr);
         return 1;
     }
-    CreateWnd(screenw, screenh, 32,
-              b.foablakban ? kepernyo_tipus::foablak
-                         : b.meretezett ? kepernyo_tipus::asztali : kepernyo_tipus::teljes);
+    CreateWnd(screenw, screenh, 32, kepernyo.tipus);
     p.MutatoElrejt();
     const int kod = UzenetHurok(b.kepkockak);
     const int vj_kod = Naplo().Lezar();

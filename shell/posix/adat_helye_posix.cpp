@@ -1,7 +1,8 @@
 // The POSIX half of the data lookup: the executable's folder, the installed
 // copy, the home, the writability probe, the progress file in the user's
-// data directory.
+// data directory, and where the settings file lives.
 #include "services/adat_helye.h"
+#include "services/beallitasok.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -55,4 +56,9 @@ std::string HaladasFajlHelye(const adat_talalat& adat) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     return HaladasHelye(adat.forras, adat.forras != adat_forras::telepitett && MappaIrhato("."),
                         xdg ? xdg : "", Otthon());
+}
+
+std::string BeallitasFajlHelye() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    return beallitas::FajlHelye(xdg ? xdg : "", Otthon());
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "services/meretezes.h"
+#include "shell/beallitas_inditas.h"
 #include "shell/sdl/meghajto.h"
 #include "shell/sdl/sdl_uzenet.h"
 #include "shell/system.h"
@@ -177,6 +178,7 @@ void sdl_platform::TeljesKepernyoValt() {
         SDL_SetWindowResizable(foablak, SDL_TRUE);
         SDL_SetWindowSize(foablak, 1024, 768);
         SDL_SetWindowPosition(foablak, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        KijelzoValasztva(kepernyo_tipus::foablak);
         return;
     }
     SDL_DisplayMode m;
@@ -184,10 +186,12 @@ void sdl_platform::TeljesKepernyoValt() {
         SDL_SetWindowDisplayMode(foablak, &m) == 0 &&
         SDL_SetWindowFullscreen(foablak, SDL_WINDOW_FULLSCREEN) == 0) {
         KepernyoModValtozott(1);
+        KijelzoValasztva(kepernyo_tipus::teljes);
         return;
     }
     MeretezettBeallit(true);
     SDL_SetWindowFullscreen(foablak, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    KijelzoValasztva(kepernyo_tipus::asztali);
 }
 
 std::uint64_t sdl_platform::Szamlalo() { return SDL_GetPerformanceCounter(); }

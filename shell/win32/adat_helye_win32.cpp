@@ -1,6 +1,8 @@
 // The Windows half of the data lookup: the executable's folder; no installed
-// copy, and the progress file stays "kod.dat" in the data folder.
+// copy, and the progress file stays "kod.dat" in the data folder; the
+// settings file in the roaming application data.
 #include "services/adat_helye.h"
+#include "services/beallitasok.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -10,6 +12,7 @@
 #include <direct.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 std::string ProgramMappa() {
@@ -32,3 +35,8 @@ bool MappabaLep(const std::string& mappa, std::string& hiba) {
 }
 
 std::string HaladasFajlHelye(const adat_talalat&) { return "kod.dat"; }
+
+std::string BeallitasFajlHelye() {
+    const char* appdata = std::getenv("APPDATA");
+    return beallitas::FajlHelyeWindows(appdata ? appdata : "");
+}

@@ -233,6 +233,20 @@ TEST(E2eKor, GyozelemMentiAPalyatEsPipatRajzol) {
     EXPECT_EQ(mashol_elteres, 0);
 }
 
+// The README's example replay wins level 1 as the build makes it, every meteor
+// rammed, and the README names it.
+TEST(E2eKor, AReadmePeldajaAKeszPalyatNyeriMeg) {
+    ADAT_KELL(adat, "readme_pelda");
+    const jatszas j = Jatszik(adat, ZV_FORRAS_DIR "/docs/gyozelem.zvs");
+    ASSERT_EQ(j.e.status, 0) << Hiba(j);
+    const int siker = Elso(j.nyom, {{"window", "success"}, {"level", "1"}});
+    ASSERT_GE(siker, 0) << "level 1 was not won";
+    EXPECT_EQ(Mezo(j.nyom[siker].at("p1"), 6), 6.0);  // its three meteors, 2 points each
+    EXPECT_EQ(j.nyom.back().at("completed"), "1");
+    EXPECT_EQ(teszt::FajlOlvas(adat + "/kod.dat"), std::string("\x01\0\0\0\x01\0\0\0", 8));
+    EXPECT_NE(teszt::FajlOlvas(ZV_FORRAS_DIR "/README.md").find("--play docs/gyozelem.zvs"), std::string::npos);
+}
+
 TEST(E2eKor, KetJatekosEredmenyablakig) {
     ADAT_KELL(adat, "ket_jatekos");
     Terkep(adat + "/multi_palya/p1.tga", {{2, 12}});
@@ -501,4 +515,79 @@ TEST(E2eOpciok, TimedemoSora) {
     ASSERT_EQ(e.status, 0) << e.hiba;
     EXPECT_EQ(e.kimenet.rfind("timedemo: 11 frames in ", 0), 0u) << e.kimenet;
     EXPECT_NE(e.kimenet.find(" fps\n"), std::string::npos) << e.kimenet;
+}
+
+// From the logos to a round, into the menu and back, and out through "Quit",
+// by keys alone: every move of the cursor is the keys' doing.
+TEST(E2eBillentyuzet, LogoktolAKorigEsVissza) {
+    ADAT_KELL(adat, "billentyuzet");
+    const std::string skript = teszt::FajlOlvas(skriptek + "billentyuzet.zvs");
+    EXPECT_EQ(skript.find("\nmove"), std::string::npos);
+    EXPECT_EQ(skript.find("\nlbutton"), std::string::npos);
+    EXPECT_EQ(skript.find("\nrbutton"), std::string::npos);
+    const jatszas j = Jatszik(adat, skriptek + "billentyuzet.zvs");
+    ASSERT_EQ(j.e.status, 0) << Hiba(j);
+    // One message a pass; the process ends in the pass of the last Enter.
+    ASSERT_EQ(j.nyom.size(), 94u);
+    struct allomas {
+        int pass;
+        const char* kepernyo;
+        const char* kurzor;
+    } allomasok[] = {
+        {5, "menu", "412.00,384.00"},      // the logos are over
+        {7, "menu", "163.50,359.00"},      // Enter: onto "New game", into its sub-level
+        {9, "menu", "208.50,389.00"},      // Down: "Two players"
+        {11, "menu", "193.50,359.00"},     // Up: "One player"
+        {13, "selector", "193.50,359.00"}, // Enter: the selector, thumbnail 1 under the cursor
+        {15, "selector", "155.00,536.25"}, // Down: thumbnail 4
+        {17, "selector", "155.00,536.25"}, // Down: thumbnail 7, a row scrolled
+        {19, "selector", "155.00,303.75"}, // Up: thumbnail 4, still scrolled
+        {21, "selector", "155.00,303.75"}, // Up: thumbnail 1, the top row
+        {23, "selector", "450.00,303.75"}, // Right: thumbnail 2
+        {25, "selector", "155.00,303.75"}, // Left: thumbnail 1
+        {27, "game", "155.00,303.75"},     // Enter: level 1
+        {61, "menu", "155.00,303.75"},     // Escape
+        {65, "menu", "283.50,389.00"},     // Escape, then Down: "Back to the game"
+        {67, "game", "283.50,389.00"},     // Enter: the round goes on
+        {93, "menu", "103.50,419.00"},     // Escape, then Down: "Quit"
+    };
+    for (const auto& a : allomasok) {
+        const nyom_sor& n = j.nyom[a.pass - 1];
+        EXPECT_EQ(n.at("screen"), a.kepernyo) << "pass " << a.pass;
+        EXPECT_EQ(n.at("cursor"), a.kurzor) << "pass " << a.pass;
+    }
+    EXPECT_EQ(j.nyom[26].at("window"), "start");
+    EXPECT_EQ(j.nyom[26].at("level"), "1");
+    EXPECT_EQ(j.nyom[26].at("mode"), "1");
+    EXPECT_EQ(j.nyom[29].at("window"), "start");
+    EXPECT_EQ(j.nyom[30].at("window"), "none");  // Enter closed it
+    // The same round, where it was left: the craft stood still in the menu
+    // (the frame of Escape still moved it) and flies on from there.
+    const std::string elhagyott = j.nyom[60].at("p1");
+    for (int i = 61; i <= 66; ++i) EXPECT_EQ(j.nyom[i].at("p1"), elhagyott) << i;
+    EXPECT_GT(Mezo(j.nyom[67].at("p1"), 0), Mezo(elhagyott, 0));
+    EXPECT_EQ(j.nyom[67].at("window"), "none");
+    EXPECT_EQ(j.nyom[67].at("world"), j.nyom[60].at("world"));
+}
+
+// Two players by keys; Escape leaves the selector for the menu, whose Enter
+// opens it again.
+TEST(E2eBillentyuzet, KetJatekosEscapeAValasztobol) {
+    ADAT_KELL(adat, "billentyuzet2");
+    const jatszas j = Jatszik(adat, skriptek + "billentyuzet_ket_jatekos.zvs");
+    ASSERT_EQ(j.e.status, 0) << Hiba(j);
+    ASSERT_GE(j.nyom.size(), 30u);
+    EXPECT_EQ(j.nyom[10].at("screen"), "selector");
+    EXPECT_EQ(j.nyom[10].at("mode"), "2");
+    EXPECT_EQ(j.nyom[12].at("screen"), "menu");
+    EXPECT_EQ(j.nyom[14].at("screen"), "selector");
+    EXPECT_EQ(j.nyom[18].at("cursor"), "745.00,303.75");
+    const nyom_sor& indul = j.nyom[20];
+    EXPECT_EQ(indul.at("screen"), "game");
+    EXPECT_EQ(indul.at("window"), "start");
+    EXPECT_EQ(indul.at("level"), "3");
+    EXPECT_EQ(indul.at("mode"), "2");
+    EXPECT_NE(indul.at("p2"), "-");
+    EXPECT_EQ(j.nyom.back().at("window"), "none");
+    EXPECT_EQ(j.nyom.back().at("mode"), "2");
 }

@@ -99,7 +99,7 @@ TEST(Inditas, MindenInditasiUtVegeEsStatusza) {
         {"nincsVsync", {"--window", "--no-vsync", "--data", ZV_ADAT_DIR, "--frames", "2"}, {}, 0, ""},
         {"adatkonyvtar", {"--window", "--data", ZV_ADAT_DIR, "--frames", "2"}, {}, 0, ""},
         {"nincsAdatkonyvtar", {"--window", "--data", nincs}, {}, 2, "cannot use the data directory"},
-        {"ismeretlenOpcio", {"--fullscreen"}, {}, 2, "unknown option '--fullscreen'"},
+        {"ismeretlenOpcio", {"--full-screen"}, {}, 2, "unknown option '--full-screen'"},
         {"hianyzoArgumentum", {"--frames"}, {}, 2, "--frames needs an argument"},
         {"sugo", {"--help"}, {}, 0, "--frames N"},
     };

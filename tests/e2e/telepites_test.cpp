@@ -1,12 +1,16 @@
-// The installed game: what cmake --install puts where, that the installed copy
-// runs from anywhere and keeps its progress in the user's data directory, that
-// a portable copy keeps it beside its data, and that the desktop's files pass
-// their validators.
+// The installed game: what cmake --install puts where (the icons at every size
+// and as a vector file), that the installed copy runs from anywhere and keeps
+// its progress in the user's data directory, that a portable copy keeps it
+// beside its data, and that the desktop's files pass their validators.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -63,15 +67,10 @@ TEST(Telepites, MindenAHelyereKerulTesztekEsAdatkeszitoNelkul) {
     ASSERT_FALSE(p.empty());
     for (const char* f :
          {"games/zorvanta", "share/games/zorvanta/textura/t1.tga", "share/games/zorvanta/menu.txt",
-          "share/games/zorvanta/palya/p1.tga", "share/applications/zorvanta.desktop",
-          "share/metainfo/io.github.zorvanta.Zorvanta.metainfo.xml", "share/man/man6/zorvanta.6.gz",
-          "share/doc/zorvanta/copyright", "share/doc/zorvanta/changelog.gz"})
+          "share/games/zorvanta/palya/p1.tga", "share/applications/io.github.zorvanta.zorvanta.desktop",
+          "share/metainfo/io.github.zorvanta.zorvanta.metainfo.xml", "share/man/man6/zorvanta.6.gz",
+          "share/doc/zorvanta/copyright", "share/doc/zorvanta/changelog.gz", "share/doc/zorvanta/README.md"})
         EXPECT_TRUE(fs::is_regular_file(p + "/" + f)) << f;
-    for (const int m : {64, 256}) {
-        const std::string ikon = p + "/share/icons/hicolor/" + std::to_string(m) + "x" +
-                                 std::to_string(m) + "/apps/zorvanta.png";
-        EXPECT_EQ(PngMeret(ikon), std::make_pair(m, m)) << ikon;
-    }
     // The game is the one program; no progress file came along from the build.
     std::vector<std::string> programok;
     for (const auto& f : fs::recursive_directory_iterator(p)) {
@@ -81,6 +80,64 @@ TEST(Telepites, MindenAHelyereKerulTesztekEsAdatkeszitoNelkul) {
         EXPECT_NE(f.path().filename().string().rfind("kod.dat", 0), 0u) << f.path();
     }
     EXPECT_EQ(programok, std::vector<std::string>{"games/zorvanta"});
+}
+
+// 8-bit RGBA pixels of a PNG file, rows from the top; empty when it cannot be read.
+std::vector<std::uint8_t> PngRgba(const std::string& ut, int& w, int& h) {
+    png_image k{};
+    k.version = PNG_IMAGE_VERSION;
+    std::vector<std::uint8_t> p;
+    if (!png_image_begin_read_from_file(&k, ut.c_str())) return p;
+    k.format = PNG_FORMAT_RGBA;
+    p.resize(PNG_IMAGE_SIZE(k));
+    if (!png_image_finish_read(&k, nullptr, p.data(), 0, nullptr)) p.clear();
+    w = static_cast<int>(k.width);
+    h = static_cast<int>(k.height);
+    return p;
+}
+
+// Every size a desktop asks for, drawn by the data maker, and the scalable
+// one: a vector file that shows the same picture as the painted icons.
+TEST(Telepites, AzIkonMindenMeretbenEsVektorosanIs) {
+    const std::string p = Telepit("ikonok");
+    ASSERT_FALSE(p.empty());
+    const std::string hicolor = p + "/share/icons/hicolor/";
+    for (const int m : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const std::string ikon = hicolor + std::to_string(m) + "x" + std::to_string(m) + "/apps/zorvanta.png";
+        EXPECT_EQ(PngMeret(ikon), std::make_pair(m, m)) << ikon;
+    }
+    const std::string svg = hicolor + "scalable/apps/zorvanta.svg";
+    ASSERT_TRUE(fs::is_regular_file(svg));
+    const std::string kep = teszt::UjKonyvtar("svg") + "/64.png";
+    teszt::futas_mod m;
+    m.program = "rsvg-convert";
+    const auto f = teszt::Futtat(m, {"-w", "64", "-h", "64", "-o", kep, svg});
+    ASSERT_NE(f.status, -1) << "rsvg-convert is missing (package librsvg2-bin)";
+    ASSERT_EQ(f.status, 0) << f.hiba;
+    int w = 0, h = 0, fw = 0, fh = 0;
+    const std::vector<std::uint8_t> vektor = PngRgba(kep, w, h);
+    const std::vector<std::uint8_t> festett = PngRgba(hicolor + "64x64/apps/zorvanta.png", fw, fh);
+    ASSERT_EQ(std::make_pair(w, h), std::make_pair(64, 64));
+    ASSERT_EQ(std::make_pair(fw, fh), std::make_pair(64, 64));
+    // Both over a mid grey: alike on the whole and nowhere far apart in a region
+    // of 8 x 8 pixels (edges are anti-aliased differently, the shapes are the same).
+    auto szin = [](const std::vector<std::uint8_t>& k, int i, int c) {
+        const float a = k[i * 4 + 3] / 255.0f;
+        return k[i * 4 + c] * a + 128 * (1 - a);
+    };
+    double osszes = 0, legtobb = 0;
+    for (int by = 0; by < 64; by += 8)
+        for (int bx = 0; bx < 64; bx += 8) {
+            double d = 0;
+            for (int y = by; y < by + 8; ++y)
+                for (int x = bx; x < bx + 8; ++x)
+                    for (int c = 0; c < 3; ++c) d += std::abs(szin(vektor, y * 64 + x, c) - szin(festett, y * 64 + x, c));
+            d /= 8 * 8 * 3;
+            osszes += d / 64;
+            legtobb = std::max(legtobb, d);
+        }
+    EXPECT_LT(osszes, 5.0);
+    EXPECT_LT(legtobb, 16.0);
 }
 
 TEST(Telepites, AKezikonyvOldalMindenOpciotFelsorol) {
@@ -199,13 +256,17 @@ TEST(Telepites, AMasolatNemIrhatoAdatmappavalAFelhasznaloMappajabaMent) {
 TEST(Telepites, AzAsztaliFajlokAtmennekAzEllenorzokon) {
     const std::string p = Telepit("ellenorzes");
     ASSERT_FALSE(p.empty());
+    // Clean means not even a hint or a pedantic note: what each prints for one.
     struct eset {
         const char* program;
         std::vector<std::string> argumentumok;
+        const char* megjegyzes;
     } esetek[] = {
-        {"desktop-file-validate", {p + "/share/applications/zorvanta.desktop"}},
+        {"desktop-file-validate", {p + "/share/applications/io.github.zorvanta.zorvanta.desktop"},
+         ": (error|warning|hint): "},
         {"appstreamcli", {"validate", "--no-net", "--pedantic",
-                          p + "/share/metainfo/io.github.zorvanta.Zorvanta.metainfo.xml"}},
+                          p + "/share/metainfo/io.github.zorvanta.zorvanta.metainfo.xml"},
+         "(^|\n)[IWEP]: "},
     };
     for (const eset& e : esetek) {
         teszt::futas_mod m;
@@ -216,12 +277,23 @@ TEST(Telepites, AzAsztaliFajlokAtmennekAzEllenorzokon) {
             continue;
         }
         EXPECT_EQ(f.status, 0) << e.program << "\n" << f.kimenet << f.hiba;
+        EXPECT_FALSE(std::regex_search(f.kimenet + f.hiba, std::regex(e.megjegyzes))) << f.kimenet << f.hiba;
     }
-    // The desktop file names what was installed: the command and the icon.
-    const std::string asztali = teszt::FajlOlvas(p + "/share/applications/zorvanta.desktop");
-    EXPECT_NE(asztali.find("\nExec=zorvanta\n"), std::string::npos);
+    // The desktop file names what was installed: the command, which starts on
+    // any screen, a window as its action, and the icon.
+    const std::string asztali = teszt::FajlOlvas(p + "/share/applications/io.github.zorvanta.zorvanta.desktop");
+    EXPECT_NE(asztali.find("\nExec=zorvanta --scaled\n"), std::string::npos);
+    EXPECT_NE(asztali.find("\nActions=window;\n"), std::string::npos);
+    EXPECT_NE(asztali.find("\n[Desktop Action window]\nName=Play in a window\nExec=zorvanta --window\n"),
+              std::string::npos);
     EXPECT_NE(asztali.find("\nIcon=zorvanta\n"), std::string::npos);
     EXPECT_NE(asztali.find("\nCategories=Game;ArcadeGame;\n"), std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(p + "/share/icons/hicolor/scalable/apps/zorvanta.svg"));
+    // The metainfo's launchable is this desktop file, its id the same name.
+    const std::string meta = teszt::FajlOlvas(p + "/share/metainfo/io.github.zorvanta.zorvanta.metainfo.xml");
+    EXPECT_NE(meta.find("<id>io.github.zorvanta.zorvanta</id>"), std::string::npos);
+    EXPECT_NE(meta.find("<launchable type=\"desktop-id\">io.github.zorvanta.zorvanta.desktop</launchable>"),
+              std::string::npos);
 }
 
 }  // namespace

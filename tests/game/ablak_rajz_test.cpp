@@ -11,6 +11,7 @@
 #include "objects/rajz_seged.h"
 #include "objects/vilag.h"
 #include "render/megjelenites.h"
+#include "services/kiosztas.h"
 #include "tamogatas/gl_kornyezet.h"
 #include "tamogatas/kor_tamogatas.h"
 
@@ -176,6 +177,65 @@ TEST_F(Ablak, AzUtolsoKarakterNemLatszik) {
         elozo = vilagos;
     }
     EXPECT_EQ(blokk, 4);  // "15 : 7 ?": 1, 5, : and 7; no question mark
+}
+
+struct kezdo_eset {
+    std::vector<std::pair<muvelet, int>> kotes;  // over the default layout
+    const char* sorok[3];
+};
+
+// With moved keys the start window names them where the game's words stand;
+// keys at their defaults, and keys the window does not name, change nothing.
+TEST_F(Ablak, AKezdoAblakAzAthelyezettKulcsokatNevezi) {
+    Font(Mintas);
+    const kezdo_eset esetek[] = {
+        {{},
+         {"Press enter to start the game! ", "Turn to left: Left cursor ", "Turn to right: Right cursor "}},
+        {{{muvelet::j2_bal, 'Q'}, {muvelet::vissza, 8}, {muvelet::belep, 13}},
+         {"Press enter to start the game! ", "Turn to left: Left cursor ", "Turn to right: Right cursor "}},
+        {{{muvelet::belep, 32}, {muvelet::j1_bal, 'J'}, {muvelet::j1_jobb, 'L'}},
+         {"Press Space to start the game! ", "Turn to left: J ", "Turn to right: L "}},
+        {{{muvelet::j1_bal, 39}, {muvelet::j1_jobb, 0}},
+         {"Press enter to start the game! ", "Turn to left: Right ", "Turn to right: no key "}},
+    };
+    for (const auto& e : esetek) {
+        kiosztas k = AlapKiosztas();
+        for (const auto& b : e.kotes) k[b.first] = b.second;
+        AktKiosztasBeallit(k);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(ablak_1::Szoveg(i), e.sorok[i]);
+        ablak_1 a(ABLAK);
+        const auto kep = Rajz(a);
+        EXPECT_TRUE(kep == Vart({{e.sorok[0], 320, 290, 12, 23, 1, 1, 1},
+                                 {e.sorok[1], 340, 380, 10, 19, 0.559f, 1, 0.5f},
+                                 {e.sorok[2], 340, 410, 10, 19, 0.559f, 1, 0.5f}}))
+            << e.sorok[0] << e.sorok[1];
+    }
+    AktKiosztasBeallit(AlapKiosztas());
+}
+
+// A long key name is drawn narrower so that the line ends inside the panel
+// (16 pixels from its right edge, as it starts 16 from the left), every
+// character still there.
+TEST_F(Ablak, HosszuKulcsnevIsAPanelenBelul) {
+    Font(Kocka);
+    kiosztas k = AlapKiosztas();
+    k[muvelet::belep] = 8;
+    AktKiosztasBeallit(k);
+    ASSERT_EQ(ablak_1::Szoveg(0), "Press Backspace to start the game! ");
+    ablak_1 a(ABLAK);
+    Rajz(a);
+    AktKiosztasBeallit(AlapKiosztas());
+    int blokk = 0, utolso = 0;
+    bool elozo = false;
+    for (int x = 304; x < 1024; ++x) {
+        const bool vilagos = teszt::Pixel(x, 290 + 10)[0] > 200;
+        if (vilagos && !elozo) ++blokk;
+        if (vilagos) utolso = x;
+        elozo = vilagos;
+    }
+    EXPECT_EQ(blokk, 29);  // the letters and the "!"
+    EXPECT_LE(utolso, 704);
+    EXPECT_GT(utolso, 660);
 }
 
 }  // namespace

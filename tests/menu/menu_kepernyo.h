@@ -54,6 +54,13 @@ protected:
         Lepes(true);
         Lepes(false);
     }
+    // A key pressed for one control step and released in the next.
+    void Tus(int vk) {
+        keys[vk] = true;
+        m->menu_iranyit();
+        keys[vk] = false;
+        m->menu_iranyit();
+    }
     std::string Akt() const { return std::string(m->MenuAkt()->nev); }
 
     teszt::jatek_konyvtar konyvtar;

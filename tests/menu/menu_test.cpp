@@ -183,6 +183,20 @@ TEST_P(MenuAkcio, AlkalmazasJelzoi) {
     EXPECT_EQ(alk_->MenuFut(), GetParam().menu_fut);
 }
 
+// The same by keys alone: Down to the row, Enter.
+TEST_P(MenuAkcio, BillentyukkelUgyanaz) {
+    Epit();
+    alk_->MultiplayerBe(!GetParam().multi);
+    for (int sor : {GetParam().sor_a, GetParam().sor_b}) {
+        if (sor < 0) continue;
+        for (int i = 0; i < sor; ++i) Tus(40);
+        Tus(13);
+    }
+    EXPECT_EQ(alk_->Multiplayer(), GetParam().multi);
+    EXPECT_EQ(alk_->PalyaValasztoFut(), GetParam().valaszto);
+    EXPECT_EQ(alk_->MenuFut(), GetParam().menu_fut);
+}
+
 INSTANTIATE_TEST_SUITE_P(Akciok, MenuAkcio,
                          testing::Values(akcio{0, 0, false, true, false},   // 4
                                          akcio{0, 1, true, true, false},    // 5
@@ -211,6 +225,79 @@ TEST_F(MenuKepernyo, Akcio6JatekkalAKorbeTerVisszaASajatModjaban) {
             EXPECT_EQ(alk_->Jatekos2() != nullptr, kor_multi);
             EXPECT_TRUE(alk_->KezdoAblak());
         }
+}
+
+// Up and Down go round the level, taking the cursor onto the item just past
+// its text (x = 15 n + 28.5, n counting the line feed), in the middle of its
+// row, so that the pointer's hit test highlights it. A held key moves once.
+TEST_F(MenuKepernyo, FelLeKorbeJarAKurzorAzElemre) {
+    Epit("Play\n1\nOne\n4\n2\nBack to game\n6\nQ\n3\n");
+    struct lepes {
+        int vk;
+        const char* akt;
+        float x, y;
+    } lepesek[] = {
+        {40, "Back to game\n", 223.5f, SorY(1)}, {40, "Q\n", 58.5f, SorY(2)},
+        {40, "Play\n", 103.5f, SorY(0)},         {38, "Q\n", 58.5f, SorY(2)},
+        {38, "Back to game\n", 223.5f, SorY(1)},
+    };
+    for (const auto& l : lepesek) {
+        Tus(l.vk);
+        EXPECT_EQ(Akt(), l.akt) << l.vk;
+        EXPECT_EQ(alk_->Kurzor()->X(), l.x) << l.akt;
+        EXPECT_EQ(alk_->Kurzor()->Y(), l.y) << l.akt;
+    }
+    keys[40] = true;
+    for (int i = 0; i < 3; ++i) m->menu_iranyit();
+    keys[40] = false;
+    EXPECT_EQ(Akt(), "Q\n");
+    // The mouse takes over where it points.
+    Kurzor(40, SorY(0));
+    Lepes();
+    EXPECT_EQ(Akt(), "Play\n");
+    Tus(40);
+    EXPECT_EQ(Akt(), "Back to game\n");
+}
+
+// Rows from 14 on are out of the pointer's reach, and of the keys'.
+TEST_F(MenuKepernyo, FelLeAzElerhetoSorokon) {
+    std::string sok;
+    for (int i = 0; i < 16; ++i) sok += "Item" + std::to_string(i) + "\n";
+    Epit(sok);
+    Tus(38);
+    EXPECT_EQ(Akt(), "Item13\n");
+    EXPECT_EQ(alk_->Kurzor()->Y(), SorY(13));
+    Tus(40);
+    EXPECT_EQ(Akt(), "Item0\n");
+}
+
+// Enter does what a click on the highlighted item does, wherever the pointer
+// was left; with Escape in the same frame it goes in and up again, as a click does.
+TEST_F(MenuKepernyo, EnterAKiemeltElemetValasztja) {
+    Epit();
+    Kurzor(40, SorY(1));
+    Lepes();
+    Kurzor(600, 100);
+    Lepes();
+    ASSERT_EQ(Akt(), "Back\n");
+    Tus(13);
+    EXPECT_FALSE(alk_->MenuFut());
+    EXPECT_TRUE(alk_->PalyaValasztoFut());  // action 6 with no round
+    EXPECT_EQ(alk_->Kurzor()->Y(), SorY(1));
+
+    alk_->PalyaValaszto(false);
+    alk_->MenuBe(true);
+    Tus(38);
+    ASSERT_EQ(Akt(), "Play\n");
+    keys[13] = keys[27] = true;
+    m->menu_iranyit();
+    keys[13] = keys[27] = false;
+    EXPECT_EQ(m->MenuAkt(), m->MenuStart());
+    m->menu_iranyit();
+    Tus(13);
+    EXPECT_EQ(Akt(), "One\n");
+    Tus(27);
+    EXPECT_EQ(Akt(), "Play\n");
 }
 
 TEST_F(MenuKepernyo, IsmeretlenAkcioNemCsinalSemmit) {

@@ -167,6 +167,78 @@ TEST_F(PalyaValaszto, NyomvaTartottGombEgyszerIndit) {
     EXPECT_EQ(alk_->Jatekos1(), j);
 }
 
+// The arrows walk the grid, the cursor on the middle of the thumbnail, and
+// scroll a row at a time as the arrow buttons do; nothing starts.
+TEST_F(PalyaValaszto, NyilakBejarjakARacsot) {
+    Epit(10);
+    Kurzor(1000, 20);
+    constexpr int B = 37, J = 39, F = 38, L = 40;
+    struct lepes {
+        int vk, kep, sor;
+    } lepesek[] = {
+        {J, 0, 0},  // nothing under the cursor: the first on show
+        {J, 1, 0}, {L, 4, 0}, {L, 7, 1},
+        {L, 9, 2},  // the last row is shorter: its last thumbnail
+        {J, 9, 2}, {L, 9, 2}, {B, 8, 2}, {F, 5, 1}, {F, 2, 0}, {F, 2, 0},
+        {B, 1, 0}, {B, 0, 0}, {B, 0, 0}, {J, 1, 0}, {J, 2, 0}, {J, 3, 0},
+    };
+    for (const auto& l : lepesek) {
+        Tus(l.vk);
+        EXPECT_EQ(Kiemelt(10), l.kep) << l.vk;
+        EXPECT_EQ(pv->AktSor(), l.sor) << l.kep;
+        EXPECT_EQ(alk_->Kurzor()->X(), 155 + 295 * (l.kep % 3)) << l.kep;
+        EXPECT_EQ(alk_->Kurzor()->Y(), 303.75f + 232.5f * (l.kep / 3 - l.sor)) << l.kep;
+    }
+    EXPECT_EQ(alk_->Jatekos1(), nullptr);
+    EXPECT_TRUE(alk_->PalyaValasztoFut());
+    // Nine thumbnails: no row below the third, Down stays.
+    Epit(9);
+    Kurzor(1000, 20);
+    for (int vk : {L, L, L, L, J, L}) Tus(vk);
+    EXPECT_EQ(Kiemelt(9), 7);
+    EXPECT_EQ(pv->AktSor(), 1);
+}
+
+// Enter starts the level under the cursor; with nothing there it first
+// picks the top-left thumbnail on show, which the next Enter starts.
+TEST_F(PalyaValaszto, EnterAKurzorAlattiPalyatInditja) {
+    konyvtar.Palyak(10, false);
+    Epit(10);
+    Klikk(le_x, le_y);
+    Tus(13);
+    EXPECT_EQ(Kiemelt(10), 3);
+    EXPECT_EQ(alk_->Jatekos1(), nullptr);
+    Tus(40);
+    Tus(13);
+    EXPECT_EQ(alk_->AktPalya(), 7);
+    EXPECT_TRUE(alk_->KezdoAblak());
+    EXPECT_FALSE(alk_->PalyaValasztoFut());
+    EXPECT_EQ(alk_->Multiplayer(), false);
+}
+
+TEST_F(PalyaValaszto, KetJatekosModbanEnterKetJatekosPalyat) {
+    konyvtar.Palyak(2, true);
+    Epit(1, 5);
+    alk_->MultiplayerBe(true);
+    Kurzor(1000, 20);
+    Tus(39);
+    Tus(39);
+    EXPECT_EQ(Kiemelt(5, true), 1);
+    Tus(13);
+    EXPECT_EQ(alk_->AktPalya(), 2);
+    EXPECT_NE(alk_->Jatekos2(), nullptr);
+}
+
+TEST_F(PalyaValaszto, UresListanABillentyukSemmitSemTesznek) {
+    Epit(0);
+    Kurzor(1000, 20);
+    for (int vk : {37, 38, 39, 40, 13}) Tus(vk);
+    EXPECT_EQ(alk_->Kurzor()->X(), 1000);
+    EXPECT_EQ(alk_->Kurzor()->Y(), 20);
+    EXPECT_TRUE(alk_->PalyaValasztoFut());
+    EXPECT_EQ(alk_->Jatekos1(), nullptr);
+}
+
 TEST_F(PalyaValaszto, TPalyaAHaladasiFajlbol) {
     konyvtar.Haladas({3, 5});
     Epit(6);

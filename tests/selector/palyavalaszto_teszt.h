@@ -60,6 +60,23 @@ protected:
             Lepes(false);
         }
     }
+    // A key pressed for one control step and released in the next.
+    void Tus(int vk) {
+        keys[vk] = true;
+        pv->Iranyit();
+        keys[vk] = false;
+        pv->Iranyit();
+    }
+    // The only highlighted thumbnail, -1 for none.
+    int Kiemelt(int db, bool multi = false) {
+        int k = -1;
+        for (int i = 0; i < db; ++i)
+            if (pv->PalyaKep(multi, i)->Kivalasztott()) {
+                EXPECT_EQ(k, -1) << "two highlighted";
+                k = i;
+            }
+        return k;
+    }
 
     teszt::jatek_konyvtar konyvtar;
     std::unique_ptr<alkalmazas> alk_;

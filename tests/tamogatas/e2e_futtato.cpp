@@ -94,9 +94,13 @@ futo Elindit(const futas_mod& m, const std::vector<std::string>& argumentumok) {
     for (auto& a : szavak) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
-    std::vector<std::string> kornyezet = {"SDL_VIDEODRIVER=offscreen"};
-    kornyezet.insert(kornyezet.end(), m.kornyezet.begin(), m.kornyezet.end());
     auto nev = [](const std::string& s) { return s.substr(0, s.find('=') + 1); };
+    std::vector<std::string> kornyezet = {"SDL_VIDEODRIVER=offscreen"};
+    // Every run its own settings folder, unless the test names one.
+    bool sajat_beallitas = false;
+    for (const auto& k : m.kornyezet) sajat_beallitas = sajat_beallitas || nev(k) == "XDG_CONFIG_HOME=";
+    if (!sajat_beallitas) kornyezet.push_back("XDG_CONFIG_HOME=" + dir + "/config");
+    kornyezet.insert(kornyezet.end(), m.kornyezet.begin(), m.kornyezet.end());
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         bool marad = true;

@@ -33,7 +33,7 @@ futas_eredmeny Zorvanta(const std::vector<std::string>& argumentumok);
 struct futas_mod {
     std::string program = ZV_BUILD_DIR "/zorvanta";
     std::string munkakonyvtar;  // empty: the test's own
-    std::vector<std::string> kornyezet;
+    std::vector<std::string> kornyezet;  // XDG_CONFIG_HOME: a fresh folder unless named here
     std::vector<std::string> elotag;
 };
 futas_eredmeny Futtat(const futas_mod& m, const std::vector<std::string>& argumentumok);

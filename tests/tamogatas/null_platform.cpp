@@ -1,6 +1,9 @@
 #include "tamogatas/null_platform.h"
 
 #include "core/naptar.h"
+#include "services/beallitasok.h"
+#include "services/kiosztas.h"
+#include "shell/beallitas_inditas.h"
 #include "shell/naplo.h"
 #include "shell/uzenet_sor.h"
 #include "shell/winmain.h"
@@ -65,6 +68,8 @@ std::vector<int> KilepoUzenetek() {
 
 void ShellAlapra() {
     BemenetTorol();
+    KiosztasBeallit(AlapKiosztas());
+    beallitas::AktBeallit({}, "", false);
     UzenetSorTorol();
     std::string hiba;
     Naplo().Indit({}, hiba);

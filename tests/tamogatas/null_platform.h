@@ -82,7 +82,8 @@ private:
 std::vector<int> KilepoUzenetek();
 
 // A fresh shell for a test: no key or button held, nothing posted, a live
-// journal that records nothing, the system's clock.
+// journal that records nothing, the system's clock, the default key layout,
+// default settings that are written nowhere.
 void ShellAlapra();
 
 }  // namespace teszt

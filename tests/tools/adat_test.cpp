@@ -1,7 +1,8 @@
 // The game's data directory as the build writes it: every picture decodes with
 // our reader, the sets are numbered without gaps, each texture's alpha and mask
 // extent suit the way it is blended, the font grid is where the text drawing
-// looks, the level maps say what their sources say, and the maker repeats itself.
+// looks, the level maps say what their sources say, and the maker repeats itself
+// (the sounds are checked in hang_adat_test).
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "hang/hang.h"
 #include "render/megjelenites.h"
 #include "render/tga.h"
 #include "tamogatas/adat_png.h"
@@ -383,8 +385,10 @@ protected:
         ASSERT_FALSE(dir.empty());
     }
     void TearDown() override { teszt::KonyvtarTorol(dir); }
-    int Futtat(const std::string& forras, const std::string& ki) {
-        const std::string parancs = "'" + KESZITO + "' '" + forras + "' '" + ki + "' 2>'" + dir + "/hiba.txt'";
+    // ikon: also the desktop icons into that folder.
+    int Futtat(const std::string& forras, const std::string& ki, const std::string& ikon = "") {
+        const std::string parancs = "'" + KESZITO + "' '" + forras + "' '" + ki + "'" +
+                                    (ikon.empty() ? "" : " --ikon '" + ikon + "'") + " 2>'" + dir + "/hiba.txt'";
         const int r = std::system(parancs.c_str());
         return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
     }
@@ -394,6 +398,8 @@ protected:
 // Every file the build wrote, by its name under the data directory.
 std::vector<std::string> Fajlok() {
     std::vector<std::string> ki = {"menu.txt"};
+    for (std::size_t i = 0; i < HATAS_DB; ++i) ki.push_back(HatasFajl(static_cast<hatas>(i)));
+    for (std::size_t i = 1; i < ZENE_DB; ++i) ki.push_back(ZeneFajl(static_cast<zene>(i)));
     for (int n = 1; n <= TEXTURA_SZAM; ++n) ki.push_back(Nev("textura/t%d.tga", n));
     for (const char* m : {"palya/p%d.tga", "palya_kep/p%d.tga", "multi_palya/p%d.tga", "multi_palya_kep/p%d.tga"})
         for (int n = 1; Letezik(ADAT + "/" + Nev(m, n)); ++n) ki.push_back(Nev(m, n));
@@ -401,14 +407,20 @@ std::vector<std::string> Fajlok() {
 }
 
 TEST_F(Keszito, KetFutasUgyanazokatABajtokatIrja) {
-    ASSERT_EQ(Futtat(FORRAS, dir + "/a"), 0) << Szoveg(dir + "/hiba.txt");
-    ASSERT_EQ(Futtat(FORRAS, dir + "/b"), 0) << Szoveg(dir + "/hiba.txt");
-    for (const std::string& f : Fajlok()) {
+    ASSERT_EQ(Futtat(FORRAS, dir + "/a", dir + "/a/ikon"), 0) << Szoveg(dir + "/hiba.txt");
+    ASSERT_EQ(Futtat(FORRAS, dir + "/b", dir + "/b/ikon"), 0) << Szoveg(dir + "/hiba.txt");
+    std::vector<std::string> fajlok = Fajlok();
+    for (const char* m : {"16x16", "22x22", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"})
+        fajlok.push_back(std::string("ikon/") + m + "/apps/zorvanta.png");
+    fajlok.push_back("ikon/scalable/apps/zorvanta.svg");
+    for (const std::string& f : fajlok) {
         SCOPED_TRACE(f);
         const std::vector<unsigned char> a = Bajtok(dir + "/a/" + f);
         ASSERT_FALSE(a.empty());
         EXPECT_TRUE(a == Bajtok(dir + "/b/" + f));
-        EXPECT_TRUE(a == Bajtok(ADAT + "/" + f));
+        // The build's icons lie beside its data.
+        const std::string epitett = f.rfind("ikon/", 0) == 0 ? ZV_BUILD_DIR "/" + f : ADAT + "/" + f;
+        EXPECT_TRUE(a == Bajtok(epitett));
     }
     EXPECT_FALSE(Letezik(dir + "/a/" + Nev("textura/t%d.tga", TEXTURA_SZAM + 1)));
 }

@@ -4,9 +4,14 @@
 
 #include "tools/adatkeszito/kep.h"
 
+#include <string>
+
 namespace adat {
 
 // The icon at m x m pixels (drawn for each size, not scaled from one).
 kep Ikon(int m);
+
+// The same picture as a scalable SVG file on 64 units (the small sizes' simplifications aside).
+std::string IkonSvg();
 
 }  // namespace adat

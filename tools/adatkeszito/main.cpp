@@ -1,15 +1,20 @@
 // zv_adatkeszito: writes the game's data directory (textures, level maps,
-// thumbnails, menu) from the sources in data/. The same sources give the same
-// bytes on every run.
+// thumbnails, menu, sound effects and music) from the sources in data/. The
+// same sources give the same bytes on every run.
 //
 //   zv_adatkeszito SOURCE_DIR OUTPUT_DIR [--betu MONO.ttf] [--sans SANS.ttf]
 //                  [--kontakt SHEET.png [--nagy] [--kod]] [--ikon ICON_DIR]
+//                  [--hanglap SOUNDS.wav]
 //
+// --hanglap also writes every effect one after another, then each music bed
+// twice round, into one file to listen to.
 // --kontakt also writes a contact sheet of every picture over black space
 // (--kod: over nebulae; --nagy: 512 pixels a picture). --ikon writes the
-// desktop icon as ICON_DIR/NxN/apps/zorvanta.png, in the layout of the hicolor
+// desktop icon as ICON_DIR/NxN/apps/zorvanta.png for every size a desktop asks
+// for, and ICON_DIR/scalable/apps/zorvanta.svg, in the layout of the hicolor
 // icon theme.
 
+#include "tools/adatkeszito/hangok.h"
 #include "tools/adatkeszito/ikon.h"
 #include "tools/adatkeszito/kontakt.h"
 #include "tools/adatkeszito/palyak.h"
@@ -130,7 +135,7 @@ bool PalyakIr(const std::vector<adat::palya>& palyak, const fs::path& ki, bool m
 }
 
 bool IkonIr(const fs::path& mappa) {
-    for (const int m : {48, 64, 128, 256}) {
+    for (const int m : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const fs::path ut = mappa / (std::to_string(m) + "x" + std::to_string(m)) / "apps";
         std::error_code hiba;
         fs::create_directories(ut, hiba);
@@ -149,14 +154,18 @@ bool IkonIr(const fs::path& mappa) {
             return false;
         }
     }
-    return true;
+    const fs::path svg = mappa / "scalable" / "apps";
+    std::error_code hiba;
+    fs::create_directories(svg, hiba);
+    const std::string szoveg = adat::IkonSvg();
+    return Ir(svg / "zorvanta.svg", std::vector<std::uint8_t>(szoveg.begin(), szoveg.end()));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> helyek;
-    std::string betu = ALAP_BETU, sans = ALAP_SANS, kontakt, ikon;
+    std::string betu = ALAP_BETU, sans = ALAP_SANS, kontakt, ikon, hanglap;
     bool nagy = false;  // the contact sheet at 512 pixels a picture
     bool kodon = false;  // the contact sheet over nebulae
     for (int i = 1; i < argc; ++i) {
@@ -165,8 +174,10 @@ int main(int argc, char** argv) {
             nagy = true;
         } else if (a == "--kod") {
             kodon = true;
-        } else if ((a == "--betu" || a == "--sans" || a == "--kontakt" || a == "--ikon") && i + 1 < argc) {
-            (a == "--betu" ? betu : a == "--sans" ? sans : a == "--kontakt" ? kontakt : ikon) = argv[++i];
+        } else if ((a == "--betu" || a == "--sans" || a == "--kontakt" || a == "--ikon" || a == "--hanglap") &&
+                   i + 1 < argc) {
+            (a == "--betu" ? betu : a == "--sans" ? sans : a == "--kontakt" ? kontakt : a == "--ikon" ? ikon : hanglap) =
+                argv[++i];
         } else {
             helyek.push_back(a);
         }
@@ -174,7 +185,7 @@ int main(int argc, char** argv) {
     if (helyek.size() != 2) {
         std::fprintf(stderr,
                      "usage: zv_adatkeszito SOURCE_DIR OUTPUT_DIR [--betu MONO.ttf] [--sans SANS.ttf] "
-                     "[--kontakt SHEET.png [--nagy] [--kod]] [--ikon ICON_DIR]\n");
+                     "[--kontakt SHEET.png [--nagy] [--kod]] [--ikon ICON_DIR] [--hanglap SOUNDS.wav]\n");
         return 2;
     }
     const fs::path forras = helyek[0], ki = helyek[1];
@@ -195,6 +206,14 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+    // Every sound is made before anything is written: a broken source leaves
+    // the data folder as it was.
+    adat::hangkeszlet hangok;
+    std::string hang_hiba;
+    if (!adat::HangokKeszit(forras, hangok, hang_hiba)) {
+        std::fprintf(stderr, "zv_adatkeszito: %s\n", hang_hiba.c_str());
+        return 1;
+    }
     std::error_code hiba;
     for (const char* m : {"textura", "palya", "multi_palya", "palya_kep", "multi_palya_kep"}) {
         fs::create_directories(ki / m, hiba);
@@ -218,6 +237,10 @@ int main(int argc, char** argv) {
     if (!PalyakIr(egy, ki, false, b, lap ? &kepek : nullptr)) return 1;
     if (!PalyakIr(ketto, ki, true, b, lap ? &mkepek : nullptr)) return 1;
     if (!MenuMasol(forras / "menu.txt", ki / "menu.txt")) return 1;
+    if (!adat::HangokIr(hangok, ki, hang_hiba) || (!hanglap.empty() && !adat::HanglapIr(hangok, hanglap, hang_hiba))) {
+        std::fprintf(stderr, "zv_adatkeszito: %s\n", hang_hiba.c_str());
+        return 1;
+    }
     if (!ikon.empty() && !IkonIr(ikon)) return 1;
     if (lap && !adat::KontaktLap(kontakt, t, kepek, mkepek, b, nagy ? 512 : 160, kodon)) {
         std::fprintf(stderr, "zv_adatkeszito: cannot write %s\n", kontakt.c_str());

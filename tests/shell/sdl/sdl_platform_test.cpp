@@ -12,6 +12,7 @@
 #include "files.h"
 #include "game/jatek.h"
 #include "render/megjelenites.h"
+#include "services/beallitasok.h"
 #include "services/meretezes.h"
 #include "shell/naplo.h"
 #include "shell/sdl/sdl_platform.h"
@@ -19,6 +20,7 @@
 #include "shell/system.h"
 #include "shell/uzenet_sor.h"
 #include "shell/winmain.h"
+#include "tamogatas/e2e_futtato.h"
 #include "tamogatas/gl_kornyezet.h"
 #include "tamogatas/null_platform.h"
 
@@ -163,7 +165,8 @@ TEST(SdlPlatform, EgerTorlodasUtanABillentyuAMasodikMenetben) {
 
 // A whole start-up on the SDL platform in a window (offscreen), then the
 // system keys its default handling knows: Alt+Enter switches to the desktop's
-// full screen and back (a held key's repeats do not count), Alt+F4 closes.
+// full screen and back (a held key's repeats do not count), each switch the
+// player's display setting from then on; Alt+F4 closes.
 TEST(SdlPlatform, IndulasEsAzAltBillentyuk) {
     GL_KORNYEZET_KELL();
     const std::string elozo = std::filesystem::current_path().string();
@@ -171,6 +174,14 @@ TEST(SdlPlatform, IndulasEsAzAltBillentyuk) {
     std::string hiba;
     ASSERT_TRUE(Naplo().Indit({}, hiba)) << hiba;
     UzenetSorTorol();
+    const std::string conf = teszt::UjKonyvtar("alt_enter") + "/zorvanta/zorvanta.conf";
+    beallitas::AktBeallit({}, conf, true);
+    auto kijelzo = [&] {
+        beallitas::ertekek e;
+        std::vector<std::string> u;
+        beallitas::Betolt(conf, e, u);
+        return beallitas::Ertek(e, "display");
+    };
     sdl_platform p;
     PlatformBeallit(&p);
     ASSERT_TRUE(p.Indit());
@@ -188,18 +199,21 @@ TEST(SdlPlatform, IndulasEsAzAltBillentyuk) {
     EXPECT_EQ(SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP, SDL_WINDOW_FULLSCREEN_DESKTOP);
     EXPECT_EQ(screenmode, 0);  // the desktop keeps its mode
     EXPECT_TRUE(Meretezett());
+    EXPECT_EQ(kijelzo(), "scaled");
     WinProc({WM_SYSKEYDOWN, 13, alt | ismetles});
     EXPECT_TRUE(teljes());
     WinProc({WM_KEYDOWN, 13, 1});  // Enter alone is the game's
     EXPECT_TRUE(teljes());
     WinProc({WM_SYSKEYDOWN, 13, alt});
     EXPECT_FALSE(teljes());
+    EXPECT_EQ(kijelzo(), "window");
     WinProc({WM_SYSKEYDOWN, 115, alt | 1});  // Alt+F4
     EXPECT_EQ(p.Foablak(), nullptr);
     uzenet u;
     ASSERT_TRUE(PostaKivesz(u));
     EXPECT_EQ(u.message, WM_QUIT);
     MeretezettBeallit(false);
+    beallitas::AktBeallit({}, "", false);
     keys[BILL_ENTER] = false;
     JatekTorol();
     TexturaFelszabadit();
