@@ -131,6 +131,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zorvanta_meres: cannot copy %s: %s\n", ZV_ADAT_DIR, ec.message().c_str());
         return 1;
     }
+    // Nor do the player's settings reach the runs measured: a settings folder of its own, left empty.
+    const fs::path beallitas = adat / ".config";
+    setenv("XDG_CONFIG_HOME", beallitas.c_str(), 1);
 
     std::vector<double> torles, negyszog, demo_fps, sima_fps;
     const std::string n = std::to_string(kepek);

@@ -184,6 +184,18 @@ for k in linux win; do
 done
 rm -rf "$XDG_CONFIG_HOME/zorvanta" "$appdata/zorvanta"
 
+# With no pad (Wine has XInput and no controller) a live run's recording holds
+# no key at all: the pads leave play as it was.
+both no_pad data --window --frames 60 --record "@DIR@.zvs"
+for k in linux win; do
+    if [[ "$(cat "$work/$k/no_pad.status")" == 0 && -s "$work/$k/no_pad.zvs" ]] &&
+       ! grep -q -E '^(down|up) ' "$work/$k/no_pad.zvs"; then
+        pass "$k: no pad, no key in a live run"
+    else
+        fail "$k: a live run without a pad: status $(cat "$work/$k/no_pad.status")"
+    fi
+done
+
 # Started elsewhere without --data, the Windows game finds the data beside it.
 mkdir -p "$work/beside"
 if run win "$work/beside" "$work/beside_run" --window --frames 30 &&

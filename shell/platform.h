@@ -25,6 +25,18 @@ enum pixel_hiba : int {
     PIXEL_NEM_ALLITOTT = 2,  // the format could not be set
 };
 
+// One pad as the platform reads it: what is held now. Which key each part
+// stands for is the shell's business (shell/kontroller.h), the same on every
+// system.
+struct kontroller_allapot {
+    bool van = false;  // a pad is plugged in at this place
+    bool bal = false, jobb = false, fel = false, le = false;  // the d-pad
+    bool a = false, b = false, y = false, start = false, vissza = false;  // vissza: Back
+    int kar_x = 0;  // the left stick sideways: -32768 (left) to 32767 (right)
+};
+// Pad 0 is player 1's, pad 1 player 2's.
+constexpr int KONTROLLER_DB = 2;
+
 // What a system offers beyond the interface's operations.
 struct platform_jellemzok {
     // The scaled full screen (--scaled, and a hint for it when the display
@@ -81,6 +93,10 @@ public:
     virtual bool KovetkezoUzenet(uzenet& u, bool bemenettel) = 0;
     // The default window procedure, after the shell's own handling of u.
     virtual void AlapKezeles(const uzenet& u) = 0;
+    // Pad i's state as of the messages taken so far (0 to KONTROLLER_DB - 1):
+    // a pad plugged in takes the first free place and keeps it until it is
+    // pulled out; neither stops anything. Never waits.
+    virtual void Kontroller(int i, kontroller_allapot& a) = 0;
     // A monotonic tick counter and its ticks per second.
     virtual std::uint64_t Szamlalo() = 0;
     virtual std::uint64_t Frekvencia() = 0;

@@ -14,6 +14,7 @@
 #include "services/meretezes.h"
 #include "services/parancssor.h"
 #include "shell/beallitas_inditas.h"
+#include "shell/kontroller.h"
 #include "shell/naplo.h"
 #include "shell/system.h"
 #include "shell/uzenet_sor.h"
@@ -100,6 +101,8 @@ void RendszerUzenetek() {
     // the next move: a joined player's input is taken a bounded handful a pass.
     int hatra = sajat ? 16 : -1;
     uzenet u;
+    // The joined player's pads too (their keys are the game's already).
+    for (int i = 0; sajat && i < 16 && KontrollerUzenet(u); ++i) n.SajatUzenet(u);
     while (hatra-- != 0 && P().KovetkezoUzenet(u, sajat)) {
         if (u.message == WM_CLOSE || u.message == WM_QUIT) {
             PostaUzenet(u.message, u.wParam, u.lParam);
@@ -116,12 +119,15 @@ void RendszerUzenetek() {
 
 // The pass's message: a posted one first (a pending quit must not wait behind
 // a stream of pointer moves), then one of the journal's consumers (player 2's
-// keys from the network), then the system's, or in a replay the script's.
+// keys from the network), then the pads', then the system's, or in a replay
+// the script's.
 bool UzenetVesz(uzenet& u) {
     if (PostaKivesz(u)) return true;
     naplo& n = Naplo();
     if (n.FigyeloUzenet(u)) return true;
     if (!n.Visszajatszas()) {
+        // The pads' keys are the game's already: the layout is for keyboards.
+        if (KontrollerUzenet(u)) return true;
         if (!P().KovetkezoUzenet(u, true)) return false;
         BillentyuAtkodol(u);
         return true;
@@ -336,6 +342,7 @@ int Indul(platform& p, int argc, char** argv) {
     RajzSimaBeallit(b.sima_rajz);
     meretezve = false;
     UzenetSorTorol();
+    Kontrollerek().Torol();
     inditasi_hiba = false;
 
     if (!p.Indit()) {

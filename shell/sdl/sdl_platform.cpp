@@ -56,7 +56,9 @@ const platform_jellemzok& sdl_platform::Jellemzok() const { return jellemzok; }
 bool sdl_platform::Indit() {
     MeghajtoMegtart();
     // SDL has no window class: starting its video system stands for registering one.
-    return SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    kontrollerek.Indit();
+    return true;
 }
 
 bool sdl_platform::ModKer(int w, int h, int bpp, int hz) {
@@ -226,6 +228,7 @@ void sdl_platform::KontextusElenged() {
 }
 
 void sdl_platform::Leallit() {
+    kontrollerek.Leallit();
     if (foablak) {
         SDL_DestroyWindow(foablak);
         foablak = nullptr;

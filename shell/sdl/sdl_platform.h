@@ -1,11 +1,13 @@
 // The SDL platform (Linux): the window, the OpenGL context and the display
 // modes through SDL, its events translated into the shell's messages, SDL's
-// performance counter, and Alt+Enter between full screen and a window.
+// performance counter, Alt+Enter between full screen and a window, and the
+// pads through its game controllers.
 #pragma once
 
 #include <vector>
 
 #include "shell/platform.h"
+#include "shell/sdl/sdl_kontroller.h"
 
 struct SDL_Window;
 typedef void* SDL_GLContext;
@@ -37,6 +39,7 @@ public:
     void MutatoElrejt() override;
     bool KovetkezoUzenet(uzenet& u, bool bemenettel) override;
     void AlapKezeles(const uzenet& u) override;
+    void Kontroller(int i, kontroller_allapot& a) override { kontrollerek.Allapot(i, a); }
     std::uint64_t Szamlalo() override;
     std::uint64_t Frekvencia() override;
     void Csere() override;
@@ -62,4 +65,5 @@ private:
     int valasztott = -1;
     std::vector<kepernyo_mod> modok;
     bool modok_olvasva = false;
+    sdl_kontrollerek kontrollerek;
 };

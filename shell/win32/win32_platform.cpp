@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "shell/system.h"
+#include "shell/win32/xinput_kontroller.h"
 #include "shell/winmain.h"
 
 static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "the pixel format record is 40 bytes");
@@ -246,6 +247,8 @@ public:
     // The window is left to the system, as is the device context.
     void Leallit() override {}
 
+    void Kontroller(int i, kontroller_allapot& a) override { kontrollerek.Allapot(i, a); }
+
     // The record of a native message; false for those the shell has none for.
     bool Forditas(HWND h, UINT m, WPARAM w, LPARAM l, uzenet& u) {
         switch (m) {
@@ -288,6 +291,7 @@ public:
 private:
     HINSTANCE peldany;
     kepernyo_valto_fv valto_;
+    xinput_kontrollerek kontrollerek;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "services/beallitasok.h"
 #include "services/kiosztas.h"
 #include "shell/beallitas_inditas.h"
+#include "shell/kontroller.h"
 #include "shell/naplo.h"
 #include "shell/uzenet_sor.h"
 #include "shell/winmain.h"
@@ -69,6 +70,7 @@ std::vector<int> KilepoUzenetek() {
 void ShellAlapra() {
     BemenetTorol();
     KiosztasBeallit(AlapKiosztas());
+    Kontrollerek().Torol();
     beallitas::AktBeallit({}, "", false);
     UzenetSorTorol();
     std::string hiba;

@@ -62,6 +62,13 @@ public:
     void MutatoElrejt() override {}
     bool KovetkezoUzenet(uzenet& u, bool bemenettel) override;
     void AlapKezeles(const uzenet& u) override;
+    // The pads as the test has them, read at every call.
+    kontroller_allapot kontrollerek[KONTROLLER_DB];
+    int kontroller_olvasasok = 0;
+    void Kontroller(int i, kontroller_allapot& a) override {
+        ++kontroller_olvasasok;
+        a = kontrollerek[i];
+    }
     std::uint64_t Szamlalo() override;
     std::uint64_t Frekvencia() override { return frekvencia; }
     void Csere() override {
@@ -83,7 +90,7 @@ std::vector<int> KilepoUzenetek();
 
 // A fresh shell for a test: no key or button held, nothing posted, a live
 // journal that records nothing, the system's clock, the default key layout,
-// default settings that are written nowhere.
+// default settings that are written nowhere, no pad key held.
 void ShellAlapra();
 
 }  // namespace teszt
