@@ -30,6 +30,8 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
             if [[ -e $f || -L $f ]]; then printf '%s\0' "$f"; fi
         done |
         tar --null -T - -cf - | tar -xf - -C "$src"
+    # The copy has no git: the commit --version names goes along in a file.
+    git describe --always --abbrev=12 --exclude='*' --dirty >"$src/.zorvanta-commit"
 else
     tar --exclude='./build*' -cf - . | tar -xf - -C "$src"
 fi

@@ -13,7 +13,8 @@
 #    newest release and the manual page;
 #  - zorvanta-data installs over the single package 1.0 (which held the data);
 #  - the two packages unpacked together play the README's winning replay and
-#    keep the progress in the user's folder.
+#    keep the progress in the user's folder, and the game's --version names
+#    the changelog's version and the tree's commit.
 # Leaves the packages of the first build in OUT_DIR (default build/csomag).
 #
 #   bash scripts/debian-test.sh [OUT_DIR]
@@ -152,6 +153,14 @@ if XDG_DATA_HOME="$tmp/xdg" "$tmp/gyoker/usr/games/zorvanta" --window --play doc
 else
     cat "$tmp/game.log"
     fail "the unpacked packages could not play docs/gyozelem.zvs"
+fi
+
+want="zorvanta $version (commit $(git describe --always --abbrev=12 --exclude='*' --dirty))"
+got=$("$tmp/gyoker/usr/games/zorvanta" --version 2>&1 || true)
+if [[ $got == "$want" ]]; then
+    echo "the packaged game says: $got"
+else
+    fail "the packaged game's --version says '$got', not '$want'"
 fi
 
 # ---- one version everywhere ----------------------------------------------------

@@ -147,7 +147,7 @@ both option_frames_bad empty --frames 0
 same option_frames_bad option_frames_bad.status option_frames_bad.err
 both help empty --help
 # Alt+Enter is the SDL shell's alone.
-grep -v '^Alt+Enter ' "$work/linux/help.out" >"$work/linux/help.tmp" || true
+grep -v '^  Alt+Enter ' "$work/linux/help.out" >"$work/linux/help.tmp" || true
 mv "$work/linux/help.tmp" "$work/linux/help.out"
 same help help.status help.out
 both data_missing empty --window --data /nonexistent/zorvanta-data
@@ -207,6 +207,7 @@ else
 fi
 
 # The zip unpacked elsewhere is a game that runs.
+rm -f "$win"/zorvanta-*-win64.zip  # one of another version would be unpacked too
 cmake --build "$win" --target zip >/dev/null
 mkdir -p "$work/zip"
 (cd "$work/zip" && cmake -E tar xf "$win"/zorvanta-*-win64.zip)

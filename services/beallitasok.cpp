@@ -38,7 +38,7 @@ static_assert(MUVELET_DB == 9, "every key has its line in leirok");
 // A settings file is a few hundred bytes; anything this large is not one.
 constexpr std::uint64_t LEGNAGYOBB = 64 * 1024;
 
-const char* const kijelzo_nevek[] = {"fullscreen", "scaled", "window"};
+const char* const kepernyo_nevek[] = {"fullscreen", "scaled", "window"};
 
 bool Egyforma(const std::string& a, const char* b) {
     std::size_t i = 0;
@@ -64,7 +64,7 @@ std::string KulcsNev(int vk) {
 std::string Szoveg(const ertekek& e, const leiro& l) {
     switch (l.f) {
     case fajta::billentyu: return KulcsNev(e.billentyuk.kulcs[l.index]);
-    case fajta::megjelenes: return kijelzo_nevek[static_cast<int>(e.megjelenes)];
+    case fajta::megjelenes: return kepernyo_nevek[static_cast<int>(e.megjelenes)];
     case fajta::kapcsolo: return (l.index == 0 ? e.fuggoleges_szinkron : e.nemitas) ? "on" : "off";
     case fajta::hangero: return std::to_string(l.index == 0 ? e.effekt_hangero : e.zene_hangero);
     }
@@ -99,8 +99,8 @@ bool ErtekOlvas(ertekek& e, const leiro& l, const std::string& szoveg, std::stri
     switch (l.f) {
     case fajta::megjelenes:
         for (int i = 0; i < 3; ++i)
-            if (Egyforma(szoveg, kijelzo_nevek[i])) {
-                e.megjelenes = static_cast<kijelzo>(i);
+            if (Egyforma(szoveg, kepernyo_nevek[i])) {
+                e.megjelenes = static_cast<kepernyo>(i);
                 return true;
             }
         baj = "'" + szoveg + "' is not fullscreen, scaled or window";

@@ -13,15 +13,15 @@
 
 namespace beallitas {
 
-enum class kijelzo {
+enum class kepernyo {
     teljes,      // "fullscreen": the display switches to 1024 x 768
     meretezett,  // "scaled": full screen at the desktop's resolution
-    ablak,       // "window"
+    foablak,     // "window"
 };
 
 struct ertekek {
     kiosztas billentyuk = AlapKiosztas();
-    kijelzo megjelenes = kijelzo::teljes;
+    kepernyo megjelenes = kepernyo::teljes;
     bool fuggoleges_szinkron = true;
     int effekt_hangero = 100;  // percent
     int zene_hangero = 100;
@@ -34,7 +34,7 @@ struct ertekek {
 // or a change made in the game over what the file says when it is written.
 struct valtozas {
     std::optional<int> billentyu[MUVELET_DB];
-    std::optional<kijelzo> megjelenes;
+    std::optional<kepernyo> megjelenes;
     std::optional<bool> fuggoleges_szinkron;
     std::optional<int> effekt_hangero;
     std::optional<int> zene_hangero;

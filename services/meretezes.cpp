@@ -27,6 +27,32 @@ terulet KepTerulet(int w, int h) {
     return t;
 }
 
+terulet ElsoFoablak(const asztal& a, int w, int h) {
+    const int kw = a.w > 0 ? a.w : w, kh = a.h > 0 ? a.h : h;
+    terulet hely = a.hasznalhato;
+    if (hely.w <= 0 || hely.h <= 0) hely = {0, 0, kw, kh};
+    const int keret_w = a.keret_bal + a.keret_jobb, keret_h = a.keret_fent + a.keret_lent;
+    terulet t = {0, 0, w, h};
+    const int fer_w = hely.w - keret_w, fer_h = hely.h - keret_h;
+    if (w > fer_w || h > fer_h) {
+        const terulet k = KepTerulet(fer_w > 64 ? fer_w : 64, fer_h > 48 ? fer_h : 48);
+        t.w = k.w;
+        t.h = k.h;
+    }
+    t.x = kw / 2 - t.w / 2;
+    t.y = kh / 2 - t.h / 2;
+    // The client area's first pixel, so that the frame stays inside [tol, tol + hossz).
+    auto bele = [](int kezd, int meret, int elol, int hatul, int tol, int hossz) {
+        const int felso = tol + hossz - meret - hatul;
+        if (kezd > felso) kezd = felso;
+        if (kezd < tol + elol) kezd = tol + elol;
+        return kezd;
+    };
+    t.x = bele(t.x, t.w, a.keret_bal, a.keret_jobb, hely.x, hely.w);
+    t.y = bele(t.y, t.h, a.keret_fent, a.keret_lent, hely.y, hely.h);
+    return t;
+}
+
 void MeretezettNezet(int w, int h) {
     const terulet t = KepTerulet(w, h);
     // GL counts the viewport's rows from the bottom.

@@ -1,7 +1,8 @@
-// The scaled full screen: the fixed 1024 x 768 picture in the largest centred
-// 4:3 area of a drawable of any size, black bars around it, and the pointer's
-// motion scaled so that the cursor crosses the picture as fast as the hand
-// crosses the area.
+// The scaled view (the desktop's full screen and every window): the fixed
+// 1024 x 768 picture in the largest centred 4:3 area of a drawable of any
+// size, black bars around it, the pointer's motion scaled so that the cursor
+// crosses the picture as fast as the hand crosses the area, and where the
+// first window goes on a desktop of any size.
 #pragma once
 
 // A rectangle in drawable pixels, y from the top.
@@ -11,6 +12,27 @@ struct terulet {
     int w;
     int h;
 };
+
+// The desktop a first window is placed on, in window pixels: the whole
+// screen, the part a window may cover (less panels and docks), and how much
+// the system's frame adds to a window's client area (0 where the system
+// cannot say before the window shows).
+struct asztal {
+    int w = 0;
+    int h = 0;
+    terulet hasznalhato = {0, 0, 0, 0};
+    int keret_bal = 0;
+    int keret_fent = 0;
+    int keret_jobb = 0;
+    int keret_lent = 0;
+};
+
+// The first window's client area: w x h centred on the screen where the
+// usable area holds it with its frame, else the largest 4:3 area that fits
+// (never below 64 x 48); moved, frame and all, inside the usable area where it
+// would stick out. An empty usable area counts as the whole screen, an empty
+// screen as w x h.
+terulet ElsoFoablak(const asztal& a, int w, int h);
 
 // The largest 4:3 area centred in a drawable of w x h pixels (at least 1 x 1).
 terulet KepTerulet(int w, int h);
@@ -41,6 +63,6 @@ private:
     double my = 0;
 };
 
-// The live window's mapping: set by the shell on every size change, used by
-// the SDL message source.
+// The live window's mapping: set by the shell on every size change, applied
+// by the shell to the platform's pointer motion before the journal notes it.
 extern eger_lekepezes eger_terkep;

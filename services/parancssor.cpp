@@ -4,6 +4,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include "services/sugo.h"
 
 namespace {
 
@@ -46,6 +49,8 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
             b.sima_rajz = true;
         } else if (o == "--help" || o == "-h") {
             b.sugo = true;
+        } else if (o == "--version") {
+            b.valtozat = true;
         } else if (o == "--data") {
             if (!ertek(b.adat)) return false;
             if (!*b.adat) {
@@ -113,23 +118,47 @@ bool FuggolegesSzinkron(const inditas& b, bool beallitas) {
     return (b.vsync_adott ? b.vsync : beallitas) && !b.vj.idomeres && !vendeg;
 }
 
-const char* ParancssorSugo() {
-    return "usage: zorvanta [options]\n"
-           "  --fullscreen full screen, the display switched to 1024 x 768\n"
-           "  --window     play in a 1024 x 768 window; the display mode is left alone\n"
-           "  --scaled     full screen at the desktop's own resolution, the picture scaled\n"
-           "               to fit with black bars; the display mode is left alone\n"
-           "  --no-vsync   draw frames as fast as they come instead of once per refresh of\n"
-           "               the display (--vsync, the default, waits for the refresh)\n"
-           "  --plain-drawing  draw every frame the straightforward way: the background\n"
-           "               from its objects, every state change made (for comparison)\n"
-           "  --data DIR   read the game's data files from DIR (also: ZORVANTA_DATA)\n"
-           "  --frames N   end, as a closed window does, after N frames\n"
-           "  --host [PORT]  play, and let up to 8 machines join or watch over the network\n"
-           "               (also --host ADDRESS[:PORT]; the default port is 27183)\n"
-           "  --join HOST[:PORT]  play as player 2 in HOST's game: Left and Right steer;\n"
-           "               with --play FILE, FILE holds this player's keys\n"
-           "  --watch HOST[:PORT]  watch HOST's game\n"
-           "  --help       this text\n"
-           "The display and vsync options hold for one run, over the settings file.\n";
+std::string ParancssorSugo(const char* billentyu, const char* leiras) {
+    std::vector<sugo_sor> t = {
+        {"usage: zorvanta [options]", nullptr},
+        {"", nullptr},
+        {"Options:", nullptr},
+        {"--fullscreen", "full screen, the display switched to 1024 x 768 (the default, unless the settings "
+                         "file chooses another)"},
+        {"--window", "play in a window (1024 x 768 where the desktop has room, smaller otherwise), the "
+                     "picture scaled to the window's size; the display mode is left alone"},
+        {"--scaled", "full screen at the desktop's own resolution, the picture scaled to fit with black "
+                     "bars; the display mode is left alone"},
+        {"--vsync", "draw a frame once per refresh of the display (the default)"},
+        {"--no-vsync", "draw frames as fast as they come instead"},
+        {"--plain-drawing", "draw every frame the straightforward way: the background from its objects, "
+                            "every state change made (for comparison)"},
+        {"--data DIR", "read the game's data files from DIR (also: ZORVANTA_DATA)"},
+        {"--frames N", "end, as a closed window does, after N frames"},
+        {"--host [PORT]", "play, and let up to 8 machines join or watch over the network (also --host "
+                          "ADDRESS[:PORT]; the default port is 27183)"},
+        {"--join HOST[:PORT]", "play as player 2 in HOST's game: this machine's turn keys steer player 2; "
+                               "with --play FILE, FILE holds this player's keys"},
+        {"--watch HOST[:PORT]", "watch HOST's game"},
+    };
+    for (const sugo_sor* s = VisszajatszasSugo(); s->bal; ++s) t.push_back(*s);
+    t.insert(t.end(), {
+        {"--version", "the name, the version and the commit of this build"},
+        {"-h, --help", "this text"},
+        {"The display and vsync options hold for one run, over the settings file.", nullptr},
+        {"", nullptr},
+        {"Keys (the settings file may change the players' keys):", nullptr},
+        {"Left, Right", "player 1 turns left, right; in the level selector, move sideways"},
+        {"A, D", "player 2 turns left, right"},
+        {"Up, Down", "move through the menu and the level selector"},
+        {"Enter", "skip a logo; start the round; leave a result window; in the menu and the level "
+                  "selector, choose"},
+        {"R", "play the level again after a lost round or a match"},
+        {"Escape", "open the menu during a round; in the menu, go up one level; in the level "
+                   "selector, back to the menu"},
+        {"mouse", "in the menu and the level selector: move the cursor; the left button chooses"},
+        {"gamepads", "pad 1 plays as player 1's keys, pad 2 as player 2's"},
+    });
+    if (billentyu && *billentyu) t.push_back({billentyu, leiras});
+    return SugoTabla(t);
 }

@@ -15,7 +15,8 @@ struct inditas {
     bool sima_rajz = false;     // --plain-drawing: the background from its list every frame, no state left out
     const char* adat = nullptr; // --data DIR: the data folder (else found as adat_helye says)
     long kepkockak = 0;         // --frames N: close after N passes; 0 runs until closed
-    bool sugo = false;          // --help
+    bool sugo = false;          // --help, -h
+    bool valtozat = false;      // --version
     visszajatszas_beallitas vj; // --play --timedemo --record --trace --shot --host --join --watch
 };
 
@@ -23,8 +24,9 @@ struct inditas {
 // a missing or bad argument returns false with a one-line reason in hiba.
 bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba);
 
-// The text --help prints.
-const char* ParancssorSugo();
+// The text --help prints: the options in one table with the keys of both
+// players, and a system's own key (billentyu, what it does; null: none).
+std::string ParancssorSugo(const char* billentyu, const char* leiras);
 
 // Whether the swaps wait for the display's refresh: as --vsync or --no-vsync
 // say, else as the settings do (beallitas), and never in a timedemo, which

@@ -56,11 +56,15 @@ bool VisszajatszasOpcio(int argc, char** argv, int& i, visszajatszas_beallitas& 
     return true;
 }
 
-const char* VisszajatszasSugo() {
-    return "  --play FILE      take input, frame times and the clock from the script FILE\n"
-           "  --timedemo FILE  as --play, then print the frames per second of the run\n"
-           "  --record FILE    write the session to FILE as a script for --play\n"
-           "  --trace FILE     write one line of the game's state per frame to FILE\n"
-           "  --hashes FILE    write the number and a hash of the picture of every frame to FILE\n"
-           "  --shot N:FILE    save frame N (from 1) as a 1024 x 768 PNG; repeatable\n";
+const sugo_sor* VisszajatszasSugo() {
+    static const sugo_sor sorok[] = {
+        {"--play FILE", "take input, frame times and the clock from the script FILE"},
+        {"--timedemo FILE", "as --play, then print the frames per second of the run"},
+        {"--record FILE", "write the session to FILE as a script for --play"},
+        {"--trace FILE", "write one line of the game's state per frame to FILE"},
+        {"--hashes FILE", "write the number and a hash of the picture of every frame to FILE"},
+        {"--shot N:FILE", "save frame N (from 1) as a 1024 x 768 PNG; repeatable"},
+        {nullptr, nullptr},
+    };
+    return sorok;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "services/halo_cim.h"
+#include "services/sugo.h"
 
 // A network game: this machine hosts it, joins it as player 2, or watches it.
 enum class halo_mod { nincs, gazda, jatekos, nezo };
@@ -30,5 +31,5 @@ struct visszajatszas_beallitas {
 // the option was one of these (its argument, if any, is then consumed).
 bool VisszajatszasOpcio(int argc, char** argv, int& i, visszajatszas_beallitas& v, bool& sajat,
                         std::string& hiba);
-// The lines of these options for --help.
-const char* VisszajatszasSugo();
+// The rows of these options in --help's table, ended by a row of nulls.
+const sugo_sor* VisszajatszasSugo();

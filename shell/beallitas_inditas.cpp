@@ -14,19 +14,19 @@ atkodolo& Atkodolo() {
     return a;
 }
 
-kepernyo_tipus Tipus(beallitas::kijelzo k) {
+kepernyo_tipus Tipus(beallitas::kepernyo k) {
     switch (k) {
-    case beallitas::kijelzo::meretezett: return kepernyo_tipus::asztali;
-    case beallitas::kijelzo::ablak: return kepernyo_tipus::foablak;
+    case beallitas::kepernyo::meretezett: return kepernyo_tipus::asztali;
+    case beallitas::kepernyo::foablak: return kepernyo_tipus::foablak;
     default: return kepernyo_tipus::teljes;
     }
 }
 
-beallitas::kijelzo Kijelzo(kepernyo_tipus t) {
+beallitas::kepernyo Kijelzo(kepernyo_tipus t) {
     switch (t) {
-    case kepernyo_tipus::asztali: return beallitas::kijelzo::meretezett;
-    case kepernyo_tipus::foablak: return beallitas::kijelzo::ablak;
-    default: return beallitas::kijelzo::teljes;
+    case kepernyo_tipus::asztali: return beallitas::kepernyo::meretezett;
+    case kepernyo_tipus::foablak: return beallitas::kepernyo::foablak;
+    default: return beallitas::kepernyo::teljes;
     }
 }
 
@@ -41,15 +41,15 @@ indulo_kepernyo BeallitasokBetolt(const inditas& b, const platform_jellemzok& j,
     for (const std::string& u : uzenetek) std::fprintf(stderr, "zorvanta: %s\n", u.c_str());
 
     beallitas::valtozas parancssor;
-    if (b.foablakban) parancssor.megjelenes = beallitas::kijelzo::ablak;
-    if (b.meretezett) parancssor.megjelenes = beallitas::kijelzo::meretezett;
-    if (b.teljes) parancssor.megjelenes = beallitas::kijelzo::teljes;
+    if (b.foablakban) parancssor.megjelenes = beallitas::kepernyo::foablak;
+    if (b.meretezett) parancssor.megjelenes = beallitas::kepernyo::meretezett;
+    if (b.teljes) parancssor.megjelenes = beallitas::kepernyo::teljes;
     if (b.vsync_adott) parancssor.fuggoleges_szinkron = b.vsync;
     beallitas::Alkalmaz(e, parancssor);
-    if (e.megjelenes == beallitas::kijelzo::meretezett && !j.meretezett) {
+    if (e.megjelenes == beallitas::kepernyo::meretezett && !j.meretezett) {
         std::fprintf(stderr, "zorvanta: %s: display = scaled is not available here; full screen instead\n",
                      fajl.c_str());
-        e.megjelenes = beallitas::kijelzo::teljes;
+        e.megjelenes = beallitas::kepernyo::teljes;
     }
     beallitas::AktBeallit(e, fajl, !visszajatszas && a != beallitas::allapot::olvashatatlan);
 

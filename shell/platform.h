@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "services/meretezes.h"
 #include "shell/uzenet.h"
 
 // How the window is to be shown.
@@ -43,7 +44,8 @@ struct platform_jellemzok {
     // mode is refused); where it is missing, the line --scaled is refused with.
     bool meretezett;
     const char* meretezett_hiany;
-    // Lines --help adds for this system (or empty).
+    // A key of this system's own for --help's table, and what it does (null: none).
+    const char* sugo_billentyu;
     const char* sugo;
 };
 
@@ -60,11 +62,16 @@ public:
     // One request of the refresh search: the display at w x h x bpp and hz
     // (taken now, or chosen for when the window is shown). True when accepted.
     virtual bool ModKer(int w, int h, int bpp, int hz) = 0;
-    // Makes the window. Its creation notification (WM_CREATE) reaches the
-    // shell through UzenetKuld before this returns; the creation handler then
-    // calls the five below and Megmutat. False when no notification came (no
-    // window could be made at all).
-    virtual bool FoablakLetrehoz(kepernyo_tipus tipus, int w, int h) = 0;
+    // The desktop the window goes on (shell: ElsoFoablak). False when the
+    // system cannot say; the shell then takes the game's own size.
+    virtual bool Asztal(asztal& a) = 0;
+    // Makes the window: its client area at hely (a window; the position is
+    // the client area's first pixel on the screen) or, full screen, of hely's
+    // size. Its creation notification (WM_CREATE) reaches the shell through
+    // UzenetKuld before this returns; the creation handler then calls the
+    // five below and Megmutat. False when no notification came (no window
+    // could be made at all).
+    virtual bool FoablakLetrehoz(kepernyo_tipus tipus, const terulet& hely) = 0;
     // The window's drawing surface (its device context).
     virtual bool Felulet() = 0;
     // Chooses and sets the pixel format: double-buffered RGBA, 32 colour bits,
@@ -81,6 +88,8 @@ public:
     virtual bool Megmutat() = 0;
     // Hides the system pointer for the whole run and holds it in place.
     virtual void MutatoElrejt() = 0;
+    // The game's icon on the window: w x h pixels of straight RGBA, top row first.
+    virtual void Ikon(int w, int h, const unsigned char* rgba) = 0;
 
     // ---- every pass
     // Takes the next waiting native message without waiting: false when none
@@ -112,6 +121,10 @@ public:
     virtual void FoablakMeret(int& w, int& h) = 0;
     // Gives the desktop its own mode back.
     virtual void ModVisszaallit() = 0;
+    // Lets the pointer go, shown and at (x, y) of the window's pixels, or
+    // hides and holds it again. While it is free its motion comes as
+    // WM_MOUSEMOVE with the position in the window, not an offset from (512, 384).
+    virtual void MutatoSzabadit(bool szabad, int x, int y) = 0;
 
     // ---- shut down
     // Makes no context current and deletes the context; harmless when none.

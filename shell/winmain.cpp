@@ -2,17 +2,22 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "game/jatek.h"
 #include "render/megjelenites.h"
 #include "render/rajzolo.h"
+#include "render/tga.h"
 #include "services/adat_helye.h"
 #include "services/gl_nezet.h"
+#include "services/kep_olvasas.h"
 #include "services/meretezes.h"
 #include "services/parancssor.h"
+#include "services/valtozat.h"
 #include "shell/beallitas_inditas.h"
 #include "shell/kontroller.h"
 #include "shell/naplo.h"
@@ -27,9 +32,16 @@ pont pt = {0, 0};
 namespace {
 
 bool fuggoleges_szinkron = false;
-// The picture is scaled into the largest 4:3 area of the drawable: --scaled,
-// or a platform's switch from a window into the desktop's full screen.
+// The picture is scaled into the largest 4:3 area of the drawable: in a
+// window and in the desktop's full screen (not at the display mode's own size).
 bool meretezve = false;
+// The game runs in a window, where the pointer is let go in the menus.
+bool ablakban = false;
+// The picture's area in the drawable, and drawable pixels per window pixel.
+terulet kep_terulet = {0, 0, 1024, 768};
+double suruseg = 1.0;
+// The pointer is let go (shown, its motion absolute in the window).
+bool mutato_szabad = false;
 // Set while the window is being closed: destroying the focused window takes
 // its focus, which is no player's doing.
 bool bezarul = false;
@@ -50,6 +62,13 @@ void SetGLFormat() {
         inditasi_hiba = true;
         SysShutdown();
     }
+}
+
+// The data maker's icon on the window; without one the system's own stays.
+void IkonBeallit() {
+    TGAImg kep;
+    if (kep.PalyaBetolt("ikon.tga") == TGAImg::OK && kep.GetBPP() == 32)
+        P().Ikon(kep.GetWidth(), kep.GetHeight(), kep.GetImg());
 }
 
 // The creation handler: drawing surface, pixel format, context, projection,
@@ -81,6 +100,7 @@ void Letrehozas() {
     p.Szinkron(fuggoleges_szinkron);
     Resize(1024, 768);
     InitOpenGL();
+    IkonBeallit();
     if (!p.Megmutat()) KepernyoHiba();
 }
 
@@ -117,6 +137,29 @@ void RendszerUzenetek() {
     }
 }
 
+int Hatar(double d) {
+    constexpr double hatar = 30000;  // a message's 16 signed bits, with room
+    return static_cast<int>(d < -hatar ? -hatar : d > hatar ? hatar : d);
+}
+
+// The system's pointer motion as the game takes it, before the journal notes
+// it: held, an offset in window pixels scaled into the picture's units; let
+// go, a position in the window, turned into the offset that brings the cursor
+// under it.
+void MutatoMozgas(uzenet& u) {
+    int dx = GET_X_LPARAM(u.lParam), dy = GET_Y_LPARAM(u.lParam);
+    jatek_pillanat j;
+    if (mutato_szabad && JatekPillanat(j) && j.van_kurzor) {
+        double x = 0, y = 0;
+        JatekPont(kep_terulet, dx * suruseg, dy * suruseg, x, y);
+        dx = Hatar(std::lround(x - j.kx));
+        dy = Hatar(std::lround(y - j.ky));
+    } else {
+        eger_terkep.Lekepez(dx - 512, dy - 384, dx, dy);
+    }
+    u.lParam = MAKELPARAM(512 + Hatar(dx), 384 + Hatar(dy));
+}
+
 // The pass's message: a posted one first (a pending quit must not wait behind
 // a stream of pointer moves), then one of the journal's consumers (player 2's
 // keys from the network), then the pads', then the system's, or in a replay
@@ -130,10 +173,25 @@ bool UzenetVesz(uzenet& u) {
         if (KontrollerUzenet(u)) return true;
         if (!P().KovetkezoUzenet(u, true)) return false;
         BillentyuAtkodol(u);
+        if (u.message == WM_MOUSEMOVE) MutatoMozgas(u);
         return true;
     }
     RendszerUzenetek();
     return n.ForrasUzenet(u);
+}
+
+// In a window the pointer is the player's own while a menu shows (the menu,
+// the level selector), put where the game's cursor is; a round holds it.
+void MutatoIgazit() {
+    jatek_pillanat j;
+    if (!ablakban || Naplo().Visszajatszas() || !JatekPillanat(j)) return;
+    const bool szabad = !std::strcmp(j.kepernyo, "menu") || !std::strcmp(j.kepernyo, "selector");
+    if (szabad == mutato_szabad) return;
+    mutato_szabad = szabad;
+    const double x = kep_terulet.x + j.kx * kep_terulet.w / 1024.0;
+    const double y = kep_terulet.y + j.ky * kep_terulet.h / 768.0;
+    P().MutatoSzabadit(szabad, static_cast<int>(std::lround(x / suruseg)),
+                       static_cast<int>(std::lround(y / suruseg)));
 }
 
 }  // namespace
@@ -209,15 +267,23 @@ void UzenetKuld(const uzenet& u) {
 void CreateWnd(int width, int height, int /*depth*/, kepernyo_tipus type) {
     screenmode = 0;
     bezarul = false;
+    terulet hely = {0, 0, width, height};
     if (type == kepernyo_tipus::teljes) {
         screenmode = 1;
         SysSetDisplayMode(screenw, screenh, 32);
-    } else if (type == kepernyo_tipus::asztali) {
-        // The desktop keeps its mode: nothing to restore, the picture is scaled.
-        meretezve = true;
+    } else {
+        // A window as large as the game's own size where the desktop has room,
+        // smaller otherwise; the desktop's full screen as large as the screen
+        // from the start, even where no window manager makes it so.
+        asztal a;
+        if (P().Asztal(a))
+            hely = type == kepernyo_tipus::foablak ? ElsoFoablak(a, width, height) : terulet{0, 0, a.w, a.h};
     }
+    // Other than at the display mode's own size the desktop keeps its mode:
+    // nothing to restore, the picture is scaled.
+    KepernyoTipusValtozott(type);
     // No window and no creation handler: nothing would ever end the loop.
-    if (!P().FoablakLetrehoz(type, width, height) && !JatekVan()) {
+    if (!P().FoablakLetrehoz(type, hely) && !JatekVan()) {
         inditasi_hiba = true;
         SysShutdown();
     }
@@ -230,15 +296,27 @@ void Resize(int width, int height) {
         // Pointer motion comes in window pixels, the area is in drawable ones.
         int ww = 0, wh = 0;
         P().FoablakMeret(ww, wh);
-        eger_terkep.Beallit(KepTerulet(width, height), ww > 0 ? static_cast<double>(width) / ww : 1.0);
+        kep_terulet = KepTerulet(width, height);
+        suruseg = ww > 0 ? static_cast<double>(width) / ww : 1.0;
+        eger_terkep.Beallit(kep_terulet, suruseg);
+        OlvasasiTerulet(true, kep_terulet, height);
         return;
     }
     eger_terkep.Ki();
+    kep_terulet = {0, 0, width, height};
+    suruseg = 1.0;
+    OlvasasiTerulet(false, kep_terulet, height);
     PixelVetites(0, 0, width, height, width, height);
 }
 
 bool Meretezett() { return meretezve; }
-void MeretezettBeallit(bool be) { meretezve = be; }
+void KepernyoTipusValtozott(kepernyo_tipus tipus) {
+    meretezve = tipus != kepernyo_tipus::teljes;
+    ablakban = tipus == kepernyo_tipus::foablak;
+    // Full screen holds the pointer; in a window the next pass decides.
+    if (mutato_szabad && !ablakban && AktivPlatform()) AktivPlatform()->MutatoSzabadit(false, 0, 0);
+    mutato_szabad = false;
+}
 
 void InitOpenGL() {
     glEnable(GL_TEXTURE_2D);
@@ -288,6 +366,7 @@ int UzenetHurok(long kepkockak) {
         n.Kepkocka();
         p.Csere();
         n.MenetVege();
+        MutatoIgazit();
         // Ends the way a closed window does: the quit message follows.
         if (kepkockak > 0 && ++menet == kepkockak) WinProc({WM_CLOSE, 0, 0});
     }
@@ -304,9 +383,11 @@ int Indul(platform& p, int argc, char** argv) {
         return 2;
     }
     if (b.sugo) {
-        std::fputs(ParancssorSugo(), stdout);
-        std::fputs(VisszajatszasSugo(), stdout);
-        std::fputs(j.sugo, stdout);
+        std::fputs(ParancssorSugo(j.sugo_billentyu, j.sugo).c_str(), stdout);
+        return 0;
+    }
+    if (b.valtozat) {
+        std::fputs(Valtozat().c_str(), stdout);
         return 0;
     }
     // Refused rather than quietly played at another mode.
@@ -340,7 +421,7 @@ int Indul(platform& p, int argc, char** argv) {
         BeallitasokBetolt(b, j, Naplo().Visszajatszas() && !Naplo().SajatBemenet());
     fuggoleges_szinkron = kepernyo.szinkron;
     RajzSimaBeallit(b.sima_rajz);
-    meretezve = false;
+    meretezve = ablakban = mutato_szabad = false;
     UzenetSorTorol();
     Kontrollerek().Torol();
     inditasi_hiba = false;

@@ -35,18 +35,23 @@ void UzenetKuld(const uzenet& u);
 
 // Called by Indul once the platform runs. type teljes: the display switched
 // to width x height x 32 first; asztali: the desktop's full screen, the
-// picture scaled (see Resize); foablak: a window of that size. The creation
-// handler runs before it returns.
+// picture scaled (see Resize); foablak: a window of that size where the
+// desktop's usable area holds it, else smaller (ElsoFoablak), the picture
+// scaled. The creation handler runs before it returns.
 void CreateWnd(int width, int height, int depth, kepernyo_tipus type);
 
 // Called by the creation handler (1024 x 768) and on every WM_SIZE: viewport
 // and projection of one unit per pixel, y downwards; a height under 1 counts
 // as 1. In the scaled full screen instead: the viewport is the largest
-// centred 4:3 area, the projection 0..1024 x 0..768, pointer motion scaled to match.
+// centred 4:3 area, the projection 0..1024 x 0..768, pointer motion scaled to
+// match (the scaled full screen and every window).
 void Resize(int width, int height);
-// Whether the picture is scaled; a platform's own switch (Alt+Enter) sets it.
+// Whether the picture is scaled: in a window and in the desktop's full screen.
 bool Meretezett();
-void MeretezettBeallit(bool be);
+// Called by CreateWnd and by a platform's own switch (Alt+Enter): the window
+// is now of this kind (the picture scaled unless teljes; the pointer let go in
+// the menus only in a window).
+void KepernyoTipusValtozott(kepernyo_tipus tipus);
 
 // Called by the creation handler once the context exists: the fixed render
 // state, every texture, then the game.

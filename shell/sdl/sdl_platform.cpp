@@ -14,8 +14,7 @@
 
 namespace {
 
-const platform_jellemzok jellemzok = {
-    true, "", "Alt+Enter switches between full screen and a window while playing.\n"};
+const platform_jellemzok jellemzok = {true, "", "Alt+Enter", "switch between full screen and a window"};
 
 std::vector<kepernyo_mod> SdlModok() {
     std::vector<kepernyo_mod> v;
@@ -72,9 +71,18 @@ bool sdl_platform::ModKer(int w, int h, int bpp, int hz) {
     return valasztott >= 0;
 }
 
-bool sdl_platform::FoablakLetrehoz(kepernyo_tipus tipus, int w, int h) {
-    SDL_DisplayMode asztal;
-    if (SDL_GetDesktopDisplayMode(0, &asztal) != 0) asztal.w = asztal.h = 0;
+// X11 and Wayland tell a window's frame only once it shows: the frame is left
+// to the window manager, which keeps a window inside the usable area.
+bool sdl_platform::Asztal(asztal& a) {
+    SDL_Rect k, h;
+    if (SDL_GetDisplayBounds(0, &k) != 0) return false;
+    a.w = k.w;
+    a.h = k.h;
+    if (SDL_GetDisplayUsableBounds(0, &h) == 0) a.hasznalhato = {h.x - k.x, h.y - k.y, h.w, h.h};
+    return true;
+}
+
+bool sdl_platform::FoablakLetrehoz(kepernyo_tipus tipus, const terulet& hely) {
     Uint32 jelzok = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     int x = 0, y = 0;
     if (tipus == kepernyo_tipus::teljes) {
@@ -83,8 +91,8 @@ bool sdl_platform::FoablakLetrehoz(kepernyo_tipus tipus, int w, int h) {
         jelzok |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     } else {
         jelzok |= SDL_WINDOW_RESIZABLE;
-        x = asztal.w / 2 - w / 2;
-        y = asztal.h / 2 - h / 2;
+        x = hely.x;
+        y = hely.y;
     }
     // SDL fixes a window's pixel format when it is made: the request goes
     // first. Its sizes are minimums, as the closest match of a format request
@@ -97,7 +105,7 @@ bool sdl_platform::FoablakLetrehoz(kepernyo_tipus tipus, int w, int h) {
     pixel_hiba_ = jo ? PIXEL_RENDBEN : PIXEL_NINCS;
     // SDL has no device context of its own: a window that cannot be made is
     // the drawing surface that cannot be had, which the creation handler says.
-    foablak = SDL_CreateWindow("Zorvanta", x, y, w, h, jelzok);
+    foablak = SDL_CreateWindow("Zorvanta", x, y, hely.w, hely.h, jelzok);
     UzenetKuld({WM_CREATE, 0, 0});
     return true;
 }
@@ -141,12 +149,30 @@ void sdl_platform::MutatoElrejt() {
     SDL_SetRelativeMouseMode(SDL_TRUE);
 }
 
+void sdl_platform::Ikon(int w, int h, const unsigned char* rgba) {
+    if (!foablak) return;
+    SDL_Surface* k = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba), w, h, 32, w * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (!k) return;
+    SDL_SetWindowIcon(foablak, k);
+    SDL_FreeSurface(k);
+}
+
+void sdl_platform::MutatoSzabadit(bool szabad, int x, int y) {
+    if (!foablak) return;
+    mutato_szabad = szabad;
+    SDL_SetRelativeMouseMode(szabad ? SDL_FALSE : SDL_TRUE);
+    if (szabad) SDL_WarpMouseInWindow(foablak, x, y);
+    SDL_ShowCursor(szabad ? SDL_ENABLE : SDL_DISABLE);
+}
+
 bool sdl_platform::KovetkezoUzenet(uzenet& u, bool bemenettel) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
-    if (bemenettel) return SdlKovetkezo(u, &eger_terkep);
+    if (bemenettel) return SdlKovetkezo(u, mutato_szabad);
     SDL_Event e;
     if (!SDL_PollEvent(&e)) return false;
-    if (!SdlUzenet(e, u) || u.message != WM_CLOSE) u = {0, 0, 0};
+    // The window's own business goes on: its size, a request to close it.
+    if (!SdlUzenet(e, u) || (u.message != WM_CLOSE && u.message != WM_SIZE)) u = {0, 0, 0};
     return true;
 }
 
@@ -169,29 +195,34 @@ void sdl_platform::FoablakBezar() {
     foablak = nullptr;
 }
 
-// Alt+Enter: a full screen of either kind becomes a centred 1024 x 768 window;
-// a window goes back to the display change it started with, or, when it never
-// had one (or the change is refused now), to the desktop's full screen.
+// Alt+Enter: a full screen of either kind becomes a centred window, as the
+// first one would be; a window goes back to the display change it started
+// with, or, when it never had one (or the change is refused now), to the
+// desktop's full screen.
 void sdl_platform::TeljesKepernyoValt() {
     if (SDL_GetWindowFlags(foablak) & SDL_WINDOW_FULLSCREEN) {
         SDL_SetWindowFullscreen(foablak, 0);
         KepernyoModValtozott(0);  // leaving the full screen gave the desktop its mode back
+        KepernyoTipusValtozott(kepernyo_tipus::foablak);
+        asztal a;
+        const terulet t = Asztal(a) ? ElsoFoablak(a, 1024, 768) : terulet{0, 0, 1024, 768};
         SDL_SetWindowBordered(foablak, SDL_TRUE);
         SDL_SetWindowResizable(foablak, SDL_TRUE);
-        SDL_SetWindowSize(foablak, 1024, 768);
-        SDL_SetWindowPosition(foablak, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        SDL_SetWindowSize(foablak, t.w, t.h);
+        SDL_SetWindowPosition(foablak, t.x, t.y);
         KijelzoValasztva(kepernyo_tipus::foablak);
         return;
     }
     SDL_DisplayMode m;
-    if (!Meretezett() && valasztott >= 0 && SDL_GetDisplayMode(0, valasztott, &m) == 0 &&
+    if (valasztott >= 0 && SDL_GetDisplayMode(0, valasztott, &m) == 0 &&
         SDL_SetWindowDisplayMode(foablak, &m) == 0 &&
         SDL_SetWindowFullscreen(foablak, SDL_WINDOW_FULLSCREEN) == 0) {
         KepernyoModValtozott(1);
+        KepernyoTipusValtozott(kepernyo_tipus::teljes);
         KijelzoValasztva(kepernyo_tipus::teljes);
         return;
     }
-    MeretezettBeallit(true);
+    KepernyoTipusValtozott(kepernyo_tipus::asztali);
     SDL_SetWindowFullscreen(foablak, SDL_WINDOW_FULLSCREEN_DESKTOP);
     KijelzoValasztva(kepernyo_tipus::asztali);
 }

@@ -29,7 +29,8 @@ public:
     const platform_jellemzok& Jellemzok() const override;
     bool Indit() override;
     bool ModKer(int w, int h, int bpp, int hz) override;
-    bool FoablakLetrehoz(kepernyo_tipus tipus, int w, int h) override;
+    bool Asztal(asztal& a) override;
+    bool FoablakLetrehoz(kepernyo_tipus tipus, const terulet& hely) override;
     bool Felulet() override { return foablak != nullptr; }
     int PixelFormatum() override { return pixel_hiba_; }
     bool KontextusLetrehoz() override;
@@ -37,6 +38,7 @@ public:
     int Szinkron(bool szinkron) override;
     bool Megmutat() override;
     void MutatoElrejt() override;
+    void Ikon(int w, int h, const unsigned char* rgba) override;
     bool KovetkezoUzenet(uzenet& u, bool bemenettel) override;
     void AlapKezeles(const uzenet& u) override;
     void Kontroller(int i, kontroller_allapot& a) override { kontrollerek.Allapot(i, a); }
@@ -46,6 +48,7 @@ public:
     void Doboz(const char* szoveg, const char* cim, bool foablakhoz) override;
     void FoablakMeret(int& w, int& h) override;
     void ModVisszaallit() override;
+    void MutatoSzabadit(bool szabad, int x, int y) override;
     void KontextusElenged() override;
     void Leallit() override;
 
@@ -65,5 +68,6 @@ private:
     int valasztott = -1;
     std::vector<kepernyo_mod> modok;
     bool modok_olvasva = false;
+    bool mutato_szabad = false;
     sdl_kontrollerek kontrollerek;
 };

@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include "services/meretezes.h"
 #include "shell/sdl/billentyu_tabla.h"
 #include "state/billentyu_kod.h"
 
@@ -33,18 +32,16 @@ int Csonkit(long long d) {
     return static_cast<int>(d < -hatar ? -hatar : d > hatar ? hatar : d);
 }
 
-void MozgasUzenet(long long dx, long long dy, std::uint32_t gombok, eger_lekepezes* eger,
-                  uzenet& u) {
-    int x = Csonkit(dx), y = Csonkit(dy);
-    if (eger) eger->Lekepez(x, y, x, y);
+// Held: the motion as an offset from (512, 384); free: the position in the window.
+void MozgasUzenet(long long dx, long long dy, std::uint32_t gombok, bool abszolut, uzenet& u) {
     u.message = WM_MOUSEMOVE;
     u.wParam = GombAllapot(gombok);
-    u.lParam = MAKELPARAM(512 + Csonkit(x), 384 + Csonkit(y));
+    u.lParam = abszolut ? MAKELPARAM(Csonkit(dx), Csonkit(dy)) : MAKELPARAM(512 + Csonkit(dx), 384 + Csonkit(dy));
 }
 
 }  // namespace
 
-bool SdlUzenet(const SDL_Event& e, uzenet& u, eger_lekepezes* eger) {
+bool SdlUzenet(const SDL_Event& e, uzenet& u, bool abszolut) {
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -63,7 +60,8 @@ bool SdlUzenet(const SDL_Event& e, uzenet& u, eger_lekepezes* eger) {
         return true;
     }
     case SDL_MOUSEMOTION:
-        MozgasUzenet(e.motion.xrel, e.motion.yrel, e.motion.state, eger, u);
+        if (abszolut) MozgasUzenet(e.motion.x, e.motion.y, e.motion.state, true, u);
+        else MozgasUzenet(e.motion.xrel, e.motion.yrel, e.motion.state, false, u);
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -100,17 +98,17 @@ bool SdlUzenet(const SDL_Event& e, uzenet& u, eger_lekepezes* eger) {
     }
 }
 
-bool SdlKovetkezo(uzenet& u, eger_lekepezes* eger) {
+bool SdlKovetkezo(uzenet& u, bool abszolut) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type != SDL_MOUSEMOTION) {
-            if (SdlUzenet(e, u, eger)) return true;
+            if (SdlUzenet(e, u, abszolut)) return true;
             continue;
         }
         // A fast mouse queues a motion per report: the motions waiting behind
         // this one are one move of the hand, taken in this pass as their sum.
         // A key or button stops the sum, so that it keeps its place between moves.
-        long long dx = e.motion.xrel, dy = e.motion.yrel;
+        long long dx = e.motion.xrel, dy = e.motion.yrel, x = e.motion.x, y = e.motion.y;
         std::uint32_t gombok = e.motion.state;
         SDL_Event k;
         while (SDL_PeepEvents(&k, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
@@ -121,9 +119,12 @@ bool SdlKovetkezo(uzenet& u, eger_lekepezes* eger) {
             if (k.type != SDL_MOUSEMOTION) continue;
             dx += k.motion.xrel;
             dy += k.motion.yrel;
+            x = k.motion.x;
+            y = k.motion.y;
             gombok = k.motion.state;
         }
-        MozgasUzenet(dx, dy, gombok, eger, u);
+        if (abszolut) MozgasUzenet(x, y, gombok, true, u);
+        else MozgasUzenet(dx, dy, gombok, false, u);
         return true;
     }
     return false;

@@ -19,7 +19,11 @@ int indexPixelFormat = 0;
 
 namespace {
 
-const platform_jellemzok jellemzok = {false, "--scaled is not available in the Windows build", ""};
+// A window's style (full screen: a pop-up).
+constexpr DWORD ABLAK_STILUS = WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+
+const platform_jellemzok jellemzok = {false, "--scaled is not available in the Windows build", nullptr,
+                                      nullptr};
 
 // The native message being handled by the window procedure, whose default
 // handling is owed once the shell is done with it.
@@ -99,20 +103,34 @@ public:
 
     void ModVisszaallit() override { valto_(nullptr, 0); }
 
-    bool FoablakLetrehoz(kepernyo_tipus tipus, int width, int height) override {
-        const int kepernyo_w = GetSystemMetrics(SM_CXSCREEN);
-        const int kepernyo_h = GetSystemMetrics(SM_CYSCREEN);
+    bool Asztal(asztal& a) override {
+        a.w = GetSystemMetrics(SM_CXSCREEN);
+        a.h = GetSystemMetrics(SM_CYSCREEN);
+        RECT m;
+        if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &m, 0))
+            a.hasznalhato = {m.left, m.top, m.right - m.left, m.bottom - m.top};
+        RECT r = {0, 0, 0, 0};
+        if (AdjustWindowRectEx(&r, ABLAK_STILUS, FALSE, 0)) {
+            a.keret_bal = -r.left;
+            a.keret_fent = -r.top;
+            a.keret_jobb = r.right;
+            a.keret_lent = r.bottom;
+        }
+        return a.w > 0 && a.h > 0;
+    }
+
+    bool FoablakLetrehoz(kepernyo_tipus tipus, const terulet& hely) override {
         DWORD stilus = WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-        int x = 0, y = 0, w = width, h = height;
+        int x = 0, y = 0, w = hely.w, h = hely.h;
         if (tipus != kepernyo_tipus::foablak) {
             stilus |= WS_POPUP;
         } else {
-            stilus |= WS_OVERLAPPEDWINDOW;
-            x = kepernyo_w / 2 - width / 2;
-            y = kepernyo_h / 2 - height / 2;
-            // The frame goes around the picture: the client area is the game's own size.
-            RECT r = {0, 0, width, height};
+            stilus = ABLAK_STILUS;
+            // The frame goes around the picture: the client area is where the shell put it.
+            RECT r = {hely.x, hely.y, hely.x + hely.w, hely.y + hely.h};
             if (AdjustWindowRectEx(&r, stilus, FALSE, 0)) {
+                x = r.left;
+                y = r.top;
                 w = r.right - r.left;
                 h = r.bottom - r.top;
             }
@@ -175,6 +193,56 @@ public:
     }
 
     void MutatoElrejt() override { ShowCursor(FALSE); }
+
+    // The same icon for the title bar and the task bar; the system scales it.
+    void Ikon(int w, int h, const unsigned char* rgba) override {
+        if (!hwnd && !aktualis) return;
+        BITMAPV5HEADER b;
+        ZeroMemory(&b, sizeof b);
+        b.bV5Size = sizeof b;
+        b.bV5Width = w;
+        b.bV5Height = -h;  // top row first
+        b.bV5Planes = 1;
+        b.bV5BitCount = 32;
+        b.bV5Compression = BI_BITFIELDS;
+        b.bV5RedMask = 0x00FF0000;
+        b.bV5GreenMask = 0x0000FF00;
+        b.bV5BlueMask = 0x000000FF;
+        b.bV5AlphaMask = 0xFF000000;
+        void* bitek = nullptr;
+        HDC dc = GetDC(nullptr);
+        HBITMAP szin = CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&b), DIB_RGB_COLORS, &bitek, nullptr, 0);
+        ReleaseDC(nullptr, dc);
+        if (!szin || !bitek) return;
+        auto* p = static_cast<unsigned char*>(bitek);
+        for (int i = 0; i < w * h; ++i) {  // BGRA
+            p[i * 4 + 0] = rgba[i * 4 + 2];
+            p[i * 4 + 1] = rgba[i * 4 + 1];
+            p[i * 4 + 2] = rgba[i * 4 + 0];
+            p[i * 4 + 3] = rgba[i * 4 + 3];
+        }
+        HBITMAP maszk = CreateBitmap(w, h, 1, 1, nullptr);
+        ICONINFO ii = {TRUE, 0, 0, maszk, szin};
+        ikon = CreateIconIndirect(&ii);
+        DeleteObject(maszk);
+        DeleteObject(szin);
+        if (!ikon) return;
+        const HWND ablak = aktualis ? aktualis : hwnd;
+        SendMessageA(ablak, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(ikon));
+        SendMessageA(ablak, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ikon));
+    }
+
+    // ShowCursor counts: one show for one hide.
+    void MutatoSzabadit(bool sz, int x, int y) override {
+        const HWND ablak = aktualis ? aktualis : hwnd;
+        if (!ablak || sz == szabad) return;
+        szabad = sz;
+        ShowCursor(sz ? TRUE : FALSE);
+        if (!sz) return;
+        POINT p = {x, y};
+        ClientToScreen(ablak, &p);
+        SetCursorPos(p.x, p.y);
+    }
 
     bool KovetkezoUzenet(uzenet& u, bool bemenettel) override {
         MSG msg;
@@ -270,6 +338,11 @@ public:
             u = {m, w, l};
             return true;
         case WM_MOUSEMOVE: {
+            // Let go: where it is in the window, as the system reports it.
+            if (szabad) {
+                u = {m, w, l};
+                return true;
+            }
             POINT p;
             GetCursorPos(&p);
             const POINT k = Kozeppont(h);
@@ -290,6 +363,8 @@ public:
 
 private:
     HINSTANCE peldany;
+    HICON ikon = nullptr;
+    bool szabad = false;
     kepernyo_valto_fv valto_;
     xinput_kontrollerek kontrollerek;
 };

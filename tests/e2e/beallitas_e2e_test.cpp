@@ -31,7 +31,7 @@ TEST(E2eBeallitas, AKijelzoBeallitasaValasztjaAzAblakot) {
         {"--no-vsync and a window", "display = window\nvsync = on\n", {"--no-vsync"}, 0},
     };
     for (const eset& e : esetek) {
-        const std::string k = teszt::UjKonyvtar("beallitas_kijelzo");
+        const std::string k = teszt::UjKonyvtar("beallitas_kepernyo");
         const std::string fajl = k + "/zorvanta/zorvanta.conf";
         if (e.conf) {
             std::filesystem::create_directories(k + "/zorvanta");

@@ -102,6 +102,7 @@ TEST(Inditas, MindenInditasiUtVegeEsStatusza) {
         {"ismeretlenOpcio", {"--full-screen"}, {}, 2, "unknown option '--full-screen'"},
         {"hianyzoArgumentum", {"--frames"}, {}, 2, "--frames needs an argument"},
         {"sugo", {"--help"}, {}, 0, "--frames N"},
+        {"rovidSugo", {"-h"}, {}, 0, "--frames N"},
     };
     for (const auto& e : esetek) {
         std::vector<std::string> env = alap_env;
@@ -113,6 +114,29 @@ TEST(Inditas, MindenInditasiUtVegeEsStatusza) {
         const futas f = Futtat(e.argumentumok, env);
         EXPECT_EQ(f.status, e.status) << e.nev << "\n" << f.kimenet;
         EXPECT_NE(f.kimenet.find(e.kimenet), std::string::npos) << e.nev << "\n" << f.kimenet;
+    }
+}
+
+// The version of debian/changelog's newest entry and, from a git checkout,
+// the commit the build was configured at.
+TEST(Inditas, AVerzioANevetAValtozatotEsACommitotMondja) {
+    const futas f = Futtat({"--version"}, {});
+    ASSERT_EQ(f.status, 0) << f.kimenet;
+    std::ifstream naplo(ZV_FORRAS_DIR "/debian/changelog");
+    std::string elso;
+    std::getline(naplo, elso);
+    const std::string valtozat = elso.substr(elso.find('(') + 1, elso.find(')') - elso.find('(') - 1);
+    ASSERT_EQ(f.kimenet.rfind("zorvanta " + valtozat + " (commit ", 0), 0u) << f.kimenet;
+    const std::string commit = f.kimenet.substr(f.kimenet.find("commit ") + 7, 12);
+    EXPECT_EQ(commit.find_first_not_of("0123456789abcdef"), std::string::npos) << f.kimenet;
+    const std::string kerdes = "git -C '" ZV_FORRAS_DIR "' rev-parse --short=12 HEAD 2>/dev/null";
+    if (FILE* p = popen(kerdes.c_str(), "r")) {
+        char sor[64] = {};
+        const bool van = std::fgets(sor, sizeof sor, p) != nullptr;
+        pclose(p);
+        if (van) {
+            EXPECT_EQ(commit, std::string(sor).substr(0, 12)) << f.kimenet << "(a commit since the last build? build again)";
+        }
     }
 }
 

@@ -294,6 +294,9 @@ TEST(Telepites, AzAsztaliFajlokAtmennekAzEllenorzokon) {
     EXPECT_NE(meta.find("<id>io.github.zorvanta.zorvanta</id>"), std::string::npos);
     EXPECT_NE(meta.find("<launchable type=\"desktop-id\">io.github.zorvanta.zorvanta.desktop</launchable>"),
               std::string::npos);
+    // The game is played with keys, the mouse and pads.
+    for (const char* c : {"keyboard", "pointing", "gamepad"})
+        EXPECT_NE(meta.find(std::string("<control>") + c + "</control>"), std::string::npos) << c;
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ beallitas::ertekek MindMas() {
     e.billentyuk[muvelet::ujra] = 0;
     e.billentyuk[muvelet::fel] = 104;
     e.billentyuk[muvelet::le] = 98;
-    e.megjelenes = beallitas::kijelzo::ablak;
+    e.megjelenes = beallitas::kepernyo::foablak;
     e.fuggoleges_szinkron = false;
     e.effekt_hangero = 0;
     e.zene_hangero = 35;
@@ -194,7 +194,7 @@ TEST(BeallitasFormaz, ValtozasAJatekosSzovegebe) {
         "player2.left = j\r\n"
         "# end";
     beallitas::ertekek e = beallitas::Elemez(eredeti).e;
-    e.megjelenes = beallitas::kijelzo::ablak;
+    e.megjelenes = beallitas::kepernyo::foablak;
     e.nemitas = true;
     e.fuggoleges_szinkron = false;
     e.zene_hangero = 40;
@@ -316,7 +316,7 @@ TEST_F(BeallitasFajl, MentesUjFajlEsKesobbiValtozas) {
     const std::string sajat = "# mine\nmute = on  # M toggles this\nvsync = off\n";
     Ir(sajat);
     beallitas::valtozas d;
-    d.megjelenes = beallitas::kijelzo::ablak;
+    d.megjelenes = beallitas::kepernyo::foablak;
     ASSERT_EQ(beallitas::Ment(fajl, d), allapot::rendben);
     EXPECT_EQ(Olvas(fajl), sajat + "display = window\n");
     EXPECT_EQ(Ideiglenesek(mappa), 0);

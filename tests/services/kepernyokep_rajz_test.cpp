@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "services/gl_nezet.h"
+#include "services/kep_olvasas.h"
 #include "services/kepernyokep.h"
 #include "tamogatas/gl_kornyezet.h"
 
@@ -57,6 +59,45 @@ TEST(Kepernyokep, AHatsoPuffertFelulrolLefeleIrja) {
     }
     EXPECT_EQ(kep[0], 255);                          // the red corner is at the top
     EXPECT_EQ(kep[(767 * 1024 + 1023) * 3 + 1], 255);  // the green at the bottom
+}
+
+// In the scaled view the file is the picture, from its area brought to
+// 1024 x 768, not the drawable's bottom-left corner: here an 800 x 600 area
+// beside bars in a 1024 x 600 drawable.
+TEST(Kepernyokep, AMeretezettNezetbenAKepTeruletetIrja) {
+    GL_KORNYEZET_KELL();
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    MeretezettNezet(1024, 600);
+    const terulet t = KepTerulet(1024, 600);
+    OlvasasiTerulet(true, t, 600);
+    Negyszog(0, 0, 512, 384, 1, 0, 0);      // the picture's top left quarter
+    Negyszog(512, 384, 512, 384, 0, 1, 0);  // its bottom right quarter
+    const std::string nev = testing::TempDir() + "/zv_kep_m_" + std::to_string(::getpid()) + ".png";
+    std::string hiba;
+    const bool ment = KepernyokepMent(nev.c_str(), hiba);
+    OlvasasiTerulet(false, {0, 0, 1024, 768}, 768);
+    PixelVetites(0, 0, 1024, 768, 1024, 768);
+    ASSERT_TRUE(ment) << hiba;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&png, nev.c_str())) << png.message;
+    png.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> kep(PNG_IMAGE_SIZE(png));
+    ASSERT_TRUE(png_image_finish_read(&png, nullptr, kep.data(), 0, nullptr)) << png.message;
+    std::remove(nev.c_str());
+    struct {
+        int x, y;
+        unsigned char r, g;
+    } pontok[] = {{2, 2, 255, 0}, {500, 370, 255, 0}, {530, 400, 0, 255}, {1021, 765, 0, 255},
+                  {700, 100, 0, 0}, {100, 700, 0, 0}};
+    for (const auto& p : pontok) {
+        const unsigned char* k = &kep[(p.y * 1024 + p.x) * 3];
+        EXPECT_EQ(k[0], p.r) << p.x << "," << p.y;
+        EXPECT_EQ(k[1], p.g) << p.x << "," << p.y;
+    }
 }
 
 TEST(Kepernyokep, IrhatatlanHelyHiba) {

@@ -32,6 +32,34 @@ TEST(Meretezes, ALegnagyobbKozepre4_3TeruletAFeketeSavokKozott) {
     }
 }
 
+// The first window: the game's size where the usable area holds it with its
+// frame, the largest 4:3 client area otherwise; centred on the screen, moved
+// inside the usable area (frame and all) where it would stick out.
+TEST(Meretezes, AzElsoAblakAKepernyoHasznalhatoTeruletereFer) {
+    struct eset {
+        const char* nev;
+        asztal a;
+        terulet t;
+    } esetek[] = {
+        {"1920 x 1080", {1920, 1080, {0, 0, 1920, 1040}, 8, 31, 8, 8}, {448, 156, 1024, 768}},
+        {"1280 x 1024, no frame known", {1280, 1024, {0, 0, 1280, 1024}, 0, 0, 0, 0}, {128, 128, 1024, 768}},
+        {"1366 x 768, a panel above", {1366, 768, {0, 32, 1366, 736}, 0, 0, 0, 0}, {193, 32, 981, 736}},
+        {"1366 x 768, a panel below, a frame", {1366, 768, {0, 0, 1366, 728}, 4, 26, 4, 4}, {218, 26, 930, 698}},
+        {"1024 x 768 exactly, a frame", {1024, 768, {0, 0, 1024, 768}, 1, 20, 1, 1}, {14, 20, 996, 747}},
+        {"nothing usable said", {1366, 768, {0, 0, 0, 0}, 0, 0, 0, 0}, {171, 0, 1024, 768}},
+        {"no screen said", {0, 0, {0, 0, 0, 0}, 0, 0, 0, 0}, {0, 0, 1024, 768}},
+        {"a tiny screen", {40, 30, {0, 0, 40, 30}, 0, 0, 0, 0}, {0, 0, 64, 48}},
+    };
+    for (const eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        const terulet t = ElsoFoablak(e.a, 1024, 768);
+        EXPECT_EQ(t.x, e.t.x);
+        EXPECT_EQ(t.y, e.t.y);
+        EXPECT_EQ(t.w, e.t.w);
+        EXPECT_EQ(t.h, e.t.h);
+    }
+}
+
 TEST(Meretezes, AKepSarkai1920x1080Eseten) {
     const terulet t = KepTerulet(1920, 1080);
     // The picture's corners (0, 0) and (1024, 768) in drawable pixels.

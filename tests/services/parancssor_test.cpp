@@ -89,6 +89,47 @@ TEST(Parancssor, HibasParancssorEgySorosIndoklassal) {
     }
 }
 
+// -h is --help; --version is its own.
+TEST(Parancssor, RovidSugoEsVerzio) {
+    for (std::vector<std::string> szavak : {std::vector<std::string>{"-h"}, {"--version"}}) {
+        inditas b;
+        std::string hiba;
+        ASSERT_TRUE(Olvas(szavak, b, hiba)) << hiba;
+        EXPECT_EQ(b.sugo, szavak[0] == "-h");
+        EXPECT_EQ(b.valtozat, szavak[0] == "--version");
+    }
+}
+
+// One table: the second column starts in one place on every row (and on the
+// lines a long description wraps onto), no line is wider than 79 columns,
+// and every option the command line takes is in it, with both players' keys
+// and the system's own.
+TEST(Parancssor, ASugoEgyIgazitottTablazat) {
+    const std::string sugo = ParancssorSugo("Alt+Enter", "switch between full screen and a window");
+    std::vector<std::string> sorok;
+    for (std::size_t i = 0, j; (j = sugo.find('\n', i)) != std::string::npos; i = j + 1)
+        sorok.push_back(sugo.substr(i, j - i));
+    std::size_t oszlop = 0;
+    int tablasor = 0;
+    for (const std::string& s : sorok) {
+        EXPECT_LE(s.size(), 79u) << s;
+        if (s.rfind("  ", 0) != 0) continue;  // a heading or a blank line
+        const std::size_t k = s.find_first_not_of(' ');
+        const std::size_t masodik = s.compare(0, 3, "   ") == 0 ? k : s.find_first_not_of(' ', s.find("  ", k));
+        if (!oszlop) oszlop = masodik;
+        EXPECT_EQ(masodik, oszlop) << s;
+        ++tablasor;
+    }
+    EXPECT_GT(tablasor, 20);
+    for (const char* o : {"--fullscreen", "--window", "--scaled", "--vsync", "--no-vsync", "--plain-drawing", "--data DIR",
+                          "--frames N", "--play FILE", "--timedemo FILE", "--record FILE", "--trace FILE",
+                          "--hashes FILE", "--shot N:FILE", "--version", "-h, --help"})
+        EXPECT_NE(sugo.find("  " + std::string(o) + " "), std::string::npos) << o;
+    for (const char* k : {"Left, Right", "A, D", "player 1", "player 2", "Enter", "Escape", "mouse", "Alt+Enter"})
+        EXPECT_NE(sugo.find(k), std::string::npos) << k;
+    EXPECT_EQ(ParancssorSugo(nullptr, nullptr).find("Alt+Enter"), std::string::npos);
+}
+
 }  // namespace
 
 // --host takes an address only when one follows; one network role at a time,

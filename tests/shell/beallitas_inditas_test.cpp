@@ -62,7 +62,7 @@ protected:
         argv.push_back(nullptr);
         std::string h;
         EXPECT_TRUE(ParancssorOlvas(static_cast<int>(argv.size()) - 1, argv.data(), b, h)) << h;
-        platform_jellemzok j = {meretezett, "", ""};
+        platform_jellemzok j = {meretezett, "", nullptr, nullptr};
         testing::internal::CaptureStderr();
         const indulo_kepernyo k = BeallitasokBetolt(b, j, visszajatszas);
         hiba = testing::internal::GetCapturedStderr();
@@ -209,7 +209,7 @@ TEST_F(BeallitasInditas, ASkriptBillentyuitSemmiNemKodoljaAt) {
 TEST_F(BeallitasInditas, AJatekbanTettValtozasVisszairasa) {
     Conf("# mine\ndisplay = fullscreen\n");
     Betolt({"--window"});
-    EXPECT_EQ(beallitas::Akt().megjelenes, beallitas::kijelzo::ablak);
+    EXPECT_EQ(beallitas::Akt().megjelenes, beallitas::kepernyo::foablak);
     beallitas::valtozas v;
     v.nemitas = true;
     EXPECT_EQ(beallitas::Visszair(v), beallitas::allapot::rendben);
@@ -217,7 +217,7 @@ TEST_F(BeallitasInditas, AJatekbanTettValtozasVisszairasa) {
     EXPECT_EQ(teszt::FajlOlvas(fajl), "# mine\ndisplay = fullscreen\nmute = on\n");
     KijelzoValasztva(kepernyo_tipus::asztali);
     EXPECT_EQ(teszt::FajlOlvas(fajl), "# mine\ndisplay = scaled\nmute = on\n");
-    EXPECT_EQ(beallitas::Akt().megjelenes, beallitas::kijelzo::meretezett);
+    EXPECT_EQ(beallitas::Akt().megjelenes, beallitas::kepernyo::meretezett);
 
     // No file yet: the first change makes one that lists every setting.
     std::filesystem::remove_all(mappa + "/zorvanta");
@@ -226,7 +226,7 @@ TEST_F(BeallitasInditas, AJatekbanTettValtozasVisszairasa) {
     beallitas::ertekek e;
     std::vector<std::string> u;
     ASSERT_EQ(beallitas::Betolt(fajl, e, u), beallitas::allapot::rendben);
-    EXPECT_EQ(e.megjelenes, beallitas::kijelzo::ablak);
+    EXPECT_EQ(e.megjelenes, beallitas::kepernyo::foablak);
     EXPECT_NE(teszt::FajlOlvas(fajl).find("volume.music = 100"), std::string::npos);
 
     // A replay: the change holds for the run, the file stays as it is.

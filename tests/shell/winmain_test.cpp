@@ -3,7 +3,9 @@
 // creation handler ends (its box, the quit message, no game).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files.h"
@@ -173,13 +175,73 @@ TEST_F(InditasTest, MindenLepesHibajaEsKovetkezmenye) {
 TEST_F(InditasTest, NincsAblakNincsJatekDeAHurokVeget) {
     // A platform whose window never came: no creation notification.
     struct ablaktalan : teszt::null_platform {
-        bool FoablakLetrehoz(kepernyo_tipus, int, int) override { return false; }
+        bool FoablakLetrehoz(kepernyo_tipus, const terulet&) override { return false; }
     } n;
     CreateWnd(1024, 768, 32, kepernyo_tipus::foablak);
     EXPECT_FALSE(JatekVan());
     EXPECT_TRUE(inditasi_hiba);
     EXPECT_TRUE(n.dobozok.empty());
     EXPECT_EQ(teszt::KilepoUzenetek(), std::vector<int>{0});
+}
+
+// A window on a laptop's screen: smaller than the game, inside the usable
+// area, the picture scaled, the icon on it; the pointer's motion scaled into
+// the picture while it is held, and in the menu let go where the cursor is,
+// its position in the window bringing the cursor under it.
+TEST_F(InditasTest, AblakKisKepernyonIkonnalEsSzabadMutatoAMenuben) {
+    k.Kep("ikon.tga", teszt::Egyszinu(64, 64, 200, 180, 20));
+    teszt::null_platform n;
+    n.asztal_ = {1366, 768, {0, 32, 1366, 736}, 0, 0, 0, 0};
+    CreateWnd(1024, 768, 32, kepernyo_tipus::foablak);
+    ASSERT_TRUE(JatekVan());
+    EXPECT_EQ(n.hely.w, 981);
+    EXPECT_EQ(n.hely.h, 736);
+    EXPECT_EQ(n.hely.y, 32);
+    EXPECT_TRUE(Meretezett());
+    EXPECT_EQ(n.ikon_w, 64);
+    EXPECT_EQ(n.ikon_h, 64);
+    // A 640 x 480 window with twice its pixels in the drawable.
+    n.ablak_w = 640;
+    n.ablak_h = 480;
+    const int pass_mozgas = 1;
+    n.uzenetek = {{WM_SIZE, 0, MAKELPARAM(1280, 960)},
+                  {WM_MOUSEMOVE, 0, MAKELPARAM(512 + 10, 384 - 5)},
+                  {WM_KEYDOWN, 13, 1}, {WM_KEYUP, 13, 1}, {WM_KEYDOWN, 13, 1}, {WM_KEYUP, 13, 1},
+                  {WM_KEYDOWN, 13, 1}, {WM_KEYUP, 13, 1}, {0, 0, 0},
+                  {WM_MOUSEMOVE, 0, MAKELPARAM(160, 120)}};
+    struct menet {
+        std::string kepernyo;
+        double kx, ky;
+        int px, py;
+        std::size_t szabaditasok;
+    };
+    std::vector<menet> menetek;
+    n.csere = [&] {
+        jatek_pillanat j;
+        if (JatekPillanat(j)) menetek.push_back({j.kepernyo, j.kx, j.ky, pt.x, pt.y, n.szabaditasok.size()});
+    };
+    UzenetHurok(12);
+    ASSERT_GE(menetek.size(), 11u);
+    // Window pixels to picture units: 1024 / 1280 x 2 = 1.6 a pixel.
+    EXPECT_EQ(menetek[pass_mozgas].px - 512, 16);
+    EXPECT_EQ(menetek[pass_mozgas].py - 384, -8);
+    EXPECT_EQ(menetek[pass_mozgas].szabaditasok, 0u);  // the logos hold it
+    // The menu from the seventh pass, which lets it go at the cursor's place in the window.
+    EXPECT_EQ(menetek[5].kepernyo, "logo");
+    EXPECT_EQ(menetek[6].kepernyo, "menu");
+    EXPECT_EQ(menetek[6].szabaditasok, 0u);
+    ASSERT_EQ(n.szabaditasok.size(), 1u);
+    const menet& m = menetek[7];
+    EXPECT_EQ(n.szabaditasok[0].first, static_cast<int>(std::lround(m.kx * 640 / 1024)));
+    EXPECT_EQ(n.szabaditasok[0].second, static_cast<int>(std::lround(m.ky * 480 / 768)));
+    // (160, 120) of the 640 x 480 window is (256, 192) of the picture.
+    EXPECT_DOUBLE_EQ(menetek[9].kx, 256);
+    EXPECT_DOUBLE_EQ(menetek[9].ky, 192);
+    // Full screen holds it again.
+    KepernyoTipusValtozott(kepernyo_tipus::asztali);
+    ASSERT_EQ(n.szabaditasok.size(), 2u);
+    EXPECT_EQ(n.szabaditasok[1], std::make_pair(-1, -1));
+    KepernyoTipusValtozott(kepernyo_tipus::teljes);
 }
 
 }  // namespace

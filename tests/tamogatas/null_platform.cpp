@@ -23,8 +23,9 @@ bool null_platform::ModKer(int, int, int, int hz) {
     return hz <= legnagyobb_rata;
 }
 
-bool null_platform::FoablakLetrehoz(kepernyo_tipus, int, int) {
+bool null_platform::FoablakLetrehoz(kepernyo_tipus, const terulet& h) {
     ++letrehozasok;
+    hely = h;
     ablak = true;
     UzenetKuld({WM_CREATE, 0, 0});
     return true;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/platform.h"
@@ -46,13 +47,26 @@ public:
     int szinkron = -2;       // the interval last asked for (1: wait, 0: none)
     std::vector<std::string> dobozok;  // "caption|text", "+" after it when owned by the window
     std::vector<unsigned> alap;        // every message the default handling saw
+    // The desktop Asztal reports (van false: the system cannot say), and the
+    // client area the window was made with.
+    bool van_asztal = true;
+    asztal asztal_ = {1920, 1080, {0, 0, 1920, 1080}, 0, 0, 0, 0};
+    terulet hely = {0, 0, 0, 0};
+    // The icon given (its size; 0 x 0 without one), and each letting go of the
+    // pointer: (x, y) of the window when let go, (-1, -1) when held again.
+    int ikon_w = 0, ikon_h = 0;
+    std::vector<std::pair<int, int>> szabaditasok;
 
     const platform_jellemzok& Jellemzok() const override { return jellemzok; }
-    platform_jellemzok jellemzok = {true, "scaled missing", ""};
+    platform_jellemzok jellemzok = {true, "scaled missing", nullptr, nullptr};
 
     bool Indit() override { return indit_jo; }
     bool ModKer(int w, int h, int bpp, int hz) override;
-    bool FoablakLetrehoz(kepernyo_tipus tipus, int w, int h) override;
+    bool Asztal(asztal& a) override {
+        a = asztal_;
+        return van_asztal;
+    }
+    bool FoablakLetrehoz(kepernyo_tipus tipus, const terulet& hely) override;
     bool Felulet() override { return felulet; }
     int PixelFormatum() override { return pixel_hiba; }
     bool KontextusLetrehoz() override;
@@ -60,6 +74,10 @@ public:
     int Szinkron(bool be) override { return szinkron = be ? 1 : 0; }
     bool Megmutat() override { return megmutat_jo; }
     void MutatoElrejt() override {}
+    void Ikon(int w, int h, const unsigned char*) override {
+        ikon_w = w;
+        ikon_h = h;
+    }
     bool KovetkezoUzenet(uzenet& u, bool bemenettel) override;
     void AlapKezeles(const uzenet& u) override;
     // The pads as the test has them, read at every call.
@@ -75,8 +93,16 @@ public:
         if (csere) csere();
     }
     void Doboz(const char* szoveg, const char* cim, bool foablakhoz) override;
-    void FoablakMeret(int& w, int& h) override { w = h = ablak ? 1024 : 0; }
+    // The window's size in window pixels (the drawable's comes with WM_SIZE).
+    int ablak_w = 1024, ablak_h = 768;
+    void FoablakMeret(int& w, int& h) override {
+        w = ablak ? ablak_w : 0;
+        h = ablak ? ablak_h : 0;
+    }
     void ModVisszaallit() override { ++visszaallitasok; }
+    void MutatoSzabadit(bool szabad, int x, int y) override {
+        szabaditasok.push_back(szabad ? std::make_pair(x, y) : std::make_pair(-1, -1));
+    }
     void KontextusElenged() override { kontextus = false; }
     void Leallit() override { ++leallitasok; }
 

@@ -1,6 +1,6 @@
 // zv_adatkeszito: writes the game's data directory (textures, level maps,
-// thumbnails, menu, sound effects and music) from the sources in data/. The
-// same sources give the same bytes on every run.
+// thumbnails, menu, sound effects and music, the window's icon ikon.tga) from
+// the sources in data/. The same sources give the same bytes on every run.
 //
 //   zv_adatkeszito SOURCE_DIR OUTPUT_DIR [--betu MONO.ttf] [--sans SANS.ttf]
 //                  [--kontakt SHEET.png [--nagy] [--kod]] [--ikon ICON_DIR]
@@ -134,21 +134,29 @@ bool PalyakIr(const std::vector<adat::palya>& palyak, const fs::path& ki, bool m
     return true;
 }
 
+// The icon at m x m pixels, straight alpha: the desktop composites it like any picture.
+std::vector<std::uint8_t> IkonRgba(int m) {
+    const adat::kep k = adat::Ikon(m);
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(static_cast<std::size_t>(m) * m * 4);
+    for (int y = 0; y < m; ++y)
+        for (int x = 0; x < m; ++x) {
+            const adat::szin c = k.Szine(x, y);
+            for (const float v : {c.r, c.g, c.b, k.Fedes(x, y)})
+                rgba.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)));
+        }
+    return rgba;
+}
+
+// The size the game puts on its window (the system scales it for the title bar).
+constexpr int ABLAK_IKON = 64;
+
 bool IkonIr(const fs::path& mappa) {
     for (const int m : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const fs::path ut = mappa / (std::to_string(m) + "x" + std::to_string(m)) / "apps";
         std::error_code hiba;
         fs::create_directories(ut, hiba);
-        const adat::kep k = adat::Ikon(m);
-        // Straight alpha: the desktop composites it like any picture.
-        std::vector<std::uint8_t> rgba;
-        rgba.reserve(static_cast<std::size_t>(m) * m * 4);
-        for (int y = 0; y < m; ++y)
-            for (int x = 0; x < m; ++x) {
-                const adat::szin c = k.Szine(x, y);
-                for (const float v : {c.r, c.g, c.b, k.Fedes(x, y)})
-                    rgba.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)));
-            }
+        const std::vector<std::uint8_t> rgba = IkonRgba(m);
         if (hiba || !adat::PngIrRgba((ut / "zorvanta.png").string(), m, m, rgba)) {
             std::fprintf(stderr, "zv_adatkeszito: cannot write %s\n", (ut / "zorvanta.png").string().c_str());
             return false;
@@ -241,6 +249,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zv_adatkeszito: %s\n", hang_hiba.c_str());
         return 1;
     }
+    if (!Ir(ki / "ikon.tga", adat::Tga(ABLAK_IKON, ABLAK_IKON, IkonRgba(ABLAK_IKON), false, true))) return 1;
     if (!ikon.empty() && !IkonIr(ikon)) return 1;
     if (lap && !adat::KontaktLap(kontakt, t, kepek, mkepek, b, nagy ? 512 : 160, kodon)) {
         std::fprintf(stderr, "zv_adatkeszito: cannot write %s\n", kontakt.c_str());

@@ -98,23 +98,23 @@ TEST(SdlPlatform, AFokuszvesztesWmKillfocusUzenet) {
     EXPECT_FALSE(SdlUzenet(e, u));
 }
 
-TEST(SdlPlatform, AMozgasUzenetAKepEgysegeibenErkezik) {
-    eger_lekepezes e;
-    e.Beallit(KepTerulet(1920, 1080), 1.0);
+// Held, the motion as SDL measured it (the shell scales it); let go, where
+// the pointer is in the window.
+TEST(SdlPlatform, AMozgasUzenetEltolasVagyHely) {
     SDL_Event ev{};
     ev.type = SDL_MOUSEMOTION;
-    ev.motion.xrel = 144;   // a tenth of the area's width
-    ev.motion.yrel = -108;  // a tenth of its height
+    ev.motion.xrel = 144;
+    ev.motion.yrel = -108;
+    ev.motion.x = 700;
+    ev.motion.y = 20;
     uzenet u{};
-    ASSERT_TRUE(SdlUzenet(ev, u, &e));
+    ASSERT_TRUE(SdlUzenet(ev, u));
     EXPECT_EQ(u.message, WM_MOUSEMOVE);
-    EXPECT_EQ(GET_X_LPARAM(u.lParam), 512 + 102);  // 102.4: the rest is kept
-    EXPECT_EQ(GET_Y_LPARAM(u.lParam), 384 - 76);   // -76.8
-    ASSERT_TRUE(SdlUzenet(ev, u, &e));
-    EXPECT_EQ(GET_X_LPARAM(u.lParam), 512 + 102);  // 102.4 + 0.4
-    EXPECT_EQ(GET_Y_LPARAM(u.lParam), 384 - 77);   // -76.8 - 0.8
-    ASSERT_TRUE(SdlUzenet(ev, u));  // without the mapping: as SDL measured
     EXPECT_EQ(GET_X_LPARAM(u.lParam), 512 + 144);
+    EXPECT_EQ(GET_Y_LPARAM(u.lParam), 384 - 108);
+    ASSERT_TRUE(SdlUzenet(ev, u, true));
+    EXPECT_EQ(GET_X_LPARAM(u.lParam), 700);
+    EXPECT_EQ(GET_Y_LPARAM(u.lParam), 20);
 }
 
 // SDL's real queue through the shell's loop: the pointer's backlog is one
@@ -122,7 +122,7 @@ TEST(SdlPlatform, AMozgasUzenetAKepEgysegeibenErkezik) {
 TEST(SdlPlatform, EgerTorlodasUtanABillentyuAMasodikMenetben) {
     GL_KORNYEZET_KELL();
     struct sdl_sor_platform : teszt::null_platform {
-        bool KovetkezoUzenet(uzenet& u, bool) override { return SdlKovetkezo(u, nullptr); }
+        bool KovetkezoUzenet(uzenet& u, bool) override { return SdlKovetkezo(u, false); }
     } p;
     std::string hiba;
     ASSERT_TRUE(Naplo().Indit({}, hiba)) << hiba;
@@ -176,7 +176,7 @@ TEST(SdlPlatform, IndulasEsAzAltBillentyuk) {
     UzenetSorTorol();
     const std::string conf = teszt::UjKonyvtar("alt_enter") + "/zorvanta/zorvanta.conf";
     beallitas::AktBeallit({}, conf, true);
-    auto kijelzo = [&] {
+    auto kepernyo = [&] {
         beallitas::ertekek e;
         std::vector<std::string> u;
         beallitas::Betolt(conf, e, u);
@@ -199,20 +199,20 @@ TEST(SdlPlatform, IndulasEsAzAltBillentyuk) {
     EXPECT_EQ(SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP, SDL_WINDOW_FULLSCREEN_DESKTOP);
     EXPECT_EQ(screenmode, 0);  // the desktop keeps its mode
     EXPECT_TRUE(Meretezett());
-    EXPECT_EQ(kijelzo(), "scaled");
+    EXPECT_EQ(kepernyo(), "scaled");
     WinProc({WM_SYSKEYDOWN, 13, alt | ismetles});
     EXPECT_TRUE(teljes());
     WinProc({WM_KEYDOWN, 13, 1});  // Enter alone is the game's
     EXPECT_TRUE(teljes());
     WinProc({WM_SYSKEYDOWN, 13, alt});
     EXPECT_FALSE(teljes());
-    EXPECT_EQ(kijelzo(), "window");
+    EXPECT_EQ(kepernyo(), "window");
     WinProc({WM_SYSKEYDOWN, 115, alt | 1});  // Alt+F4
     EXPECT_EQ(p.Foablak(), nullptr);
     uzenet u;
     ASSERT_TRUE(PostaKivesz(u));
     EXPECT_EQ(u.message, WM_QUIT);
-    MeretezettBeallit(false);
+    KepernyoTipusValtozott(kepernyo_tipus::teljes);
     beallitas::AktBeallit({}, "", false);
     keys[BILL_ENTER] = false;
     JatekTorol();

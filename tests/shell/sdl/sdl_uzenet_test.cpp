@@ -156,7 +156,7 @@ protected:
     static std::vector<std::string> Uzenetek() {
         std::vector<std::string> ki;
         uzenet u{};
-        while (SdlKovetkezo(u, nullptr)) {
+        while (SdlKovetkezo(u, false)) {
             if (u.message == WM_MOUSEMOVE)
                 ki.push_back("move " + std::to_string(GET_X_LPARAM(u.lParam) - 512) + " " +
                              std::to_string(GET_Y_LPARAM(u.lParam) - 384));

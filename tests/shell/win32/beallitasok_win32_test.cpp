@@ -29,13 +29,13 @@ TEST(beallitas_windowson, FoldersMadeFileReplacedLineEndsKept) {
     ASSERT_EQ(fajl, k.string() + "\\Roaming\\zorvanta\\zorvanta.conf");
 
     beallitas::valtozas v;
-    v.megjelenes = beallitas::kijelzo::ablak;
+    v.megjelenes = beallitas::kepernyo::foablak;
     ASSERT_EQ(beallitas::Ment(fajl, v), beallitas::allapot::rendben);
     beallitas::ertekek e;
     std::vector<std::string> u;
     ASSERT_EQ(beallitas::Betolt(fajl, e, u), beallitas::allapot::rendben);
     EXPECT_TRUE(u.empty());
-    EXPECT_EQ(e.megjelenes, beallitas::kijelzo::ablak);
+    EXPECT_EQ(e.megjelenes, beallitas::kepernyo::foablak);
 
     std::ofstream(fajl, std::ios::binary) << "# mine\r\nmute = off\r\nplayer1.left = J\r\n";
     v = {};

@@ -237,6 +237,44 @@ TEST_F(ablakeljaras, PointerIsReadThenPutBackAtTheScreenCentre) {
     screenmode = 0;
 }
 
+// The desktop as the system gives it: the screen, the work area, the frame
+// of a window; the icon on the window; the pointer let go (shown, where it
+// was put, its motion the position in the window) and held again.
+TEST_F(ablakeljaras, DesktopIconAndThePointerLetGo) {
+    asztal a;
+    ASSERT_TRUE(p->Asztal(a));
+    EXPECT_EQ(a.w, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(a.h, GetSystemMetrics(SM_CYSCREEN));
+    EXPECT_GT(a.hasznalhato.w, 0);
+    EXPECT_LE(a.hasznalhato.h, a.h);
+    EXPECT_GT(a.keret_fent, a.keret_lent);  // the title bar
+    hwnd = CreateWindowExA(0, "STATIC", "proba", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 60, 400, 300, nullptr,
+                           nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    std::vector<unsigned char> rgba(32 * 32 * 4, 200);
+    p->Ikon(32, 32, rgba.data());
+    EXPECT_NE(SendMessageA(hwnd, WM_GETICON, ICON_BIG, 0), 0);
+    EXPECT_NE(SendMessageA(hwnd, WM_GETICON, ICON_SMALL, 0), 0);
+
+    p->MutatoSzabadit(true, 10, 20);
+    POINT v = {10, 20}, most;
+    ClientToScreen(hwnd, &v);
+    ASSERT_TRUE(GetCursorPos(&most));
+    EXPECT_EQ(most.x, v.x);
+    EXPECT_EQ(most.y, v.y);
+    WinProc(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(33, 44));
+    EXPECT_EQ(pt.x, 33);
+    EXPECT_EQ(pt.y, 44);
+    ASSERT_TRUE(GetCursorPos(&most));
+    EXPECT_EQ(most.x, v.x);  // not put back at the centre
+    p->MutatoSzabadit(false, 0, 0);
+    WinProc(hwnd, WM_MOUSEMOVE, 0, 0);
+    ASSERT_TRUE(GetCursorPos(&most));
+    EXPECT_NE(most.x, v.x);  // held again: back at the window's centre
+    DestroyWindow(hwnd);
+    hwnd = nullptr;
+}
+
 std::vector<char> Beolvas(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());

@@ -1,0 +1,9 @@
+#include "services/valtozat.h"
+
+#include "zv_valtozat.h"
+
+std::string Valtozat() {
+    std::string s = "zorvanta " ZV_VALTOZAT;
+    if (*ZV_COMMIT) s += " (commit " ZV_COMMIT ")";
+    return s + "\n";
+}

@@ -1,0 +1,8 @@
+// The game's name, version and the commit it was built from, for --version.
+#pragma once
+
+#include <string>
+
+// "zorvanta 1.1 (commit 0123456789ab)", or without the commit where the
+// sources did not say; one line with its newline.
+std::string Valtozat();
