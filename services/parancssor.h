@@ -17,7 +17,7 @@ struct inditas {
     long kepkockak = 0;         // --frames N: close after N passes; 0 runs until closed
     bool sugo = false;          // --help, -h
     bool valtozat = false;      // --version
-    visszajatszas_beallitas vj; // --play --timedemo --record --trace --shot
+    visszajatszas_beallitas vj; // --play --timedemo --record --trace --shot --host --join --watch
 };
 
 // Called by WinMain first of all. Fills b from argv[1..]; on an unknown option,
