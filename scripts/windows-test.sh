@@ -300,6 +300,53 @@ else
     fail "--shot: $(cat "$work/linux/shot.pixels") / $(cat "$work/win/shot.pixels")"
 fi
 
+# ---- a network game over loopback between the two builds ---------------------
+# net NAME HOSTKIND GUESTKIND GUESTOPTION: the host plays a scripted two-player
+# round (waiting long in the start window, so that the other machine, however
+# slowly Wine starts it, comes in time); the other joins or watches. Both must
+# end well with the same trace of every pass.
+mkdir -p "$work/net"
+printf '%s\n' "down 13" "up 13" "down 13" "up 13" "down 13" "up 13" "move -362 -25" \
+    "lbutton down" "lbutton up" "move 0 30" "lbutton down" "lbutton up" "lbutton down" \
+    "lbutton up" "wait 3000" "down 13" "up 13" "wait 400" >"$work/net/host.zvs"
+printf 'down 39\n' >"$work/net/keys.zvs"
+net() {
+    local name=$1 hk=$2 gk=$3 mode=$4
+    local d=$work/net/$name port k
+    mkdir -p "$d/host" "$d/guest"
+    for k in host guest; do
+        cp -r "$host/data/." "$d/$k/"
+        rm -f "$d/$k"/kod.dat*
+    done
+    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    run "$hk" "$d/host" "$d/h" --window --play "$work/net/host.zvs" --trace "$d/h.trace" \
+        --record "$d/h.zvs" --host "127.0.0.1:$port" &
+    local hp=$!
+    for _ in $(seq 600); do grep -q "hosting on" "$d/h.rawerr" 2>/dev/null && break; sleep 0.1; done
+    local extra=()
+    [[ $mode == --join ]] && extra=(--play "$work/net/keys.zvs")
+    run "$gk" "$d/guest" "$d/g" --window "$mode" "127.0.0.1:$port" --trace "$d/g.trace" "${extra[@]}"
+    wait "$hp" || true
+    for k in h g; do
+        [[ -f "$d/$k.trace" ]] && tr -d '\r' <"$d/$k.trace" >"$d/$k.tmp" && mv "$d/$k.tmp" "$d/$k.trace"
+    done
+    local lines
+    lines=$(wc -l <"$d/h.trace" 2>/dev/null || echo 0)
+    if [[ "$(cat "$d/h.status")" == 0 && "$(cat "$d/g.status")" == 0 && $lines -gt 3000 ]] &&
+       cmp -s "$d/h.trace" "$d/g.trace"; then
+        pass "$name: $hk host, $gk ${mode#--}: the same $lines passes on both"
+    else
+        fail "$name: status $(cat "$d/h.status") / $(cat "$d/g.status"), $lines passes"
+        cat "$d/h.err" "$d/g.err" | head -10 | sed 's/^/    /'
+        diff "$d/h.trace" "$d/g.trace" 2>/dev/null | head -6 | sed 's/^/    /' || true
+    fi
+    if [[ $mode == --join ]] && ! tr -d '\r' <"$d/h.zvs" | grep -qx 'down 68'; then
+        fail "$name: the joined player's key never reached the host"
+    fi
+}
+net net_join linux win --join
+net net_watch win linux --watch
+
 # ---- full screen: the refresh search, and the display given back -------------
 # Wine's processes keep the display they started on.
 wineserver -k 2>/dev/null || true

@@ -92,6 +92,27 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
                 hiba = o + " needs a whole number from 0 to 100, not '" + std::string(v) + "'";
                 return false;
             }
+        } else if (o == "--host" || o == "--join" || o == "--watch") {
+            if (b.vj.halo != halo_mod::nincs) {
+                hiba = "only one of --host, --join and --watch may be given";
+                return false;
+            }
+            if (o == "--host") {
+                b.vj.halo = halo_mod::gazda;
+                const char* v = i + 1 < argc && GazdaCimE(argv[i + 1]) ? argv[++i] : nullptr;
+                if (!GazdaCimOlvas(v, b.vj.cim, hiba)) {
+                    hiba = o + " " + hiba;
+                    return false;
+                }
+            } else {
+                b.vj.halo = o == "--join" ? halo_mod::jatekos : halo_mod::nezo;
+                const char* v = nullptr;
+                if (!ertek(v)) return false;
+                if (!CimOlvas(v, b.vj.cim, hiba)) {
+                    hiba = o + " " + hiba;
+                    return false;
+                }
+            }
         } else {
             bool sajat = false;
             if (!VisszajatszasOpcio(argc, argv, i, b.vj, sajat, hiba)) return false;
@@ -100,6 +121,16 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
                 return false;
             }
         }
+    }
+    // The host's passes are the run: a script may only be a joined player's keys.
+    const bool vendeg = b.vj.halo == halo_mod::jatekos || b.vj.halo == halo_mod::nezo;
+    if (vendeg && b.vj.idomeres) {
+        hiba = "--timedemo cannot be used with --join or --watch";
+        return false;
+    }
+    if (b.vj.halo == halo_mod::nezo && b.vj.jatszas) {
+        hiba = "--play cannot be used with --watch";
+        return false;
     }
     if (b.foablakban + b.meretezett + b.teljes > 1) {
         hiba = b.teljes ? std::string("--fullscreen, --window and --scaled: one of them at a time")
@@ -110,7 +141,9 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
 }
 
 bool FuggolegesSzinkron(const inditas& b, bool beallitas) {
-    return (b.vsync_adott ? b.vsync : beallitas) && !b.vj.idomeres;
+    // A joined or watching machine keeps the host's pace, not its display's.
+    const bool vendeg = b.vj.halo == halo_mod::jatekos || b.vj.halo == halo_mod::nezo;
+    return (b.vsync_adott ? b.vsync : beallitas) && !b.vj.idomeres && !vendeg;
 }
 
 bool HangosFutas(const inditas& b) { return !b.vj.jatszas || b.hang; }
@@ -139,6 +172,11 @@ std::string ParancssorSugo(const char* billentyu, const char* leiras) {
                     "runs at its own pace"},
         {"--sound-log FILE", "write each effect as the sound device gets it: the pass, the output's frame "
                              "it starts at, its name, where, its gains"},
+        {"--host [PORT]", "play, and let up to 8 machines join or watch over the network (also --host "
+                          "ADDRESS[:PORT]; the default port is 27183)"},
+        {"--join HOST[:PORT]", "play as player 2 in HOST's game: this machine's turn keys steer player 2; "
+                               "with --play FILE, FILE holds this player's keys"},
+        {"--watch HOST[:PORT]", "watch HOST's game"},
     };
     for (const sugo_sor* s = VisszajatszasSugo(); s->bal; ++s) t.push_back(*s);
     t.insert(t.end(), {

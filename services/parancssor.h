@@ -22,7 +22,7 @@ struct inditas {
     int hatas_hangero = -1;     // --effects-volume 0..100; -1: not given
     int zene_hangero = -1;      // --music-volume 0..100; -1: not given
     const char* hang_naplo = nullptr;  // --sound-log FILE: each effect as the device got it
-    visszajatszas_beallitas vj; // --play --timedemo --record --trace --shot
+    visszajatszas_beallitas vj; // --play --timedemo --record --trace --shot --host --join --watch
 };
 
 // Called by WinMain first of all. Fills b from argv[1..]; on an unknown option,

@@ -9,7 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "services/halo_cim.h"
 #include "services/sugo.h"
+
+// A network game: this machine hosts it, joins it as player 2, or watches it.
+enum class halo_mod { nincs, gazda, jatekos, nezo };
 
 struct visszajatszas_beallitas {
     const char* jatszas = nullptr;   // --play or --timedemo FILE
@@ -18,6 +22,8 @@ struct visszajatszas_beallitas {
     const char* nyom = nullptr;      // --trace FILE
     const char* hash = nullptr;      // --hashes FILE
     std::vector<std::pair<long long, std::string>> kepek;  // --shot N:FILE
+    halo_mod halo = halo_mod::nincs;  // --host, --join, --watch
+    halo_cim cim;                     // where
 };
 
 // Called by the command-line reader for every option. Returns false with a

@@ -15,6 +15,7 @@
 #include "services/kepernyokep.h"
 #include "services/kimeneti_fajl.h"
 #include "services/nyomkovetes.h"
+#include "shell/halo_naplo.h"
 #include "state/billentyu_kod.h"
 
 namespace {
@@ -166,15 +167,24 @@ bool naplo::Indit(const visszajatszas_beallitas& b, std::string& hiba) {
     akt = menet{};
     lezarva = false;
     hibas = false;
-    if (b.jatszas) {
-        std::vector<skript_parancs> p;
-        if (!SkriptBeolvas(b.jatszas, p, hiba)) return false;
+    std::vector<skript_parancs> p;
+    if (b.jatszas && !SkriptBeolvas(b.jatszas, p, hiba)) return false;
+    if (b.halo == halo_mod::jatekos || b.halo == halo_mod::nezo) {
+        // The host's passes; a script is this player's own keys.
+        forras = VendegForras(b.cim, b.halo == halo_mod::jatekos, b.jatszas ? &p : nullptr, hiba);
+        if (!forras) return false;
+    } else if (b.jatszas) {
         forras = std::make_unique<skript_naplo_forras>(std::move(p));
     }
     // The clock the start-up reads (it seeds rand); a live run reads the
     // system's once per pass, so that a whole frame sees one second, as its
     // replay will.
     akt.ora = forras ? forras->KezdoOra() : std::time(nullptr);
+    if (b.halo == halo_mod::gazda) {
+        auto g = GazdaFigyelo(b.cim, akt.ora, hiba);
+        if (!g) return false;
+        figyelok.push_back(std::move(g));
+    }
     if (b.felvetel) {
         auto f = std::make_unique<felvevo_figyelo>();
         if (!f->Megnyit(b.felvetel, akt.ora, hiba)) return false;
@@ -226,6 +236,21 @@ bool naplo::ForrasUzenet(uzenet& u) {
     return true;
 }
 
+bool naplo::FigyeloUzenet(uzenet& u) {
+    skript_uzenet s;
+    for (auto& f : figyelok) {
+        if (!f->Uzenet(s)) continue;
+        u = UzenetSkriptbol(s);
+        return true;
+    }
+    return false;
+}
+
+void naplo::SajatUzenet(const uzenet& u) {
+    skript_uzenet s;
+    if (forras && SkriptUzenetbol(u, s)) forras->SajatUzenet(s);
+}
+
 void naplo::Idotartam(double& mert) {
     if (forras) mert = forras->Idotartam();
     akt.idotartam = mert;
@@ -238,11 +263,13 @@ void naplo::Kepkocka() {
 
 void naplo::MenetVege() {
     for (auto& f : figyelok) f->Vege(akt);
+    if (forras) forras->Vege(akt);
 }
 
 int naplo::Lezar() {
     if (lezarva) return hibas ? 1 : 0;
     lezarva = true;
+    if (forras && !forras->Lezar()) hibas = true;
     for (auto& f : figyelok) {
         std::string hiba;
         if (f->Lezar(akt, hiba)) continue;

@@ -3,8 +3,9 @@
 // clock. The journal holds that record for the pass under way; a producer may
 // supply it instead of the live system (a script: --play, --timedemo), and
 // consumers see it at fixed points of the pass (the recorder, the trace, the
-// screenshots, the timedemo's clock). A network stream of a later day is one
-// more producer on one side and one more consumer on the other.
+// screenshots, the timedemo's clock). A network game is one more consumer on
+// the host (it streams the passes) and a producer on the machines that join or
+// watch (shell/halo_naplo.h).
 #pragma once
 
 #include <ctime>
@@ -37,6 +38,18 @@ public:
     virtual bool Uzenet(skript_uzenet& u) = 0;
     virtual double Idotartam() = 0;
     virtual std::time_t Ora() = 0;
+    // Whether this machine's own input goes to the producer rather than being
+    // dropped (a joined player's keys go to the host), and that input.
+    virtual bool SajatBemenet() const { return false; }
+    virtual void SajatUzenet(const skript_uzenet&) {}
+    // The pass is over (the game's state is that of its trace line).
+    virtual void Vege(const menet&) {}
+    // The progress file the game is to use instead of the player's own (a
+    // joined machine plays from the host's), or null.
+    virtual const char* HaladasFajl() const { return nullptr; }
+    // The run is over; false when the producer ended it for a fault (it has
+    // said which).
+    virtual bool Lezar() { return true; }
 };
 
 // Sees the passes. Each point is optional.
@@ -51,6 +64,9 @@ public:
     virtual void Kepkocka(const menet&) {}
     // The pass is over.
     virtual void Vege(const menet&) {}
+    // A message of the consumer's own for the pass, taken before the system's
+    // or the script's (the host: player 2's keys from the network).
+    virtual bool Uzenet(skript_uzenet&) { return false; }
     // The run is over; false with the reason when an output failed.
     virtual bool Lezar(const menet& utolso, std::string& hiba) = 0;
 };
@@ -65,6 +81,7 @@ public:
     bool Indit(const visszajatszas_beallitas& b, std::string& hiba);
 
     bool Visszajatszas() const { return forras != nullptr; }
+    const char* HaladasFajl() const { return forras ? forras->HaladasFajl() : nullptr; }
     std::time_t Ora() const { return akt.ora; }
     const menet& Aktualis() const { return akt; }
 
@@ -75,6 +92,11 @@ public:
     void Uzenet(const uzenet& u);
     // The producer's message of the pass, if any (a replay).
     bool ForrasUzenet(uzenet& u);
+    // A consumer's message of the pass, if any.
+    bool FigyeloUzenet(uzenet& u);
+    // This machine's own input in a replay, where the producer takes it.
+    bool SajatBemenet() const { return forras && forras->SajatBemenet(); }
+    void SajatUzenet(const uzenet& u);
     void Idotartam(double& mert);       // a replay puts its own
     void Kepkocka();
     void MenetVege();

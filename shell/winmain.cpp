@@ -117,15 +117,29 @@ bool Bemenet(unsigned m) {
 }
 
 // While a script is the input: the system's waiting messages are taken; its
-// input is dropped, a request to close the window ends the replay as a closed
-// window would (on the next pass), its own window business is handled.
+// input is dropped (or, for a joined player, goes to the host), a request to
+// close the window ends the replay as a closed window would (on the next
+// pass), its own window business is handled.
 void RendszerUzenetek() {
+    naplo& n = Naplo();
+    const bool sajat = n.SajatBemenet();
+    // A translated pointer move is put back to the centre, which may bring
+    // the next move: a joined player's input is taken a bounded handful a pass.
+    int hatra = sajat ? 16 : -1;
     uzenet u;
-    while (P().KovetkezoUzenet(u, false)) {
-        if (u.message == WM_CLOSE || u.message == WM_QUIT)
+    // The joined player's pads too (their keys are the game's already).
+    for (int i = 0; sajat && i < 16 && KontrollerUzenet(u); ++i) n.SajatUzenet(u);
+    while (hatra-- != 0 && P().KovetkezoUzenet(u, sajat)) {
+        if (u.message == WM_CLOSE || u.message == WM_QUIT) {
             PostaUzenet(u.message, u.wParam, u.lParam);
-        else if (u.message && !Bemenet(u.message))
+        } else if (u.message && Bemenet(u.message)) {
+            BillentyuAtkodol(u);
+            if (u.message) n.SajatUzenet(u);
+            // Alt+F4 still closes this player's own window.
+            if (u.message == WM_SYSKEYDOWN) P().AlapKezeles(u);
+        } else if (u.message) {
             WinProc(u);
+        }
     }
 }
 
@@ -153,11 +167,13 @@ void MutatoMozgas(uzenet& u) {
 }
 
 // The pass's message: a posted one first (a pending quit must not wait behind
-// a stream of pointer moves), then the pads', then the system's, or in a
-// replay the script's.
+// a stream of pointer moves), then one of the journal's consumers (player 2's
+// keys from the network), then the pads', then the system's, or in a replay
+// the script's.
 bool UzenetVesz(uzenet& u) {
     if (PostaKivesz(u)) return true;
     naplo& n = Naplo();
+    if (n.FigyeloUzenet(u)) return true;
     if (!n.Visszajatszas()) {
         // The pads' keys are the game's already: the layout is for keyboards.
         if (KontrollerUzenet(u)) return true;
@@ -466,7 +482,10 @@ int Indul(platform& p, int argc, char** argv) {
         return 2;
     }
     SysHaladasFajlBeallit(HaladasFajlHelye(adat).c_str());
-    const indulo_kepernyo kepernyo = BeallitasokBetolt(b, j, Naplo().Visszajatszas());
+    if (const char* h = Naplo().HaladasFajl()) SysHaladasFajlBeallit(h);
+    // A joined player's own keys go through this machine's layout.
+    const indulo_kepernyo kepernyo =
+        BeallitasokBetolt(b, j, Naplo().Visszajatszas() && !Naplo().SajatBemenet());
     fuggoleges_szinkron = kepernyo.szinkron;
     RajzSimaBeallit(b.sima_rajz);
     meretezve = ablakban = mutato_szabad = false;

@@ -51,6 +51,10 @@ TEST(Parancssor, FuggolegesSzinkronAlapbolBeTimedemobanSosem) {
         {{"--play", "x.zvs", "--no-vsync"}, false},
         {{"--timedemo", "x.zvs"}, false},
         {{"--timedemo", "x.zvs", "--vsync"}, false},
+        // A joined or watching machine keeps the host's pace.
+        {{"--host"}, true},
+        {{"--join", "h"}, false},
+        {{"--watch", "h", "--vsync"}, false},
     };
     for (auto& e : esetek) {
         inditas b;
@@ -167,3 +171,41 @@ TEST(Parancssor, ASugoEgyIgazitottTablazat) {
 }
 
 }  // namespace
+
+// --host takes an address only when one follows; one network role at a time,
+// and the host's passes leave a joined machine's script only its keys.
+TEST(Parancssor, HaloOpciok) {
+    struct {
+        std::vector<std::string> szavak;
+        bool jo;
+        halo_mod mod;
+        const char* gep;
+        int port;
+    } esetek[] = {
+        {{"--host"}, true, halo_mod::gazda, "", halo_alap_port},
+        {{"--host", "--window"}, true, halo_mod::gazda, "", halo_alap_port},
+        {{"--host", "4000", "--window"}, true, halo_mod::gazda, "", 4000},
+        {{"--host", "::1"}, true, halo_mod::gazda, "::1", halo_alap_port},
+        {{"--join", "pc:5000"}, true, halo_mod::jatekos, "pc", 5000},
+        {{"--join", "pc", "--play", "keys.zvs"}, true, halo_mod::jatekos, "pc", halo_alap_port},
+        {{"--watch", "[::1]:7"}, true, halo_mod::nezo, "::1", 7},
+        {{"--join"}, false, halo_mod::nincs, "", 0},
+        {{"--join", "pc:x"}, false, halo_mod::nincs, "", 0},
+        {{"--host", "70000"}, false, halo_mod::nincs, "", 0},
+        {{"--host", "--join", "pc"}, false, halo_mod::nincs, "", 0},
+        {{"--watch", "pc", "--play", "x.zvs"}, false, halo_mod::nincs, "", 0},
+        {{"--join", "pc", "--timedemo", "x.zvs"}, false, halo_mod::nincs, "", 0},
+    };
+    for (auto& e : esetek) {
+        inditas b;
+        std::string hiba;
+        ASSERT_EQ(Olvas(e.szavak, b, hiba), e.jo) << e.szavak[0] << " " << hiba;
+        if (!e.jo) {
+            EXPECT_FALSE(hiba.empty());
+            continue;
+        }
+        EXPECT_EQ(b.vj.halo, e.mod);
+        EXPECT_EQ(b.vj.cim.gep, e.gep);
+        EXPECT_EQ(b.vj.cim.port, e.port);
+    }
+}

@@ -76,8 +76,17 @@ futas_eredmeny Zorvanta(const std::vector<std::string>& argumentumok) {
 }
 
 futas_eredmeny Futtat(const futas_mod& m, const std::vector<std::string>& argumentumok) {
+    futo f = Elindit(m, argumentumok);
+    return Megvar(f);
+}
+
+futo Elindit(const futas_mod& m, const std::vector<std::string>& argumentumok) {
+    futo f;
     const std::string dir = UjKonyvtar("futas");
-    const std::string ki = dir + "/stdout", hiba = dir + "/stderr";
+    f.ki = dir + "/stdout";
+    f.hiba = dir + "/stderr";
+    const std::string& ki = f.ki;
+    const std::string& hiba = f.hiba;
     std::vector<std::string> szavak = m.elotag;
     szavak.push_back(m.program);
     szavak.insert(szavak.end(), argumentumok.begin(), argumentumok.end());
@@ -117,21 +126,31 @@ futas_eredmeny Futtat(const futas_mod& m, const std::vector<std::string>& argume
     posix_spawn_file_actions_addopen(&fa, 2, hiba.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (!m.munkakonyvtar.empty()) posix_spawn_file_actions_addchdir_np(&fa, m.munkakonyvtar.c_str());
     pid_t pid = 0;
-    futas_eredmeny e{-1, "", ""};
     const int r = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&fa);
     if (r != 0) {
-        e.hiba = "cannot start " + szavak[0];
+        f.indit_hiba = "cannot start " + szavak[0];
+        return f;
+    }
+    f.pid = pid;
+    return f;
+}
+
+futas_eredmeny Megvar(futo& f) {
+    futas_eredmeny e{-1, "", ""};
+    if (f.pid < 0) {
+        e.hiba = f.indit_hiba;
         return e;
     }
     int st = 0;
     struct rusage hasznalat {};
-    while (wait4(pid, &st, 0, &hasznalat) < 0 && errno == EINTR) {
+    while (wait4(f.pid, &st, 0, &hasznalat) < 0 && errno == EINTR) {
     }
+    f.pid = -1;
     e.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
     e.csucs_kb = hasznalat.ru_maxrss;
-    e.kimenet = FajlOlvas(ki);
-    e.hiba = FajlOlvas(hiba);
+    e.kimenet = FajlOlvas(f.ki);
+    e.hiba = FajlOlvas(f.hiba);
     return e;
 }
 

@@ -37,6 +37,15 @@ struct futas_mod {
     std::vector<std::string> elotag;
 };
 futas_eredmeny Futtat(const futas_mod& m, const std::vector<std::string>& argumentumok);
+// The same in two steps, for runs side by side: the process started (its
+// output files are readable while it runs), then waited for.
+struct futo {
+    int pid = -1;
+    std::string ki, hiba;  // its standard output and error, as files
+    std::string indit_hiba;
+};
+futo Elindit(const futas_mod& m, const std::vector<std::string>& argumentumok);
+futas_eredmeny Megvar(futo& f);
 
 // Writes a level map of 32 x 25 cells: the listed (column, row) cells red
 // (a meteor heading right), the tint pixel grey. False when it cannot be written.

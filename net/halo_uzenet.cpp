@@ -1,0 +1,282 @@
+#include "net/halo_uzenet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "state/billentyu_kod.h"
+
+namespace {
+
+// Bounds as a script's lines have them.
+constexpr long long max_ora = 4000000000000LL;
+constexpr double max_dt = 1e6;
+constexpr int max_eltolas = 30000;
+
+class iro {
+public:
+    void U8(std::uint8_t v) { b.push_back(v); }
+    void U32(std::uint32_t v) {
+        for (int i = 3; i >= 0; --i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+    void U64(std::uint64_t v) {
+        for (int i = 7; i >= 0; --i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+    void I32(int v) { U32(static_cast<std::uint32_t>(v)); }
+    void I64(long long v) { U64(static_cast<std::uint64_t>(v)); }
+    void F64(double v) {
+        std::uint64_t u;
+        std::memcpy(&u, &v, sizeof u);
+        U64(u);
+    }
+    void Keret(std::vector<std::uint8_t>& ki, keret_tipus t) const { KeretIr(ki, t, b.data(), b.size()); }
+
+private:
+    std::vector<std::uint8_t> b;
+};
+
+class olvaso {
+public:
+    explicit olvaso(const keret& _k) : k(_k) {}
+    bool U8(std::uint8_t& v) {
+        if (poz + 1 > k.hossz) return false;
+        v = k.adat[poz++];
+        return true;
+    }
+    bool U32(std::uint32_t& v) {
+        if (poz + 4 > k.hossz) return false;
+        v = 0;
+        for (int i = 0; i < 4; ++i) v = (v << 8) | k.adat[poz++];
+        return true;
+    }
+    bool U64(std::uint64_t& v) {
+        if (poz + 8 > k.hossz) return false;
+        v = 0;
+        for (int i = 0; i < 8; ++i) v = (v << 8) | k.adat[poz++];
+        return true;
+    }
+    bool I32(int& v) {
+        std::uint32_t u;
+        if (!U32(u)) return false;
+        v = static_cast<std::int32_t>(u);
+        return true;
+    }
+    bool I64(long long& v) {
+        std::uint64_t u;
+        if (!U64(u)) return false;
+        v = static_cast<long long>(u);
+        return true;
+    }
+    bool F64(double& v) {
+        std::uint64_t u;
+        if (!U64(u)) return false;
+        std::memcpy(&v, &u, sizeof v);
+        return true;
+    }
+    bool Vege() const { return poz == k.hossz; }
+
+private:
+    const keret& k;
+    std::size_t poz = 0;
+};
+
+bool Fajta(const keret& k, keret_tipus t, const char* nev, std::string& hiba) {
+    if (k.tipus == t) return true;
+    hiba = std::string("a frame where ") + nev + " belongs";
+    return false;
+}
+
+bool Rossz(const char* mi, std::string& hiba) {
+    hiba = mi;
+    return false;
+}
+
+}  // namespace
+
+const char* ElutasitasSzoveg(halo_elutasitas o) {
+    switch (o) {
+    case halo_elutasitas::foglalt: return "the host has a player 2 already";
+    case halo_elutasitas::tele: return "the host takes no more machines";
+    case halo_elutasitas::keso: return "the host's session is too long to be caught up with";
+    }
+    return "the host refused";
+}
+
+void KoszonesIr(std::vector<std::uint8_t>& ki, halo_szerep sz) {
+    iro i;
+    i.U8(static_cast<std::uint8_t>(sz));
+    i.Keret(ki, keret_tipus::koszones);
+}
+
+void HaladasIr(std::vector<std::uint8_t>& ki, const std::vector<int>& palyak) {
+    for (std::size_t i = 0; i < palyak.size(); i += haladas_keretben) {
+        const std::size_t n = std::min(palyak.size() - i, static_cast<std::size_t>(haladas_keretben));
+        iro w;
+        w.U8(static_cast<std::uint8_t>(n));
+        for (std::size_t j = 0; j < n; ++j) w.I32(palyak[i + j]);
+        w.Keret(ki, keret_tipus::haladas);
+    }
+}
+
+void KezdetIr(std::vector<std::uint8_t>& ki, long long ora) {
+    iro i;
+    i.U8(0);  // no options yet
+    i.I64(ora);
+    i.Keret(ki, keret_tipus::kezdet);
+}
+
+void MenetIr(std::vector<std::uint8_t>& ki, const halo_menet& m) {
+    iro i;
+    i.I64(m.sorszam);
+    i.F64(m.idotartam);
+    i.I64(m.ora);
+    i.U8(m.van_uzenet ? 1 : 0);
+    if (m.van_uzenet) {
+        i.U8(static_cast<std::uint8_t>(m.u.tipus));
+        i.I32(m.u.kod);
+        i.I32(m.u.dx);
+        i.I32(m.u.dy);
+    }
+    i.Keret(ki, keret_tipus::menet);
+}
+
+void HashIr(std::vector<std::uint8_t>& ki, const halo_hashek& h) {
+    iro i;
+    i.I64(h.elso);
+    i.U8(static_cast<std::uint8_t>(h.h.size()));
+    for (const std::uint32_t x : h.h) i.U32(x);
+    i.Keret(ki, keret_tipus::hash);
+}
+
+void VegeIr(std::vector<std::uint8_t>& ki) { KeretIr(ki, keret_tipus::vege, nullptr, 0); }
+
+void GombIr(std::vector<std::uint8_t>& ki, bool le, int kod) {
+    iro i;
+    i.U8(le ? 1 : 0);
+    i.U8(static_cast<std::uint8_t>(kod));
+    i.Keret(ki, keret_tipus::gomb);
+}
+
+void ElutasitIr(std::vector<std::uint8_t>& ki, halo_elutasitas o) {
+    iro i;
+    i.U8(static_cast<std::uint8_t>(o));
+    i.Keret(ki, keret_tipus::elutasit);
+}
+
+bool KoszonesOlvas(const keret& k, halo_szerep& sz, std::string& hiba) {
+    if (!Fajta(k, keret_tipus::koszones, "a greeting", hiba)) return false;
+    olvaso o(k);
+    std::uint8_t v = 0;
+    if (!o.U8(v) || !o.Vege()) return Rossz("a greeting of the wrong length", hiba);
+    if (v != 1 && v != 2) return Rossz("a greeting of neither a player nor a watcher", hiba);
+    sz = static_cast<halo_szerep>(v);
+    return true;
+}
+
+bool KezdetOlvas(const keret& k, long long& ora, std::string& hiba) {
+    if (!Fajta(k, keret_tipus::kezdet, "the start", hiba)) return false;
+    olvaso o(k);
+    std::uint8_t opciok = 0;
+    long long t = 0;
+    if (!o.U8(opciok) || !o.I64(t) || !o.Vege()) return Rossz("a start of the wrong length", hiba);
+    if (opciok != 0) return Rossz("a start with options this game does not know", hiba);
+    if (t < 0 || t > max_ora) return Rossz("a start clock out of bounds", hiba);
+    ora = t;
+    return true;
+}
+
+bool HaladasOlvas(const keret& k, std::vector<int>& palyak, std::string& hiba) {
+    if (!Fajta(k, keret_tipus::haladas, "progress", hiba)) return false;
+    olvaso o(k);
+    std::uint8_t n = 0;
+    if (!o.U8(n) || n < 1 || n > haladas_keretben) return Rossz("progress with a count out of bounds", hiba);
+    if (palyak.size() + n > halo_max_haladas) return Rossz("more progress than any game holds", hiba);
+    for (int i = 0; i < n; ++i) {
+        int p = 0;
+        if (!o.I32(p)) return Rossz("progress cut short", hiba);
+        palyak.push_back(p);
+    }
+    if (!o.Vege()) return Rossz("progress of the wrong length", hiba);
+    return true;
+}
+
+bool MenetOlvas(const keret& k, halo_menet& m, std::string& hiba) {
+    if (!Fajta(k, keret_tipus::menet, "a pass", hiba)) return false;
+    olvaso o(k);
+    std::uint8_t van = 0;
+    halo_menet uj;
+    if (!o.I64(uj.sorszam) || !o.F64(uj.idotartam) || !o.I64(uj.ora) || !o.U8(van))
+        return Rossz("a pass cut short", hiba);
+    if (uj.sorszam < 1) return Rossz("a pass numbered below 1", hiba);
+    if (!std::isfinite(uj.idotartam) || uj.idotartam < 0 || uj.idotartam > max_dt)
+        return Rossz("a pass whose frame time is out of bounds", hiba);
+    if (uj.ora < 0 || uj.ora > max_ora) return Rossz("a pass whose clock is out of bounds", hiba);
+    if (van > 1) return Rossz("a pass with a bad message flag", hiba);
+    uj.van_uzenet = van == 1;
+    if (uj.van_uzenet) {
+        std::uint8_t t = 0;
+        if (!o.U8(t) || !o.I32(uj.u.kod) || !o.I32(uj.u.dx) || !o.I32(uj.u.dy))
+            return Rossz("a pass's message cut short", hiba);
+        if (t > skript_uzenet::fokusz_el) return Rossz("a pass's message of unknown kind", hiba);
+        uj.u.tipus = static_cast<skript_uzenet::tipus_t>(t);
+        const bool gomb = uj.u.tipus == skript_uzenet::gomb_le || uj.u.tipus == skript_uzenet::gomb_fel;
+        const bool mozgas = uj.u.tipus == skript_uzenet::mozgas;
+        if (gomb ? (uj.u.kod < 0 || uj.u.kod > 255) : uj.u.kod != 0)
+            return Rossz("a pass's key code out of bounds", hiba);
+        if (mozgas ? (uj.u.dx < -max_eltolas || uj.u.dx > max_eltolas || uj.u.dy < -max_eltolas ||
+                      uj.u.dy > max_eltolas)
+                   : (uj.u.dx != 0 || uj.u.dy != 0))
+            return Rossz("a pass's pointer offset out of bounds", hiba);
+    }
+    if (!o.Vege()) return Rossz("a pass of the wrong length", hiba);
+    m = uj;
+    return true;
+}
+
+bool HashOlvas(const keret& k, halo_hashek& h, std::string& hiba) {
+    if (!Fajta(k, keret_tipus::hash, "hashes", hiba)) return false;
+    olvaso o(k);
+    std::uint8_t n = 0;
+    halo_hashek uj;
+    if (!o.I64(uj.elso) || !o.U8(n)) return Rossz("hashes cut short", hiba);
+    if (uj.elso < 1) return Rossz("hashes of a pass below 1", hiba);
+    if (n < 1 || n > hash_ablak) return Rossz("a count of hashes out of bounds", hiba);
+    uj.h.resize(n);
+    for (auto& x : uj.h)
+        if (!o.U32(x)) return Rossz("hashes cut short", hiba);
+    if (!o.Vege()) return Rossz("hashes of the wrong length", hiba);
+    h = std::move(uj);
+    return true;
+}
+
+bool GombOlvas(const keret& k, bool& le, int& kod, std::string& hiba) {
+    if (!Fajta(k, keret_tipus::gomb, "a key", hiba)) return false;
+    olvaso o(k);
+    std::uint8_t l = 0, g = 0;
+    if (!o.U8(l) || !o.U8(g) || !o.Vege()) return Rossz("a key of the wrong length", hiba);
+    if (l > 1) return Rossz("a key neither down nor up", hiba);
+    if (g != BILL_A && g != BILL_D) return Rossz("a key that is not one of player 2's", hiba);
+    le = l == 1;
+    kod = g;
+    return true;
+}
+
+bool ElutasitOlvas(const keret& k, halo_elutasitas& ok, std::string& hiba) {
+    if (!Fajta(k, keret_tipus::elutasit, "a refusal", hiba)) return false;
+    olvaso o(k);
+    std::uint8_t v = 0;
+    if (!o.U8(v) || !o.Vege()) return Rossz("a refusal of the wrong length", hiba);
+    if (v < 1 || v > 3) return Rossz("a refusal for an unknown reason", hiba);
+    ok = static_cast<halo_elutasitas>(v);
+    return true;
+}
+
+int Jatekos2Gomb(int kod) {
+    switch (kod) {
+    case BILL_BAL:
+    case BILL_A: return BILL_A;
+    case BILL_JOBB:
+    case BILL_D: return BILL_D;
+    default: return -1;
+    }
+}

@@ -1,0 +1,69 @@
+// What the frames of the network game carry, and their checked reading: every
+// field read off the network is bounded here (pass numbers, frame times,
+// clocks, key codes, pointer offsets) before anything else sees it.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "net/keret.h"
+#include "services/skript.h"
+
+// Who a new machine is.
+enum class halo_szerep : std::uint8_t { jatekos = 1, nezo = 2 };
+
+// Why the host refuses a machine.
+enum class halo_elutasitas : std::uint8_t {
+    foglalt = 1,  // player 2 is taken
+    tele = 2,     // as many machines as the host takes
+    keso = 3,     // the session is too long to be caught up with
+};
+const char* ElutasitasSzoveg(halo_elutasitas o);
+
+// One pass of the host's journal.
+struct halo_menet {
+    long long sorszam = 0;
+    double idotartam = 0;
+    long long ora = 0;
+    bool van_uzenet = false;
+    skript_uzenet u{skript_uzenet::bezar, 0, 0, 0};
+};
+
+// The hashes of one window of passes, from elso on.
+constexpr int hash_ablak = 60;
+struct halo_hashek {
+    long long elso = 0;
+    std::vector<std::uint32_t> h;
+};
+
+// The host's completed levels go in frames of at most this many; a joining
+// machine takes no more than halo_max_haladas in all.
+constexpr int haladas_keretben = 60;
+constexpr std::size_t halo_max_haladas = 4096;
+
+void KoszonesIr(std::vector<std::uint8_t>& ki, halo_szerep sz);
+// As many frames as the levels need (none for none).
+void HaladasIr(std::vector<std::uint8_t>& ki, const std::vector<int>& palyak);
+void KezdetIr(std::vector<std::uint8_t>& ki, long long ora);
+void MenetIr(std::vector<std::uint8_t>& ki, const halo_menet& m);
+void HashIr(std::vector<std::uint8_t>& ki, const halo_hashek& h);
+void VegeIr(std::vector<std::uint8_t>& ki);
+void GombIr(std::vector<std::uint8_t>& ki, bool le, int kod);
+void ElutasitIr(std::vector<std::uint8_t>& ki, halo_elutasitas o);
+
+// The readers: false with the reason when the frame is not one of its kind
+// with every field in bounds.
+bool KoszonesOlvas(const keret& k, halo_szerep& sz, std::string& hiba);
+bool KezdetOlvas(const keret& k, long long& ora, std::string& hiba);
+// Appends the frame's levels to palyak.
+bool HaladasOlvas(const keret& k, std::vector<int>& palyak, std::string& hiba);
+bool MenetOlvas(const keret& k, halo_menet& m, std::string& hiba);
+bool HashOlvas(const keret& k, halo_hashek& h, std::string& hiba);
+bool GombOlvas(const keret& k, bool& le, int& kod, std::string& hiba);
+bool ElutasitOlvas(const keret& k, halo_elutasitas& o, std::string& hiba);
+
+// The keys a joined player steers with, as player 2's: Left and A turn one
+// way, Right and D the other; -1 for every other key.
+int Jatekos2Gomb(int kod);

@@ -1,0 +1,158 @@
+#include "net/vendeg.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "state/billentyu_kod.h"
+
+halo_vendeg::~halo_vendeg() { Bezar(); }
+
+void halo_vendeg::Bezar() {
+    if (f != nincs_foglalat) SysBezar(f);
+    f = nincs_foglalat;
+}
+
+bool halo_vendeg::Kapcsol(const halo_cim& c, halo_szerep sz, int ms, std::string& hiba) {
+    if (!SysHaloIndit(hiba)) return false;
+    f = SysKapcsol(c.gep.c_str(), c.port, ms, hiba);
+    if (f == nincs_foglalat) return false;
+    std::vector<std::uint8_t> b;
+    KoszonesIr(b, sz);
+    // A greeting of a few bytes on a new connection is taken at once.
+    if (SysKuld(f, b.data(), b.size()) != static_cast<long>(b.size())) {
+        hiba = "the host closed the connection at once";
+        return false;
+    }
+    keret k;
+    for (;;) {
+        if (!KeretVar(k, ms, hiba)) return false;
+        if (k.tipus != keret_tipus::haladas) break;
+        if (!HaladasOlvas(k, haladas, hiba)) {
+            hiba = "the host sent " + hiba;
+            return false;
+        }
+    }
+    halo_elutasitas ok;
+    std::string h2;
+    if (ElutasitOlvas(k, ok, h2)) {
+        hiba = ElutasitasSzoveg(ok);
+        return false;
+    }
+    if (KezdetOlvas(k, kezdo_ora, hiba)) return true;
+    hiba = "the host sent " + hiba;
+    return false;
+}
+
+bool halo_vendeg::KeretVar(keret& k, int ms, std::string& hiba) {
+    using ora = std::chrono::steady_clock;
+    const auto hatar = ora::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        switch (olvaso.Kovetkezo(k, hiba)) {
+        case keret_olvaso::van: return true;
+        case keret_olvaso::hibas:
+            hiba = "the host sent " + hiba;
+            return false;
+        case keret_olvaso::nincs: break;
+        }
+        std::uint8_t b[4096];
+        const long n = SysFogad(f, b, sizeof b);
+        if (n < 0) {
+            hiba = "the connection to the host was lost";
+            return false;
+        }
+        if (n > 0) {
+            olvaso.Betesz(b, static_cast<std::size_t>(n));
+            continue;
+        }
+        const auto most = ora::now();
+        if (most >= hatar) {
+            hiba = "nothing came from the host for " + std::to_string(ms / 1000) + " s";
+            return false;
+        }
+        const auto hatra = std::chrono::duration_cast<std::chrono::milliseconds>(hatar - most).count();
+        SysVar(f, static_cast<int>(hatra < 100 ? hatra + 1 : 100), false);
+    }
+}
+
+bool halo_vendeg::Kovetkezo(halo_menet& m, int csend_ms, std::string& hiba) {
+    hiba.clear();
+    if (f == nincs_foglalat) {
+        hiba = "the connection to the host was lost";
+        return false;
+    }
+    for (;;) {
+        keret k;
+        if (!KeretVar(k, csend_ms, hiba)) {
+            Bezar();
+            return false;
+        }
+        switch (k.tipus) {
+        case keret_tipus::menet:
+            if (!MenetOlvas(k, m, hiba)) break;
+            if (m.sorszam != utolso + 1) {
+                hiba = "a pass out of order";
+                break;
+            }
+            utolso = m.sorszam;
+            return true;
+        case keret_tipus::hash: {
+            halo_hashek h;
+            if (!HashOlvas(k, h, hiba)) break;
+            if (!HashEllenoriz(h, hiba)) {
+                Bezar();
+                return false;
+            }
+            continue;
+        }
+        case keret_tipus::vege:
+            if (k.hossz != 0) {
+                hiba = "an end of the wrong length";
+                break;
+            }
+            Bezar();
+            return false;
+        default: hiba = "a frame the host does not send"; break;
+        }
+        hiba = "the host sent " + hiba;
+        Bezar();
+        return false;
+    }
+}
+
+void halo_vendeg::SajatHash(long long pass, std::uint32_t h) {
+    if (sajat.empty()) elso_sajat = pass;
+    // Passes are run in order; the window is checked before it grows past one.
+    if (sajat.size() < 4 * static_cast<std::size_t>(hash_ablak)) sajat.push_back(h);
+}
+
+bool halo_vendeg::HashEllenoriz(const halo_hashek& h, std::string& hiba) {
+    // The host's hashes follow the passes they are of: this machine has run them all.
+    const long long vege = h.elso + static_cast<long long>(h.h.size());
+    if (h.elso != elso_sajat || vege > elso_sajat + static_cast<long long>(sajat.size()) ||
+        vege - 1 > utolso) {
+        hiba = "the host sent hashes of passes this machine has not run";
+        return false;
+    }
+    for (std::size_t i = 0; i < h.h.size(); ++i) {
+        if (h.h[i] == sajat[i]) continue;
+        hiba = "out of step with the host from pass " + std::to_string(h.elso + static_cast<long long>(i)) +
+               ": its state differs from this machine's (another data folder or version?)";
+        return false;
+    }
+    sajat.erase(sajat.begin(), sajat.begin() + static_cast<std::ptrdiff_t>(h.h.size()));
+    elso_sajat = vege;
+    return true;
+}
+
+void halo_vendeg::Gomb(bool _le, int kod) {
+    if (f == nincs_foglalat) return;
+    const int g = Jatekos2Gomb(kod);
+    if (g < 0) return;
+    bool& tartva = le[g == BILL_A ? 0 : 1];
+    if (tartva == _le) return;  // the system's repeats
+    tartva = _le;
+    std::vector<std::uint8_t> b;
+    GombIr(b, _le, g);
+    // Two keys fit in any socket buffer; a host that takes none is gone.
+    if (SysKuld(f, b.data(), b.size()) != static_cast<long>(b.size())) Bezar();
+}

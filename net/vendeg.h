@@ -1,0 +1,52 @@
+// halo_vendeg: a joined or watching machine's side of a network game. It
+// reads the host's stream from its start and hands out the passes in order;
+// the host's hashes are checked against this machine's own, and the first
+// pass whose state differs ends the run. A joined player's steering keys go
+// back to the host as player 2's.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "services/halo_cim.h"
+#include "net/foglalat.h"
+#include "net/halo_uzenet.h"
+#include "net/keret.h"
+
+class halo_vendeg {
+public:
+    ~halo_vendeg();
+    // Connects, greets and waits for the host's start (at most ms). False
+    // with the reason.
+    bool Kapcsol(const halo_cim& c, halo_szerep sz, int ms, std::string& hiba);
+    long long KezdoOra() const { return kezdo_ora; }
+    // The levels the host's game started with.
+    const std::vector<int>& Haladas() const { return haladas; }
+
+    // The host's next pass, waiting for it (at most csend_ms of silence).
+    // False: the run ends; hiba is empty when the host's run ended, else it
+    // says why this machine stops (and the run failed).
+    bool Kovetkezo(halo_menet& m, int csend_ms, std::string& hiba);
+    // This machine's hash of the pass it has just run; the host's hashes are
+    // checked when they come.
+    void SajatHash(long long pass, std::uint32_t h);
+    // One of this player's keys (any key code): the steering ones go to the
+    // host as player 2's, each change once.
+    void Gomb(bool le, int kod);
+    void Bezar();
+
+private:
+    bool KeretVar(keret& k, int ms, std::string& hiba);
+    bool HashEllenoriz(const halo_hashek& h, std::string& hiba);
+
+    foglalat f = nincs_foglalat;
+    keret_olvaso olvaso;
+    long long kezdo_ora = 0;
+    std::vector<int> haladas;
+    long long utolso = 0;  // the last pass handed out
+    // This machine's hashes of the passes not yet checked, from elso_sajat on.
+    std::vector<std::uint32_t> sajat;
+    long long elso_sajat = 1;
+    bool le[2] = {false, false};
+};

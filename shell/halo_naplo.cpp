@@ -1,0 +1,180 @@
+#include "shell/halo_naplo.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "game/haladas.h"
+#include "game/jatek.h"
+#include "net/gazda.h"
+#include "net/vendeg.h"
+#include "services/nyomkovetes.h"
+#include "state/rendszer.h"
+
+namespace {
+
+// How long a joining machine waits for the host to answer, and how long a
+// silent host is waited for in a game.
+constexpr int kapcsolodas_ms = 10000;
+constexpr int csend_ms = 30000;
+// How long the end of the stream is given to reach the watchers.
+constexpr int vege_ms = 2000;
+
+class gazda_figyelo : public naplo_figyelo {
+public:
+    bool Indit(const halo_cim& c, std::time_t _ora, std::string& hiba) {
+        ora = _ora;
+        if (!g.Indit(c, hiba)) return false;
+        std::fprintf(stderr, "zorvanta: hosting on %s port %d\n",
+                     c.gep.empty() ? "every address" : c.gep.c_str(), g.Port());
+        return true;
+    }
+    void Kezdet(const menet& m) override {
+        if (m.sorszam == 1) {
+            // The progress the game has just read: the others start from it.
+            std::vector<int> palyak;
+            haladas::Olvas(SysHaladasFajl(), palyak);
+            g.Kezd(static_cast<long long>(ora), palyak);
+        }
+        g.Fogad();
+    }
+    bool Uzenet(skript_uzenet& u) override { return g.Gomb(u); }
+    void Bemenet(const menet& m) override {
+        g.Menet({m.sorszam, m.idotartam, static_cast<long long>(m.ora), m.van_uzenet, m.u});
+    }
+    void Vege(const menet& m) override { g.Hash(m.sorszam, AllapotHash(m.sorszam)); }
+    bool Lezar(const menet& m, std::string&) override {
+        g.Vege(vege_ms);
+        std::fprintf(stderr, "zorvanta: hosted %lld passes, a stream of %zu bytes\n", m.sorszam, g.Irt());
+        return true;
+    }
+
+private:
+    halo_gazda g;
+    std::time_t ora = 0;
+};
+
+class vendeg_forras : public naplo_forras {
+public:
+    bool Indit(const halo_cim& c, bool _jatekos, std::vector<skript_parancs>* s, std::string& hiba) {
+        jatekos = _jatekos;
+        if (s) skript = std::make_unique<skript_forras>(std::move(*s));
+        if (!v.Kapcsol(c, jatekos ? halo_szerep::jatekos : halo_szerep::nezo, kapcsolodas_ms, hiba)) {
+            hiba = c.gep + " port " + std::to_string(c.port) + ": " + hiba;
+            return false;
+        }
+        return HaladasKeszit(hiba);
+    }
+    const char* HaladasFajl() const override { return haladas_fajl.c_str(); }
+    std::time_t KezdoOra() override { return static_cast<std::time_t>(v.KezdoOra()); }
+    bool PassKezd() override {
+        // The player's script runs pass by pass beside the host's.
+        if (skript && skript->PassKezd()) {
+            skript_uzenet u;
+            if (skript->UzenetKivesz(u)) SajatUzenet(u);
+        }
+        std::string hiba;
+        if (v.Kovetkezo(m, csend_ms, hiba)) {
+            kivett = false;
+            return true;
+        }
+        if (hiba.empty()) {
+            std::fprintf(stderr, "zorvanta: the host's game is over\n");
+        } else {
+            std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
+            hibas = true;
+        }
+        return false;
+    }
+    bool Uzenet(skript_uzenet& u) override {
+        if (!m.van_uzenet || kivett) return false;
+        u = m.u;
+        kivett = true;
+        return true;
+    }
+    double Idotartam() override { return m.idotartam; }
+    std::time_t Ora() override { return static_cast<std::time_t>(m.ora); }
+    bool SajatBemenet() const override { return jatekos; }
+    void SajatUzenet(const skript_uzenet& u) override {
+        if (!jatekos) return;
+        if (u.tipus == skript_uzenet::gomb_le || u.tipus == skript_uzenet::gomb_fel) {
+            v.Gomb(u.tipus == skript_uzenet::gomb_le, u.kod);
+        } else if (u.tipus == skript_uzenet::fokusz_el) {
+            // The keys held when the focus left never come up here.
+            v.Gomb(false, 'A');
+            v.Gomb(false, 'D');
+        }
+    }
+    void Vege(const menet& a) override { v.SajatHash(a.sorszam, AllapotHash(a.sorszam)); }
+    bool Lezar() override {
+        v.Bezar();
+        if (!mappa.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(mappa, ec);
+            mappa.clear();
+        }
+        return !hibas;
+    }
+
+private:
+    // The host's progress in a folder of this run's own: the game plays from
+    // it and writes to it, and the player's own progress is never touched.
+    bool HaladasKeszit(std::string& hiba) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const fs::path tmp = fs::temp_directory_path(ec);
+        const auto most = std::chrono::steady_clock::now().time_since_epoch().count();
+        for (int i = 0; !ec && i < 100 && mappa.empty(); ++i) {
+            const fs::path p = tmp / ("zorvanta-halo-" + std::to_string(most) + "-" + std::to_string(i));
+            if (fs::create_directory(p, ec)) mappa = p;
+        }
+        if (mappa.empty()) {
+            hiba = "no folder for the host's progress in the temporary folder";
+            return false;
+        }
+        haladas_fajl = (mappa / "kod.dat").string();
+        std::vector<int> palyak = v.Haladas();
+        if (!palyak.empty() && haladas::Ment(haladas_fajl.c_str(), palyak) != haladas::allapot::rendben) {
+            hiba = "cannot write the host's progress to " + haladas_fajl;
+            return false;
+        }
+        return true;
+    }
+
+    std::filesystem::path mappa;
+    std::string haladas_fajl;
+    halo_vendeg v;
+    std::unique_ptr<skript_forras> skript;
+    halo_menet m;
+    bool kivett = false;
+    bool jatekos = false;
+    bool hibas = false;
+};
+
+}  // namespace
+
+std::unique_ptr<naplo_figyelo> GazdaFigyelo(const halo_cim& c, std::time_t ora, std::string& hiba) {
+    auto g = std::make_unique<gazda_figyelo>();
+    if (!g->Indit(c, ora, hiba)) return nullptr;
+    return g;
+}
+
+std::unique_ptr<naplo_forras> VendegForras(const halo_cim& c, bool jatekos,
+                                           std::vector<skript_parancs>* sajat_skript,
+                                           std::string& hiba) {
+    auto v = std::make_unique<vendeg_forras>();
+    if (!v->Indit(c, jatekos, sajat_skript, hiba)) return nullptr;
+    return v;
+}
+
+std::uint32_t AllapotHash(long long pass) {
+    jatek_pillanat p;
+    const std::string s = JatekPillanat(p) ? NyomSzoveg(nyom_allapot{p, pass}) : "none";
+    // FNV-1a.
+    std::uint32_t h = 2166136261u;
+    for (const unsigned char c : s) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}

@@ -1,0 +1,266 @@
+// The network game end to end over the loopback address: the built game as a
+// scripted host, a scripted joined player and watchers, each its own process
+// with its own copy of the data, compared by their traces.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/foglalat.h"
+#include "tamogatas/e2e_futtato.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A two-player round on a level whose one meteor lies just ahead of player 1,
+// who rams it: the match result. The start window waits long enough for the
+// other machines to come while nothing moves.
+const char* gazda_skript =
+    "down 13\nup 13\ndown 13\nup 13\ndown 13\nup 13\n"
+    "move -362 -25\nlbutton down\nlbutton up\n"
+    "move 0 30\nlbutton down\nlbutton up\n"
+    "lbutton down\nlbutton up\n"
+    "wait 600\n"
+    "down 13\nup 13\n"
+    "wait 300\n";
+
+// A port nobody listens on now.
+int SzabadPort() {
+    std::string hiba;
+    const foglalat f = SysHallgat("127.0.0.1", 0, hiba);
+    if (f == nincs_foglalat) return 0;
+    const int p = SysHelyiPort(f);
+    SysBezar(f);
+    return p;
+}
+
+// Waits until the file holds the text (a running game's standard error).
+bool Var(const std::string& fajl, const std::string& szoveg, std::chrono::seconds meddig = 60s) {
+    const auto hatar = std::chrono::steady_clock::now() + meddig;
+    while (std::chrono::steady_clock::now() < hatar) {
+        if (teszt::FajlOlvas(fajl).find(szoveg) != std::string::npos) return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return false;
+}
+
+// The data of one machine: the built data with the level the script plays.
+std::string Adat(const std::string& nev, std::pair<int, int> meteor = {2, 12}) {
+    const std::string a = teszt::AdatMasolat(nev);
+    if (!a.empty()) {
+        EXPECT_TRUE(teszt::MeteorTerkep(a + "/multi_palya/p1.tga", {meteor}));
+    }
+    return a;
+}
+
+struct gep {
+    std::string adat, nyom;
+    teszt::futo f;
+    teszt::futas_eredmeny e;
+};
+
+// The host, started and listening; its record of the session beside its trace.
+gep Gazda(const std::string& adat, int port, const std::string& skript_szoveg = gazda_skript) {
+    gep g;
+    g.adat = adat;
+    const std::string d = teszt::UjKonyvtar("gazda");
+    g.nyom = d + "/nyom.txt";
+    teszt::FajlIr(d + "/s.zvs", skript_szoveg);
+    g.f = teszt::Elindit({}, {"--window", "--data", adat, "--play", d + "/s.zvs", "--trace", g.nyom,
+                              "--record", d + "/felvetel.zvs", "--host",
+                              "127.0.0.1:" + std::to_string(port)});
+    EXPECT_TRUE(Var(g.f.hiba, "hosting on")) << teszt::FajlOlvas(g.f.hiba);
+    return g;
+}
+
+gep Vendeg(const std::string& adat, const char* mod, int port, std::vector<std::string> tobbi = {}) {
+    gep g;
+    g.adat = adat;
+    g.nyom = teszt::UjKonyvtar("vendeg") + "/nyom.txt";
+    std::vector<std::string> a = {"--window", "--data", adat, mod, "127.0.0.1:" + std::to_string(port),
+                                  "--trace", g.nyom};
+    a.insert(a.end(), tobbi.begin(), tobbi.end());
+    g.f = teszt::Elindit({}, a);
+    return g;
+}
+
+void Megvar(gep& g) { g.e = teszt::Megvar(g.f); }
+
+std::string Felvetel(const gep& g) {
+    return teszt::FajlOlvas(g.nyom.substr(0, g.nyom.rfind('/')) + "/felvetel.zvs");
+}
+
+// The i-th comma-separated field of a player's trace value.
+double Mezo(const std::string& jatekos, int i) {
+    std::size_t kezd = 0;
+    for (int k = 0; k < i; ++k) kezd = jatekos.find(',', kezd) + 1;
+    return std::stod(jatekos.substr(kezd));
+}
+
+int Elso(const std::vector<teszt::nyom_sor>& n, const char* kulcs, const char* ertek, int tol = 0) {
+    for (std::size_t i = static_cast<std::size_t>(tol); i < n.size(); ++i)
+        if (n[i].at(kulcs) == ertek) return static_cast<int>(i);
+    return -1;
+}
+
+#define ADAT_KELL(a) \
+    if ((a).empty()) GTEST_SKIP() << "no built data directory " ZV_ADAT_DIR
+
+}  // namespace
+
+// Player 2 on another machine: both machines run the same passes and draw
+// the same game, player 2 turns as the joined player's keys say, and the
+// host's record of the session plays it again.
+TEST(Halozat, CsatlakozoJatekosAzonosNyommal) {
+    const std::string ga = Adat("h_gazda"), va = Adat("h_jatekos");
+    ADAT_KELL(ga);
+    // Each machine has progress of its own; the joined one plays from the
+    // host's and leaves its own as it was.
+    const auto haladas = [](std::initializer_list<std::uint8_t> palyak) {
+        std::string b = {static_cast<char>(palyak.size()), 0, 0, 0};
+        for (const auto p : palyak) b += std::string{static_cast<char>(p), 0, 0, 0};
+        return b;
+    };
+    teszt::FajlIr(ga + "/kod.dat", haladas({1, 2}));
+    teszt::FajlIr(va + "/kod.dat", haladas({5}));
+    const int port = SzabadPort();
+    ASSERT_NE(port, 0);
+    gep gazda = Gazda(ga, port);
+    // Right, held: player 2's turn key from the first pass of the joined machine.
+    const std::string sajat = teszt::UjKonyvtar("sajat") + "/s.zvs";
+    teszt::FajlIr(sajat, "down 39\n");
+    gep jatekos = Vendeg(va, "--join", port, {"--play", sajat});
+    Megvar(gazda);
+    Megvar(jatekos);
+    ASSERT_EQ(gazda.e.status, 0) << gazda.e.hiba;
+    ASSERT_EQ(jatekos.e.status, 0) << jatekos.e.hiba;
+    EXPECT_NE(gazda.e.hiba.find("joined as player 2"), std::string::npos) << gazda.e.hiba;
+    EXPECT_NE(jatekos.e.hiba.find("the host's game is over"), std::string::npos) << jatekos.e.hiba;
+
+    const std::string nyom = teszt::FajlOlvas(gazda.nyom);
+    ASSERT_FALSE(nyom.empty());
+    EXPECT_TRUE(nyom == teszt::FajlOlvas(jatekos.nyom)) << "the traces of the two machines differ";
+    EXPECT_NE(nyom.find(" completed=2 "), std::string::npos);
+    EXPECT_EQ(teszt::FajlOlvas(va + "/kod.dat"), haladas({5}));
+
+    // The key came in as the host's own message: Right became D.
+    const std::string felvetel = Felvetel(gazda);
+    EXPECT_NE(felvetel.find("\ndown 68\n"), std::string::npos) << felvetel.substr(0, 400);
+    const auto n = teszt::NyomOlvas(gazda.nyom);
+    const int eredmeny = Elso(n, "window", "match");
+    ASSERT_GE(eredmeny, 0);
+    EXPECT_EQ(n[eredmeny].at("mode"), "2");
+    EXPECT_EQ(Mezo(n[eredmeny].at("p1"), 6), 2.0);  // player 1 rammed the meteor
+    const int kor = Elso(n, "window", "none", Elso(n, "window", "start"));
+    ASSERT_GT(kor, 0);
+    EXPECT_EQ(Mezo(n[kor - 1].at("p2"), 2), 180.0);  // where player 2 started
+    EXPECT_NE(Mezo(n[eredmeny].at("p2"), 2), 180.0) << "player 2 never turned";
+    EXPECT_EQ(Mezo(n[eredmeny].at("p1"), 2), 0.0);   // player 1's keys were nobody's
+
+    // The host's record is the session.
+    const std::string d = teszt::UjKonyvtar("ujra");
+    teszt::FajlIr(d + "/s.zvs", felvetel);
+    const std::string ua = Adat("h_ujra");
+    teszt::FajlIr(ua + "/kod.dat", haladas({1, 2}));
+    const auto e = teszt::Zorvanta({"--window", "--data", ua, "--play", d + "/s.zvs",
+                                    "--trace", d + "/nyom.txt"});
+    ASSERT_EQ(e.status, 0) << e.hiba;
+    EXPECT_TRUE(nyom == teszt::FajlOlvas(d + "/nyom.txt")) << "the replay of the host's record differs";
+}
+
+// A watcher sees the host's game exactly; one whose level differs stops at the
+// first pass where its state left the host's, and says so in one line.
+TEST(Halozat, NezoAzonosAMasAdatMegall) {
+    const std::string ga = Adat("n_gazda"), na = Adat("n_nezo"), ma = Adat("n_mas", {20, 3});
+    ADAT_KELL(ga);
+    const int port = SzabadPort();
+    ASSERT_NE(port, 0);
+    gep gazda = Gazda(ga, port);
+    gep nezo = Vendeg(na, "--watch", port);
+    gep mas = Vendeg(ma, "--watch", port);
+    Megvar(gazda);
+    Megvar(nezo);
+    Megvar(mas);
+    ASSERT_EQ(gazda.e.status, 0) << gazda.e.hiba;
+    ASSERT_EQ(nezo.e.status, 0) << nezo.e.hiba;
+    const std::string nyom = teszt::FajlOlvas(gazda.nyom);
+    ASSERT_FALSE(nyom.empty());
+    EXPECT_TRUE(nyom == teszt::FajlOlvas(nezo.nyom)) << "the watcher's trace differs";
+
+    EXPECT_EQ(mas.e.status, 1) << mas.e.hiba;
+    // The first pass whose line differs is the one the message names.
+    const auto g = teszt::Sorok(gazda.nyom), m = teszt::Sorok(mas.nyom);
+    std::size_t i = 0;
+    while (i < g.size() && i < m.size() && g[i] == m[i]) ++i;
+    ASSERT_LT(i, m.size()) << "the other level made no difference";
+    const std::string sor = "zorvanta: out of step with the host from pass " + std::to_string(i + 1) + ":";
+    EXPECT_EQ(mas.e.hiba.find(sor), 0u) << mas.e.hiba;
+    EXPECT_EQ(mas.e.hiba.find('\n'), mas.e.hiba.size() - 1) << mas.e.hiba;
+    // It stopped at the first check after that pass.
+    EXPECT_LE(m.size(), i + 60);
+}
+
+// A joined player killed in the middle of the round: the host plays on to its
+// end, says that player 2 left, and lets go of the key player 2 held.
+TEST(Halozat, MegoltJatekosUtanAGazdaJatszik) {
+    const std::string ga = Adat("k_gazda"), va = Adat("k_jatekos");
+    ADAT_KELL(ga);
+    const int port = SzabadPort();
+    ASSERT_NE(port, 0);
+    gep gazda = Gazda(ga, port);
+    const std::string sajat = teszt::UjKonyvtar("sajat") + "/s.zvs";
+    teszt::FajlIr(sajat, "down 37\n");
+    gep jatekos = Vendeg(va, "--join", port, {"--play", sajat});
+    ASSERT_TRUE(Var(gazda.f.hiba, "joined as player 2")) << teszt::FajlOlvas(gazda.f.hiba);
+    // Until its key has reached the host and it has run some passes.
+    const auto hatar = std::chrono::steady_clock::now() + 60s;
+    while (teszt::Sorok(jatekos.nyom).size() < 30 && std::chrono::steady_clock::now() < hatar)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_EQ(kill(jatekos.f.pid, SIGKILL), 0);
+    Megvar(jatekos);
+    Megvar(gazda);
+    EXPECT_EQ(jatekos.e.status, 128 + SIGKILL);
+    ASSERT_EQ(gazda.e.status, 0) << gazda.e.hiba;
+    EXPECT_NE(gazda.e.hiba.find("player 2 (127.0.0.1:"), std::string::npos) << gazda.e.hiba;
+    EXPECT_NE(gazda.e.hiba.find("has left"), std::string::npos) << gazda.e.hiba;
+    // The whole script ran: the round to its match result.
+    const auto n = teszt::NyomOlvas(gazda.nyom);
+    EXPECT_GE(n.size(), 900u);
+    EXPECT_GE(Elso(n, "window", "match"), 0);
+    const std::string felvetel = Felvetel(gazda);
+    const auto le = felvetel.find("\ndown 65\n");
+    if (le != std::string::npos) {
+        EXPECT_NE(felvetel.find("\nup 65\n", le), std::string::npos) << "player 2's key stayed down";
+    }
+}
+
+// Nobody at the address, and a second player 2: a line each, no game.
+TEST(Halozat, NincsGazdaEsFoglaltJatekos) {
+    const std::string a = Adat("f_adat");
+    ADAT_KELL(a);
+    const int port = SzabadPort();
+    ASSERT_NE(port, 0);
+    gep senki = Vendeg(a, "--join", port);
+    Megvar(senki);
+    EXPECT_EQ(senki.e.status, 2);
+    EXPECT_NE(senki.e.hiba.find("zorvanta: 127.0.0.1 port " + std::to_string(port) + ": cannot connect"),
+              std::string::npos)
+        << senki.e.hiba;
+
+    gep gazda = Gazda(Adat("f_gazda"), port);
+    gep elso = Vendeg(Adat("f_elso"), "--join", port);
+    ASSERT_TRUE(Var(gazda.f.hiba, "joined as player 2"));
+    gep masodik = Vendeg(Adat("f_masodik"), "--join", port);
+    Megvar(masodik);
+    Megvar(gazda);
+    Megvar(elso);
+    EXPECT_EQ(masodik.e.status, 2);
+    EXPECT_NE(masodik.e.hiba.find("the host has a player 2 already"), std::string::npos) << masodik.e.hiba;
+    EXPECT_EQ(gazda.e.status, 0) << gazda.e.hiba;
+    EXPECT_EQ(elso.e.status, 0) << elso.e.hiba;
+}

@@ -1,0 +1,256 @@
+// The host's and the joined machine's sides in one process over the loopback
+// address, without a game: the order of the stream, player 2's keys, the
+// hash check, and what the host does with machines that misbehave.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "net/gazda.h"
+#include "net/vendeg.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct kapcsolat {
+    halo_gazda g;
+    halo_cim c;
+    bool Indit() {
+        std::string hiba;
+        c.gep = "127.0.0.1";
+        c.port = 0;
+        if (!g.Indit(c, hiba)) return false;
+        g.Kezd(1000000000, {3, 1, 3});
+        c.port = g.Port();
+        return true;
+    }
+};
+
+// Passes the host runs until pred holds (or a bound): the host is the loop.
+template <class F>
+bool Futtat(halo_gazda& g, long long& pass, F pred, int max = 2000) {
+    for (int i = 0; i < max; ++i) {
+        g.Fogad();
+        if (pred()) return true;
+        g.Menet({++pass, 0.0117, 1000000000, false, {}});
+        g.Hash(pass, static_cast<std::uint32_t>(pass));
+        std::this_thread::sleep_for(1ms);
+    }
+    return false;
+}
+
+foglalat Nyers(const halo_cim& c) {
+    std::string hiba;
+    const foglalat f = SysKapcsol(c.gep.c_str(), c.port, 5000, hiba);
+    EXPECT_NE(f, nincs_foglalat) << hiba;
+    return f;
+}
+
+void Kuld(foglalat f, const std::vector<std::uint8_t>& b) {
+    ASSERT_EQ(SysKuld(f, b.data(), b.size()), static_cast<long>(b.size()));
+}
+
+}  // namespace
+
+// A joined machine reads the passes in order with the host's clock; its keys
+// come back as player 2's, in order, once per change; when it leaves, the
+// host lets go of what it held.
+TEST(HaloGazda, JatekosGombjaiSorrendbenEsTavozaskorFelengedve) {
+    kapcsolat k;
+    ASSERT_TRUE(k.Indit());
+    long long pass = 0;
+    halo_vendeg v;
+    std::string hiba;
+    std::thread t([&] { Futtat(k.g, pass, [] { return false; }, 50); });
+    ASSERT_TRUE(v.Kapcsol(k.c, halo_szerep::jatekos, 5000, hiba)) << hiba;
+    t.join();
+    EXPECT_EQ(v.KezdoOra(), 1000000000);
+    EXPECT_EQ(v.Haladas(), (std::vector<int>{3, 1, 3}));
+    halo_menet m;
+    for (long long i = 1; i <= pass; ++i) {
+        ASSERT_TRUE(v.Kovetkezo(m, 5000, hiba)) << hiba;
+        EXPECT_EQ(m.sorszam, i);
+        v.SajatHash(i, static_cast<std::uint32_t>(i));
+    }
+    v.Gomb(true, 39);   // Right: D
+    v.Gomb(true, 39);   // the system's repeat: nothing new
+    v.Gomb(true, 'Q');  // not a steering key
+    v.Gomb(true, 37);   // Left: A
+    v.Gomb(false, 39);
+    std::vector<skript_uzenet> jott;
+    skript_uzenet u;
+    ASSERT_TRUE(Futtat(k.g, pass, [&] {
+        while (k.g.Gomb(u)) jott.push_back(u);
+        return jott.size() >= 3;
+    }));
+    ASSERT_EQ(jott.size(), 3u);
+    EXPECT_TRUE((jott[0] == skript_uzenet{skript_uzenet::gomb_le, 'D', 0, 0}));
+    EXPECT_TRUE((jott[1] == skript_uzenet{skript_uzenet::gomb_le, 'A', 0, 0}));
+    EXPECT_TRUE((jott[2] == skript_uzenet{skript_uzenet::gomb_fel, 'D', 0, 0}));
+    testing::internal::CaptureStderr();
+    v.Bezar();
+    jott.clear();
+    ASSERT_TRUE(Futtat(k.g, pass, [&] {
+        while (k.g.Gomb(u)) jott.push_back(u);
+        return !jott.empty();
+    }));
+    const std::string sor = testing::internal::GetCapturedStderr();
+    EXPECT_NE(sor.find("player 2 (127.0.0.1:"), std::string::npos) << sor;
+    EXPECT_NE(sor.find("player 2 stays idle"), std::string::npos) << sor;
+    ASSERT_EQ(jott.size(), 1u);
+    EXPECT_TRUE((jott[0] == skript_uzenet{skript_uzenet::gomb_fel, 'A', 0, 0}));
+}
+
+// The first pass whose hash differs is named, not the window's end.
+TEST(HaloGazda, ElsoElteroPasstNevezi) {
+    kapcsolat k;
+    ASSERT_TRUE(k.Indit());
+    long long pass = 0;
+    halo_vendeg v;
+    std::string hiba;
+    std::thread t([&] { Futtat(k.g, pass, [] { return false; }, 130); });
+    ASSERT_TRUE(v.Kapcsol(k.c, halo_szerep::nezo, 5000, hiba)) << hiba;
+    t.join();
+    halo_menet m;
+    bool rendben = true;
+    long long i = 0;
+    while (rendben) {
+        rendben = v.Kovetkezo(m, 5000, hiba);
+        if (!rendben) break;
+        ++i;
+        // This machine's state leaves the host's at pass 77.
+        v.SajatHash(m.sorszam, static_cast<std::uint32_t>(m.sorszam >= 77 ? 0 : m.sorszam));
+    }
+    EXPECT_EQ(hiba.rfind("out of step with the host from pass 77:", 0), 0u) << hiba;
+    EXPECT_EQ(i, 120);  // it stopped at the check after the pass
+}
+
+// Garbage, another version, a frame a watcher has no business sending, and
+// silence: each closes that connection with a line; the host plays on.
+TEST(HaloGazda, RosszGepetLezar) {
+    kapcsolat k;
+    ASSERT_TRUE(k.Indit());
+    long long pass = 0;
+    struct eset {
+        std::vector<std::uint8_t> b;
+        const char* sor;
+    } esetek[] = {
+        {{'G', 'E', 'T', ' ', '/'}, "protocol version 71"},
+        {{2, 1, 0, 1, 1}, "protocol version 2"},
+        {{1, 6, 0, 2, 1, 'D'}, "a greeting belongs"},
+        {{1, 1, 0, 1, 2, 1, 6, 0, 2, 1, 'D'}, "a watcher sent a frame"},
+        {{1, 1, 0, 1, 1, 1, 6, 0, 2, 1, 'W'}, "not one of player 2's"},
+    };
+    for (const auto& e : esetek) {
+        testing::internal::CaptureStderr();
+        const foglalat f = Nyers(k.c);
+        Kuld(f, e.b);
+        std::uint8_t b[4096];
+        bool zarva = false;
+        ASSERT_TRUE(Futtat(k.g, pass, [&] {
+            for (long n; !zarva && (n = SysFogad(f, b, sizeof b)) != 0;) zarva = n < 0;
+            return zarva;
+        })) << e.sor;
+        SysBezar(f);
+        const std::string sor = testing::internal::GetCapturedStderr();
+        EXPECT_NE(sor.find(e.sor), std::string::npos) << sor;
+    }
+}
+
+// A watcher that reads nothing: the host keeps writing without waiting, and
+// closes the connection once it has fallen behind by the bound.
+TEST(HaloGazda, LassuNezotLezarjaNemVar) {
+    kapcsolat k;
+    ASSERT_TRUE(k.Indit());
+    const foglalat f = Nyers(k.c);
+    std::vector<std::uint8_t> b;
+    KoszonesIr(b, halo_szerep::nezo);
+    Kuld(f, b);
+    testing::internal::CaptureStderr();
+    std::string sor;
+    const auto kezd = std::chrono::steady_clock::now();
+    long long pass = 0;
+    for (; pass < 2000000 && sor.find("too far behind") == std::string::npos; ++pass) {
+        k.g.Fogad();
+        k.g.Menet({pass + 1, 0.0117, 1000000000, false, {}});
+        if (pass % 1000 == 0) {
+            sor += testing::internal::GetCapturedStderr();
+            testing::internal::CaptureStderr();
+        }
+    }
+    sor += testing::internal::GetCapturedStderr();
+    SysBezar(f);
+    EXPECT_NE(sor.find("closed the connection of 127.0.0.1:"), std::string::npos) << sor;
+    EXPECT_NE(sor.find("too far behind"), std::string::npos);
+    // Well within a second of passes per megabyte the socket took.
+    EXPECT_LT(std::chrono::steady_clock::now() - kezd, 60s);
+}
+
+// Eight machines at most; the ninth is told so and closed.
+TEST(HaloGazda, KilencedikGepetElutasitja) {
+    kapcsolat k;
+    ASSERT_TRUE(k.Indit());
+    long long pass = 0;
+    std::vector<foglalat> nyolc;
+    for (int i = 0; i < halo_max_gep; ++i) nyolc.push_back(Nyers(k.c));
+    testing::internal::CaptureStderr();
+    Futtat(k.g, pass, [] { return false; }, 20);
+    std::thread t([&] { Futtat(k.g, pass, [] { return false; }, 300); });
+    halo_vendeg v;
+    std::string hiba;
+    EXPECT_FALSE(v.Kapcsol(k.c, halo_szerep::nezo, 5000, hiba));
+    t.join();
+    const std::string sor = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(hiba, "the host takes no more machines");
+    EXPECT_NE(sor.find("refused: 8 machines are connected"), std::string::npos) << sor;
+    for (const foglalat f : nyolc) SysBezar(f);
+}
+
+// A joining machine refuses what no host of this game sends: another
+// version, a pass before the start, a pass out of order.
+TEST(HaloGazda, VendegRosszGazdatElhagy) {
+    struct eset {
+        std::vector<std::uint8_t> b;
+        bool kapcsol;  // the start came; the fault is in the passes
+        const char* hiba;
+    } esetek[] = {
+        {{9, 2, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 1}, false, "the host sent a frame of protocol version 9 (this game speaks 1)"},
+        {{}, false, "the host sent a frame where the start belongs"},
+        {{}, true, "the host sent a pass out of order"},
+    };
+    halo_menet elso{1, 0.0117, 0, false, {}}, harmadik{3, 0.0117, 0, false, {}};
+    MenetIr(esetek[1].b, elso);
+    KezdetIr(esetek[2].b, 5);
+    MenetIr(esetek[2].b, elso);
+    MenetIr(esetek[2].b, harmadik);
+    for (const auto& e : esetek) {
+        std::string hiba;
+        const foglalat h = SysHallgat("127.0.0.1", 0, hiba);
+        ASSERT_NE(h, nincs_foglalat) << hiba;
+        halo_cim c{"127.0.0.1", SysHelyiPort(h)};
+        std::thread gazda([&] {
+            std::string nev;
+            foglalat f = nincs_foglalat;
+            for (int i = 0; i < 5000 && f == nincs_foglalat; ++i) {
+                f = SysElfogad(h, nev);
+                if (f == nincs_foglalat) std::this_thread::sleep_for(1ms);
+            }
+            if (f == nincs_foglalat) return;
+            SysKuld(f, e.b.data(), e.b.size());
+            std::this_thread::sleep_for(300ms);
+            SysBezar(f);
+        });
+        halo_vendeg v;
+        const bool kapcsolt = v.Kapcsol(c, halo_szerep::nezo, 5000, hiba);
+        EXPECT_EQ(kapcsolt, e.kapcsol) << hiba;
+        if (kapcsolt) {
+            halo_menet m;
+            EXPECT_TRUE(v.Kovetkezo(m, 5000, hiba)) << hiba;
+            EXPECT_FALSE(v.Kovetkezo(m, 5000, hiba));
+        }
+        EXPECT_EQ(hiba, e.hiba);
+        gazda.join();
+        SysBezar(h);
+    }
+}
