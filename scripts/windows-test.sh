@@ -59,6 +59,11 @@ display() {
 display desktop 1280x1024
 display fullscreen 1024x768
 export DISPLAY=$(cat "$work/desktop")
+# Sound on ALSA's null device, for both builds: SDL_mixer and Wine's XAudio2
+# open it and play into nothing, so that no run says it had no sound.
+mkdir -p "$work/home" "$work/home_quiet"
+printf 'pcm.!default {\n    type null\n}\n' >"$work/home/.asoundrc"
+export HOME=$work/home
 export WINEPREFIX=$win/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Nobody is there to press OK: the messages go to standard error only.
 export ZORVANTA_NO_DIALOGS=1
@@ -228,6 +233,28 @@ if grep -q -- '--play' "$work/win/help.out" && compgen -G "tests/e2e/*.zvs" >/de
     done
 else
     fail "no --play in the Windows build"
+fi
+
+# With sound (--sound: XAudio2 under Wine, SDL_mixer on Linux): the same trace
+# as the silent runs above, and nothing on stderr.
+for n in gyozelem rajz_azonos; do
+    both "sound_$n" data --window --play "$root/tests/e2e/$n.zvs" --sound --trace "@DIR@.trace"
+    same "sound_$n" "sound_$n.status" "sound_$n.err" "sound_$n.trace"
+    for k in linux win; do
+        cmp -s "$work/$k/sound_$n.trace" "$work/$k/e2e_$n.trace" ||
+            fail "sound_$n on $k: the trace differs from the run without sound"
+        [[ ! -s "$work/$k/sound_$n.err" ]] || fail "sound_$n on $k: $(head -1 "$work/$k/sound_$n.err")"
+    done
+done
+# No sound device at all: the Windows game plays silently and says so once.
+rc=0
+(cd "$work/win/sound_gyozelem.dir" && HOME=$work/home_quiet timeout 300 wine "$win/zorvanta.exe" --window --frames 30) \
+    >/dev/null 2>"$work/quiet.rawerr" || rc=$?
+tr -d '\r' <"$work/quiet.rawerr" | grep -v -E '^(ALSA lib|X connection|wine:)' | grep -v '^[0-9a-f]\{4\}:' >"$work/quiet.err" || true
+if [[ $rc == 0 ]] && ! grep -v -q '^zorvanta: no sound (' "$work/quiet.err"; then
+    pass "without a sound device the Windows game plays ($(head -1 "$work/quiet.err"))"
+else
+    fail "without a sound device: status $rc"; cat "$work/quiet.err"
 fi
 
 # Every frame of a busy replay drawn the usual way and with --plain-drawing:

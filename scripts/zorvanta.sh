@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 # What building and playing need, and no more: play installs only these.
 PLAY_DEPS=(cmake g++ ninja-build
-           libsdl2-dev libgl-dev libgl1-mesa-dri libglx-mesa0
+           libsdl2-dev libsdl2-mixer-dev libgl-dev libgl1-mesa-dri libglx-mesa0
            libfreetype-dev fonts-dejavu-core libpng-dev)
 # The Debian packages, besides.
 DEB_DEPS=(build-essential debhelper dpkg-dev)

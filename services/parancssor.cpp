@@ -21,6 +21,17 @@ bool PozitivSzam(const char* s, long& n) {
     return true;
 }
 
+// A whole number from 0 to 100, nothing else.
+bool Szazalek(const char* s, int& n) {
+    if (!s || !*s) return false;
+    errno = 0;
+    char* vege = nullptr;
+    const long v = std::strtol(s, &vege, 10);
+    if (errno || *vege || v < 0 || v > 100) return false;
+    n = static_cast<int>(v);
+    return true;
+}
+
 }  // namespace
 
 bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
@@ -62,6 +73,23 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
             if (!ertek(v)) return false;
             if (!PozitivSzam(v, b.kepkockak)) {
                 hiba = "--frames needs a positive whole number, not '" + std::string(v) + "'";
+                return false;
+            }
+        } else if (o == "--mute") {
+            b.nema = true;
+        } else if (o == "--sound") {
+            b.hang = true;
+        } else if (o == "--sound-log") {
+            if (!ertek(b.hang_naplo)) return false;
+            if (!*b.hang_naplo) {
+                hiba = "--sound-log needs a file";
+                return false;
+            }
+        } else if (o == "--effects-volume" || o == "--music-volume") {
+            const char* v = nullptr;
+            if (!ertek(v)) return false;
+            if (!Szazalek(v, o == "--music-volume" ? b.zene_hangero : b.hatas_hangero)) {
+                hiba = o + " needs a whole number from 0 to 100, not '" + std::string(v) + "'";
                 return false;
             }
         } else if (o == "--host" || o == "--join" || o == "--watch") {
@@ -118,6 +146,8 @@ bool FuggolegesSzinkron(const inditas& b, bool beallitas) {
     return (b.vsync_adott ? b.vsync : beallitas) && !b.vj.idomeres && !vendeg;
 }
 
+bool HangosFutas(const inditas& b) { return !b.vj.jatszas || b.hang; }
+
 std::string ParancssorSugo(const char* billentyu, const char* leiras) {
     std::vector<sugo_sor> t = {
         {"usage: zorvanta [options]", nullptr},
@@ -135,6 +165,13 @@ std::string ParancssorSugo(const char* billentyu, const char* leiras) {
                             "every state change made (for comparison)"},
         {"--data DIR", "read the game's data files from DIR (also: ZORVANTA_DATA)"},
         {"--frames N", "end, as a closed window does, after N frames"},
+        {"--mute", "start with the sound muted (M mutes and unmutes while playing)"},
+        {"--effects-volume N", "the sound effects' volume, 0 to 100 (over the settings file's; 100 by default)"},
+        {"--music-volume N", "the music's volume, 0 to 100 (over the settings file's; 100 by default)"},
+        {"--sound", "sound during --play and --timedemo, which are silent otherwise; a replay with sound "
+                    "runs at its own pace"},
+        {"--sound-log FILE", "write each effect as the sound device gets it: the pass, the output's frame "
+                             "it starts at, its name, where, its gains"},
         {"--host [PORT]", "play, and let up to 8 machines join or watch over the network (also --host "
                           "ADDRESS[:PORT]; the default port is 27183)"},
         {"--join HOST[:PORT]", "play as player 2 in HOST's game: this machine's turn keys steer player 2; "
@@ -157,6 +194,7 @@ std::string ParancssorSugo(const char* billentyu, const char* leiras) {
         {"Escape", "open the menu during a round; in the menu, go up one level; in the level "
                    "selector, back to the menu"},
         {"mouse", "in the menu and the level selector: move the cursor; the left button chooses"},
+        {"M", "mute the sound, or turn it back on"},
         {"gamepads", "pad 1 plays as player 1's keys, pad 2 as player 2's"},
     });
     if (billentyu && *billentyu) t.push_back({billentyu, leiras});

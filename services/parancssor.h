@@ -17,6 +17,11 @@ struct inditas {
     long kepkockak = 0;         // --frames N: close after N passes; 0 runs until closed
     bool sugo = false;          // --help, -h
     bool valtozat = false;      // --version
+    bool nema = false;          // --mute: sound on, muted (M unmutes)
+    bool hang = false;          // --sound: sound during --play and --timedemo too
+    int hatas_hangero = -1;     // --effects-volume 0..100; -1: not given
+    int zene_hangero = -1;      // --music-volume 0..100; -1: not given
+    const char* hang_naplo = nullptr;  // --sound-log FILE: each effect as the device got it
     visszajatszas_beallitas vj; // --play --timedemo --record --trace --shot --host --join --watch
 };
 
@@ -32,3 +37,7 @@ std::string ParancssorSugo(const char* billentyu, const char* leiras);
 // say, else as the settings do (beallitas), and never in a timedemo, which
 // measures how fast the frames can go.
 bool FuggolegesSzinkron(const inditas& b, bool beallitas = true);
+
+// Whether the run makes sound: a live game does, a replay or a timedemo only
+// with --sound.
+bool HangosFutas(const inditas& b);

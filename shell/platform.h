@@ -3,11 +3,12 @@
 // every replay, record, trace and screenshot hook are the shell's own (shell/);
 // a platform only makes the window and the context, translates its native
 // messages into the shell's message record, counts time, swaps, shows a box, sets and
-// gives back the display mode, and shuts down. shell/sdl and shell/win32 are
+// gives back the display mode, plays the buffers of sound it is given, and shuts down. shell/sdl and shell/win32 are
 // the two systems; tests bring a null one.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "services/meretezes.h"
 #include "shell/uzenet.h"
@@ -134,7 +135,33 @@ public:
     // display mode before).
     virtual void Leallit() = 0;
 
-    // Sound (audio out) and pads come here, beside the messages.
+    // ---- sound: the device and its buffers. Which sound plays, where, how
+    // loud, and the music's fades are the shell's (shell/hang_lejatszo.h).
+    // Opens the audio device: frekvencia Hz, 16-bit stereo, at most puffer
+    // frames a buffer, room for hangok effects at once. False with the
+    // reason (no device, a failing one): the run goes on silently.
+    virtual bool HangNyit(int frekvencia, int puffer, int hangok, std::string& hiba) = 0;
+    // Reads a mono effect (HangBetolt) or a stereo bed (ZeneBetolt) from the
+    // WAV file at ut. Its number for the calls below, or -1.
+    virtual int HangBetolt(const char* ut) = 0;
+    virtual int ZeneBetolt(const char* ut) = 0;
+    // Plays effect n once from its start at the gains of the left and right
+    // side (0..1). When every place is taken the oldest effect gives way.
+    virtual void HangSzol(int n, float bal, float jobb) = 0;
+    // Stops every effect playing.
+    virtual void HangCsend() = 0;
+    // Loops bed n from its start, silent until ZeneHangero, in place of the
+    // one playing (-1: none).
+    virtual void ZeneSzol(int n) = 0;
+    // The bed's gain, 0..1, from now on.
+    virtual void ZeneHangero(float g) = 0;
+    // The frames the device has mixed since it opened, where an effect given
+    // now begins in the output; -1 where the system does not say.
+    virtual long long HangKeret() = 0;
+    // Closes the device and frees every buffer; harmless when never opened.
+    virtual void HangZar() = 0;
+    // Sleeps about ms milliseconds (a replay heard at its own pace).
+    virtual void Alszik(unsigned ms) = 0;
 };
 
 // The platform in force: set by the start-up (and by tests), null otherwise;

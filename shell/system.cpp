@@ -65,6 +65,8 @@ void SysVegsoLeallit() {
     // After an orderly shutdown the display is ours no longer.
     if (screenmode == 1 && mod_valtva) SysRecoverDisplayMode();
     screenmode = 0;
+    // A fatal exit leaves the sound on: no sink is told any more.
+    aktiv->HangZar();
     aktiv->Leallit();
 }
 

@@ -13,17 +13,21 @@
 #include "render/rajzolo.h"
 #include "render/tga.h"
 #include "services/adat_helye.h"
+#include "services/beallitasok.h"
 #include "services/gl_nezet.h"
+#include "services/kimeneti_fajl.h"
 #include "services/kep_olvasas.h"
 #include "services/meretezes.h"
 #include "services/parancssor.h"
 #include "services/valtozat.h"
 #include "shell/beallitas_inditas.h"
+#include "shell/hang_lejatszo.h"
 #include "shell/kontroller.h"
 #include "shell/naplo.h"
 #include "shell/system.h"
 #include "shell/uzenet_sor.h"
 #include "state/bemenet.h"
+#include "state/billentyu_kod.h"
 #include "state/rendszer.h"
 
 bool quit = false;
@@ -32,6 +36,8 @@ pont pt = {0, 0};
 namespace {
 
 bool fuggoleges_szinkron = false;
+// A replay heard runs at the pace of its frame times, not as fast as it can.
+bool sajat_tempo = false;
 // The picture is scaled into the largest 4:3 area of the drawable: in a
 // window and in the desktop's full screen (not at the display mode's own size).
 bool meretezve = false;
@@ -180,6 +186,53 @@ bool UzenetVesz(uzenet& u) {
     return n.ForrasUzenet(u);
 }
 
+// Waits until the wall clock has caught up with the frame times played so far.
+void Tempo(platform& p, std::uint64_t kezdet, double jatek_ido, double time_factor) {
+    for (;;) {
+        const double hatra = jatek_ido - static_cast<double>(p.Szamlalo() - kezdet) * time_factor;
+        if (hatra <= 0.0005) return;
+        p.Alszik(static_cast<unsigned>(hatra * 1000.0));
+    }
+}
+
+// The sound of the run from the options: the device opened and the sink
+// installed, or silence with one line saying why.
+void HangIndit(hang_lejatszo& l, const inditas& b, kimeneti_fajl& naplo) {
+    // The settings file's, the command line's over them for this run.
+    const beallitas::ertekek& e = beallitas::Akt();
+    hang_beallitas h;
+    h.hatas_hangero = static_cast<float>(b.hatas_hangero >= 0 ? b.hatas_hangero : e.effekt_hangero) / 100.0f;
+    h.zene_hangero = static_cast<float>(b.zene_hangero >= 0 ? b.zene_hangero : e.zene_hangero) / 100.0f;
+    h.nema = b.nema || e.nemitas;
+    std::string hiba;
+    if (!l.Indit(h, hiba)) {
+        std::fprintf(stderr, "zorvanta: no sound (%s); playing silently\n", hiba.c_str());
+        return;
+    }
+    if (!hiba.empty()) std::fprintf(stderr, "zorvanta: sound: %s\n", hiba.c_str());
+    if (naplo.Nyitva()) l.NaploBeallit(&naplo);
+    HangLejatszoBeallit(&l);
+    HangKimenetBeallit(&l);
+}
+
+void HangLeallit(hang_lejatszo& l) {
+    if (HangLejatszo() != &l) return;
+    HangKimenetBeallit(nullptr);
+    HangLejatszoBeallit(nullptr);
+    l.Leallit();
+}
+
+// M: the sound muted or back, whatever the screen; the player's setting
+// from now on (a replay writes nothing back).
+void NemaValt() {
+    hang_lejatszo* l = HangLejatszo();
+    if (!l) return;
+    l->NemaBeallit(!l->Nema());
+    beallitas::valtozas v;
+    v.nemitas = l->Nema();
+    beallitas::Visszair(v);
+}
+
 // In a window the pointer is the player's own while a menu shows (the menu,
 // the level selector), put where the game's cursor is; a round holds it.
 void MutatoIgazit() {
@@ -217,6 +270,8 @@ void WinProc(const uzenet& u) {
         screenh = HIWORD(u.lParam);
         break;
     case WM_KEYDOWN:
+        // Once a press: a held key repeats its WM_KEYDOWN.
+        if (u.wParam == BILL_M && !keys[BILL_M]) NemaValt();
         if (u.wParam < 256) keys[u.wParam] = true;
         break;
     case WM_KEYUP:
@@ -345,6 +400,8 @@ int UzenetHurok(long kepkockak) {
     naplo& n = Naplo();
     const double time_factor = 1.0 / static_cast<double>(p.Frekvencia());
     std::uint64_t last_time = p.Szamlalo();
+    const std::uint64_t kezdet = last_time;
+    double jatek_ido = 0;
     long menet = 0;
     int kod = 0;
     while (!quit) {
@@ -367,6 +424,10 @@ int UzenetHurok(long kepkockak) {
         p.Csere();
         n.MenetVege();
         MutatoIgazit();
+        if (sajat_tempo) {
+            jatek_ido += idotartam;
+            Tempo(p, kezdet, jatek_ido, time_factor);
+        }
         // Ends the way a closed window does: the quit message follows.
         if (kepkockak > 0 && ++menet == kepkockak) WinProc({WM_CLOSE, 0, 0});
     }
@@ -398,6 +459,12 @@ int Indul(platform& p, int argc, char** argv) {
     // Before the data directory: the script and output paths are the caller's.
     if (!Naplo().Indit(b.vj, hiba)) {
         std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
+        return 2;
+    }
+    kimeneti_fajl hang_naplo;
+    if (b.hang_naplo && !hang_naplo.Megnyit(b.hang_naplo, hiba)) {
+        std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
+        Naplo().Lezar();
         return 2;
     }
     adat_kereses k;
@@ -434,8 +501,20 @@ int Indul(platform& p, int argc, char** argv) {
     }
     CreateWnd(screenw, screenh, 32, kepernyo.tipus);
     p.MutatoElrejt();
+    // After the game exists and before its first frame: the first bed and
+    // the logo's sting reach the device.
+    hang_lejatszo hangok(p);
+    if (HangosFutas(b) && JatekVan()) HangIndit(hangok, b, hang_naplo);
+    sajat_tempo = b.vj.jatszas && !b.vj.idomeres && HangLejatszo();
     const int kod = UzenetHurok(b.kepkockak);
+    sajat_tempo = false;
     const int vj_kod = Naplo().Lezar();
+    HangLeallit(hangok);
+    int naplo_kod = 0;
+    if (hang_naplo.Nyitva() && !hang_naplo.Lezar(hiba)) {
+        std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
+        naplo_kod = 1;
+    }
 
     JatekTorol();
     TexturaFelszabadit();
@@ -445,5 +524,5 @@ int Indul(platform& p, int argc, char** argv) {
     PlatformBeallit(nullptr);
     // The message was shown; a caller still learns the game never ran.
     if (inditasi_hiba) return 1;
-    return kod ? kod : vj_kod;
+    return kod ? kod : vj_kod ? vj_kod : naplo_kod;
 }

@@ -26,6 +26,7 @@ enum billentyu_kod : int {
     BILL_DELETE = 46,
     BILL_A = 'A',
     BILL_D = 'D',
+    BILL_M = 'M',  // the shell's: mute (no key of the game)
     BILL_R = 'R',
     BILL_NUM0 = 96,  // the keypad's digits follow in order
     BILL_NUM_SZOR = 106,

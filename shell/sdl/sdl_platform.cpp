@@ -259,6 +259,7 @@ void sdl_platform::KontextusElenged() {
 }
 
 void sdl_platform::Leallit() {
+    HangZar();
     kontrollerek.Leallit();
     if (foablak) {
         SDL_DestroyWindow(foablak);

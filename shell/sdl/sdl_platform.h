@@ -11,6 +11,8 @@
 
 struct SDL_Window;
 typedef void* SDL_GLContext;
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 // One mode a display lists. frissites 0: the display does not say, any rate will do.
 struct kepernyo_mod {
@@ -51,6 +53,18 @@ public:
     void MutatoSzabadit(bool szabad, int x, int y) override;
     void KontextusElenged() override;
     void Leallit() override;
+    // Sound through SDL_mixer (sdl_hang.cpp): its channels for the effects,
+    // its music stream for the beds.
+    bool HangNyit(int frekvencia, int puffer, int hangok, std::string& hiba) override;
+    int HangBetolt(const char* ut) override;
+    int ZeneBetolt(const char* ut) override;
+    void HangSzol(int n, float bal, float jobb) override;
+    void HangCsend() override;
+    void ZeneSzol(int n) override;
+    void ZeneHangero(float g) override;
+    long long HangKeret() override;
+    void HangZar() override;
+    void Alszik(unsigned ms) override;
 
     SDL_Window* Foablak() const { return foablak; }
     // The index ModKer chose in display 0's list, -1 when none.
@@ -69,5 +83,8 @@ private:
     std::vector<kepernyo_mod> modok;
     bool modok_olvasva = false;
     bool mutato_szabad = false;
+    bool hang_nyitva = false;
+    std::vector<Mix_Chunk*> hatasok;
+    std::vector<Mix_Music*> zenek;
     sdl_kontrollerek kontrollerek;
 };

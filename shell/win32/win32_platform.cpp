@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "shell/system.h"
+#include "shell/win32/win32_hang.h"
 #include "shell/win32/xinput_kontroller.h"
 #include "shell/winmain.h"
 
@@ -313,7 +314,20 @@ public:
     }
 
     // The window is left to the system, as is the device context.
-    void Leallit() override {}
+    void Leallit() override { hang.Zar(); }
+
+    bool HangNyit(int frekvencia, int puffer, int hangok, std::string& hiba) override {
+        return hang.Nyit(frekvencia, puffer, hangok, hiba);
+    }
+    int HangBetolt(const char* ut) override { return hang.HangBetolt(ut); }
+    int ZeneBetolt(const char* ut) override { return hang.ZeneBetolt(ut); }
+    void HangSzol(int n, float bal, float jobb) override { hang.HangSzol(n, bal, jobb); }
+    void HangCsend() override { hang.Csend(); }
+    void ZeneSzol(int n) override { hang.ZeneSzol(n); }
+    void ZeneHangero(float g) override { hang.ZeneHangero(g); }
+    long long HangKeret() override { return -1; }
+    void HangZar() override { hang.Zar(); }
+    void Alszik(unsigned ms) override { Sleep(ms); }
 
     void Kontroller(int i, kontroller_allapot& a) override { kontrollerek.Allapot(i, a); }
 
@@ -362,6 +376,7 @@ public:
     LRESULT eredmeny = 0;
 
 private:
+    win32_hang hang;
     HINSTANCE peldany;
     HICON ikon = nullptr;
     bool szabad = false;

@@ -64,6 +64,39 @@ TEST(Parancssor, FuggolegesSzinkronAlapbolBeTimedemobanSosem) {
     }
 }
 
+// A live game makes sound, a replay or a timedemo only when asked; the
+// volumes stay unset (-1) unless given, so that the settings decide them.
+TEST(Parancssor, HangOpciok) {
+    struct {
+        std::vector<std::string> szavak;
+        bool hangos, nema;
+        int hatas, zene;
+    } esetek[] = {
+        {{}, true, false, -1, -1},
+        {{"--mute"}, true, true, -1, -1},
+        {{"--play", "x.zvs"}, false, false, -1, -1},
+        {{"--timedemo", "x.zvs"}, false, false, -1, -1},
+        {{"--play", "x.zvs", "--sound"}, true, false, -1, -1},
+        {{"--sound", "--timedemo", "x.zvs", "--mute"}, true, true, -1, -1},
+        {{"--effects-volume", "0", "--music-volume", "100"}, true, false, 0, 100},
+        {{"--music-volume", "35"}, true, false, -1, 35},
+    };
+    for (auto& e : esetek) {
+        inditas b;
+        std::string hiba;
+        ASSERT_TRUE(Olvas(e.szavak, b, hiba)) << hiba;
+        EXPECT_EQ(HangosFutas(b), e.hangos) << e.szavak.size();
+        EXPECT_EQ(b.nema, e.nema) << e.szavak.size();
+        EXPECT_EQ(b.hatas_hangero, e.hatas) << e.szavak.size();
+        EXPECT_EQ(b.zene_hangero, e.zene) << e.szavak.size();
+    }
+    std::vector<std::string> naplo = {"--sound-log", "h.txt"};
+    inditas b;
+    std::string hiba;
+    ASSERT_TRUE(Olvas(naplo, b, hiba));
+    EXPECT_STREQ(b.hang_naplo, "h.txt");
+}
+
 TEST(Parancssor, HibasParancssorEgySorosIndoklassal) {
     struct {
         std::vector<std::string> szavak;
@@ -79,6 +112,13 @@ TEST(Parancssor, HibasParancssorEgySorosIndoklassal) {
         {{"--frames", "5x"}, "positive whole number"},
         {{"--frames", ""}, "positive whole number"},
         {{"--frames", "99999999999999999999"}, "positive whole number"},
+        {{"--effects-volume"}, "--effects-volume needs an argument"},
+        {{"--effects-volume", "101"}, "from 0 to 100"},
+        {{"--music-volume", "-1"}, "from 0 to 100"},
+        {{"--music-volume", "50%"}, "from 0 to 100"},
+        {{"--music-volume", ""}, "from 0 to 100"},
+        {{"--sound-log"}, "--sound-log needs an argument"},
+        {{"--sound-log", ""}, "--sound-log needs a file"},
     };
     for (auto& e : esetek) {
         inditas b;

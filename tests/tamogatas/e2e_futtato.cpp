@@ -95,7 +95,14 @@ futo Elindit(const futas_mod& m, const std::vector<std::string>& argumentumok) {
     argv.push_back(nullptr);
 
     auto nev = [](const std::string& s) { return s.substr(0, s.find('=') + 1); };
-    std::vector<std::string> kornyezet = {"SDL_VIDEODRIVER=offscreen"};
+    // No display, and a sound device that takes everything and plays nothing,
+    // unless the test asks for another.
+    std::vector<std::string> kornyezet;
+    for (const std::string alap : {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}) {
+        bool sajat = false;
+        for (const auto& k : m.kornyezet) sajat = sajat || nev(k) == nev(alap);
+        if (!sajat) kornyezet.push_back(alap);
+    }
     // Every run its own settings folder, unless the test names one.
     bool sajat_beallitas = false;
     for (const auto& k : m.kornyezet) sajat_beallitas = sajat_beallitas || nev(k) == "XDG_CONFIG_HOME=";

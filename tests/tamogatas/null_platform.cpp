@@ -79,4 +79,26 @@ void ShellAlapra() {
     NaptarBeallit(nullptr);
 }
 
+bool null_platform::HangNyit(int, int, int, std::string& hiba) {
+    if (!hang_jo) {
+        hiba = "no device";
+        return false;
+    }
+    hang_nyitva = true;
+    return true;
+}
+
+int null_platform::Betolt(const char* ut) {
+    for (const std::string& h : hianyzo_fajlok)
+        if (h == ut) return -1;
+    betoltott.push_back(ut);
+    return static_cast<int>(betoltott.size()) - 1;
+}
+
+int null_platform::Szam(const std::string& ut) const {
+    for (std::size_t i = 0; i < betoltott.size(); ++i)
+        if (betoltott[i] == ut) return static_cast<int>(i);
+    return -1;
+}
+
 }  // namespace teszt

@@ -47,6 +47,20 @@ public:
     int szinkron = -2;       // the interval last asked for (1: wait, 0: none)
     std::vector<std::string> dobozok;  // "caption|text", "+" after it when owned by the window
     std::vector<unsigned> alap;        // every message the default handling saw
+    // Sound: whether the device opens, which files cannot be read, and every
+    // play, stop and gain as it came.
+    bool hang_jo = true;
+    std::vector<std::string> hianyzo_fajlok;
+    bool hang_nyitva = false;
+    std::vector<std::string> betoltott;  // the files, in the order of their numbers
+    struct hang_hivas {
+        char mi;  // 'h' effect, 'c' all effects stopped, 'z' bed, 'g' bed gain
+        int n;
+        float bal, jobb;
+    };
+    std::vector<hang_hivas> hang_hivasok;
+    unsigned alvas_ms = 0;
+    long long keret = -1;
     // The desktop Asztal reports (van false: the system cannot say), and the
     // client area the window was made with.
     bool van_asztal = true;
@@ -105,8 +119,21 @@ public:
     }
     void KontextusElenged() override { kontextus = false; }
     void Leallit() override { ++leallitasok; }
+    bool HangNyit(int frekvencia, int puffer, int hangok, std::string& hiba) override;
+    int HangBetolt(const char* ut) override { return Betolt(ut); }
+    int ZeneBetolt(const char* ut) override { return Betolt(ut); }
+    void HangSzol(int n, float bal, float jobb) override { hang_hivasok.push_back({'h', n, bal, jobb}); }
+    void HangCsend() override { hang_hivasok.push_back({'c', -1, 0, 0}); }
+    void ZeneSzol(int n) override { hang_hivasok.push_back({'z', n, 0, 0}); }
+    void ZeneHangero(float g) override { hang_hivasok.push_back({'g', -1, g, g}); }
+    long long HangKeret() override { return keret; }
+    void HangZar() override { hang_nyitva = false; }
+    void Alszik(unsigned ms) override { alvas_ms += ms; }
+    // The number the file was given, -1 when none.
+    int Szam(const std::string& ut) const;
 
 private:
+    int Betolt(const char* ut);
     std::size_t szamlalo_kov = 0;
 };
 

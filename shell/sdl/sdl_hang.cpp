@@ -1,0 +1,111 @@
+// The SDL platform's sound: SDL_mixer's channels play the effects (one group,
+// the oldest giving way when all are busy), its music stream loops the beds.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+
+#include "shell/sdl/sdl_platform.h"
+
+namespace {
+
+// Every channel plays effects; the beds have the music stream.
+constexpr int HATAS_CSOPORT = 1;
+
+// Counted on the audio thread after each buffer is mixed.
+std::atomic<long long> kevert{0};
+std::atomic<int> keret_bajt{4};
+
+void Kevert(void*, Uint8*, int len) { kevert += len / keret_bajt; }
+
+Uint8 Szint(float g) { return static_cast<Uint8>(std::clamp(g, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+bool sdl_platform::HangNyit(int frekvencia, int puffer, int hangok, std::string& hiba) {
+    HangZar();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        hiba = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(frekvencia, AUDIO_S16SYS, 2, puffer) != 0) {
+        hiba = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    int f = 0, cs = 0;
+    Uint16 formatum = 0;
+    Mix_QuerySpec(&f, &formatum, &cs);
+    keret_bajt = std::max(1, cs * static_cast<int>(SDL_AUDIO_BITSIZE(formatum) / 8));
+    kevert = 0;
+    Mix_SetPostMix(Kevert, nullptr);
+    Mix_AllocateChannels(hangok);
+    Mix_GroupChannels(0, hangok - 1, HATAS_CSOPORT);
+    Mix_VolumeMusic(0);
+    hang_nyitva = true;
+    return true;
+}
+
+int sdl_platform::HangBetolt(const char* ut) {
+    if (!hang_nyitva) return -1;
+    Mix_Chunk* c = Mix_LoadWAV(ut);
+    if (!c) return -1;
+    hatasok.push_back(c);
+    return static_cast<int>(hatasok.size()) - 1;
+}
+
+int sdl_platform::ZeneBetolt(const char* ut) {
+    if (!hang_nyitva) return -1;
+    Mix_Music* m = Mix_LoadMUS(ut);
+    if (!m) return -1;
+    zenek.push_back(m);
+    return static_cast<int>(zenek.size()) - 1;
+}
+
+void sdl_platform::HangSzol(int n, float bal, float jobb) {
+    if (!hang_nyitva || n < 0 || n >= static_cast<int>(hatasok.size())) return;
+    int cs = Mix_GroupAvailable(HATAS_CSOPORT);
+    if (cs < 0) {
+        cs = Mix_GroupOldest(HATAS_CSOPORT);
+        if (cs < 0) return;
+        Mix_HaltChannel(cs);
+    }
+    // The whole gain in the panning (at 8 bits a side), the channel at full volume.
+    Mix_Volume(cs, MIX_MAX_VOLUME);
+    Mix_SetPanning(cs, Szint(bal), Szint(jobb));
+    Mix_PlayChannel(cs, hatasok[static_cast<std::size_t>(n)], 0);
+}
+
+void sdl_platform::HangCsend() {
+    if (hang_nyitva) Mix_HaltGroup(HATAS_CSOPORT);
+}
+
+void sdl_platform::ZeneSzol(int n) {
+    if (!hang_nyitva) return;
+    Mix_HaltMusic();
+    Mix_VolumeMusic(0);
+    if (n >= 0 && n < static_cast<int>(zenek.size())) Mix_PlayMusic(zenek[static_cast<std::size_t>(n)], -1);
+}
+
+void sdl_platform::ZeneHangero(float g) {
+    if (hang_nyitva) Mix_VolumeMusic(static_cast<int>(std::clamp(g, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+}
+
+long long sdl_platform::HangKeret() { return hang_nyitva ? kevert.load() : -1; }
+
+void sdl_platform::HangZar() {
+    if (!hang_nyitva) return;
+    hang_nyitva = false;
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (Mix_Chunk* c : hatasok) Mix_FreeChunk(c);
+    for (Mix_Music* m : zenek) Mix_FreeMusic(m);
+    hatasok.clear();
+    zenek.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void sdl_platform::Alszik(unsigned ms) { SDL_Delay(ms); }
