@@ -17,12 +17,8 @@ constexpr int ENTER = BILL_ENTER, ESCAPE = BILL_ESCAPE, R = BILL_R;
 class Alkalmazas : public testing::Test {
 protected:
     void SetUp() override {
-        idotartam = 0.0117;
-        BemenetTorol();
-        teszt::OraBe(9000);
-        std::srand(5);
-        teszt::tga_kep k = teszt::UresPalya();
-        teszt::Kepont(k, 31, 0, 255, 0, 0);  // one meteor, far from the craft
+        teszt::KorKezd(9000, 5);
+        const teszt::tga_kep k = teszt::EgyMeteorosPalya();
         ASSERT_TRUE(teszt::PalyaIr(1, k));
         ASSERT_TRUE(teszt::PalyaIr(3, k));
         ASSERT_TRUE(teszt::PalyaIr(2, teszt::UresPalya()));  // nothing to clear

@@ -76,10 +76,7 @@ terep* Meteor(float x, float y, int tipus = 3) {
 class KorHangjai : public testing::Test {
 protected:
     void SetUp() override {
-        idotartam = 0.0117;
-        BemenetTorol();
-        teszt::OraBe(7000);
-        std::srand(3);
+        teszt::KorKezd(7000, 3);
         ASSERT_TRUE(teszt::PalyaIr(1, teszt::UresPalya()));
         ASSERT_TRUE(teszt::PalyaIr(1, teszt::UresPalya(), true));
     }
@@ -390,12 +387,8 @@ TEST_F(MenuHangjai, ValasztoKijelolesGorgetesKattintas) {
 class KepkockaHangjai : public testing::Test {
 protected:
     void SetUp() override {
-        idotartam = 0.0117;
-        BemenetTorol();
-        teszt::OraBe(9000);
-        std::srand(5);
-        teszt::tga_kep k = teszt::UresPalya();
-        teszt::Kepont(k, 31, 0, 255, 0, 0);  // one meteor, far from the craft
+        teszt::KorKezd(9000, 5);
+        const teszt::tga_kep k = teszt::EgyMeteorosPalya();
         ASSERT_TRUE(teszt::PalyaIr(1, k));
         teszt::TexturakBetolt(teszt::Egyszinu(16, 16, 255, 255, 255, 0));
         a = new alkalmazas;

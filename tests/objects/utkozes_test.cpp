@@ -37,10 +37,7 @@ fv_targy* Targy(float x, float y, int tipus) {
 class Utkozes : public testing::Test {
 protected:
     void SetUp() override {
-        idotartam = 0.0117;
-        BemenetTorol();
-        teszt::OraBe(7000);
-        std::srand(3);
+        teszt::KorKezd(7000, 3);
         ASSERT_TRUE(teszt::PalyaIr(1, teszt::UresPalya()));
         ASSERT_TRUE(teszt::PalyaIr(1, teszt::UresPalya(), true));
     }

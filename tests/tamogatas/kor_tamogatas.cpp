@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "render/megjelenites.h"
+#include "state/bemenet.h"
 #include "state/rendszer.h"
 
 namespace teszt {
@@ -44,7 +46,20 @@ void OraAllit(std::time_t _most) { ora_most = _most; }
 void OraLeptet(int _mp) { ora_most += _mp; }
 void OraKi() { NaptarBeallit(nullptr); }
 
+void KorKezd(std::time_t _most, unsigned _mag) {
+    idotartam = 0.0117;
+    BemenetTorol();
+    OraBe(_most);
+    std::srand(_mag);
+}
+
 tga_kep UresPalya(int w, int h) { return Egyszinu(w, h, 0, 0, 0, 255); }
+
+tga_kep EgyMeteorosPalya() {
+    tga_kep k = UresPalya();
+    Kepont(k, 31, 0, 255, 0, 0);
+    return k;
+}
 
 void Kepont(tga_kep& k, int oszlop, int sor, std::uint8_t r, std::uint8_t g, std::uint8_t b,
             std::uint8_t a) {

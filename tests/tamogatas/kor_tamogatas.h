@@ -33,10 +33,16 @@ void OraAllit(std::time_t _most);
 void OraLeptet(int _mp);
 void OraKi();
 
+// What every round test starts from: the frame time of frame factor 1, no key
+// or button held, the calendar clock at _most (OraBe) and rand seeded with _mag.
+void KorKezd(std::time_t _most, unsigned _mag);
+
 // A 32 x 25 black level map (no objects, black tint).
 tga_kep UresPalya(int w = 32, int h = 25);
 void Kepont(tga_kep& k, int oszlop, int sor, std::uint8_t r, std::uint8_t g, std::uint8_t b,
             std::uint8_t a = 255);
+// An empty map with one meteor in its top right corner, far from the craft.
+tga_kep EgyMeteorosPalya();
 // Writes "palya/p<n>.tga" (or "multi_palya/...") in the working directory.
 bool PalyaIr(int n, const tga_kep& k, bool multi = false);
 
