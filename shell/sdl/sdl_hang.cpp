@@ -2,6 +2,7 @@
 // the oldest giving way when all are busy), its music stream loops the beds.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -19,12 +20,38 @@ std::atomic<int> keret_bajt{4};
 
 void Kevert(void*, Uint8*, int len) { kevert += len / keret_bajt; }
 
+// ALSA writes every step of a failed open to stderr itself, eight lines where
+// the game says it once (SDL's reason included); it is kept quiet while the
+// device is opened, and its own reporting is given back after. SDL loads ALSA
+// at run time, so it is reached the same way; without it nothing is done.
+using alsa_kezelo = void (*)(const char*, int, const char*, int, const char*, ...);
+void AlsaCsend(const char*, int, const char*, int, const char*, ...) {}
+
+class alsa_csend {
+public:
+    alsa_csend() {
+        if (void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+            beallit = reinterpret_cast<int (*)(alsa_kezelo)>(dlsym(lib, "snd_lib_error_set_handler"));
+        }
+        if (beallit) beallit(AlsaCsend);
+    }
+    ~alsa_csend() {
+        if (beallit) beallit(nullptr);
+    }
+    alsa_csend(const alsa_csend&) = delete;
+    alsa_csend& operator=(const alsa_csend&) = delete;
+
+private:
+    int (*beallit)(alsa_kezelo) = nullptr;
+};
+
 Uint8 Szint(float g) { return static_cast<Uint8>(std::clamp(g, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
 
 bool sdl_platform::HangNyit(int frekvencia, int puffer, int hangok, std::string& hiba) {
     HangZar();
+    const alsa_csend csend;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         hiba = SDL_GetError();
         return false;

@@ -295,12 +295,21 @@ TEST(HangLemez, ABeallitasokHangerejeEsNemitasa) {
 TEST(HangLemez, EszkozNelkulCsendbenEgySorral) {
     const std::string adat = teszt::AdatMasolat("lemez_nincs");
     if (adat.empty()) GTEST_SKIP() << "no built data directory";
-    teszt::futas_mod m;
-    m.kornyezet = {"SDL_AUDIODRIVER=nosuchdriver"};
-    const teszt::futas_eredmeny e = teszt::Futtat(m, {"--window", "--frames", "30", "--data", adat});
-    EXPECT_EQ(e.status, 0);
-    EXPECT_EQ(e.hiba.rfind("zorvanta: no sound (", 0), 0u) << e.hiba;
-    EXPECT_EQ(std::count(e.hiba.begin(), e.hiba.end(), '\n'), 1) << e.hiba;
+    // A driver SDL lacks; ALSA with a card no machine has (ALSA's own messages
+    // about it must not reach the player).
+    const std::vector<std::vector<std::string>> kornyezetek = {
+        {"SDL_AUDIODRIVER=nosuchdriver"}, {"SDL_AUDIODRIVER=alsa", "ALSA_CARD=zv_nincs_ilyen"}};
+    for (const auto& k : kornyezetek) {
+        SCOPED_TRACE(k.front());
+        teszt::futas_mod m;
+        m.kornyezet = k;
+        const teszt::futas_eredmeny e = teszt::Futtat(m, {"--window", "--frames", "30", "--data", adat});
+        EXPECT_EQ(e.status, 0);
+        // A sound server behind ALSA's default opens a device whatever the card.
+        if (k.size() > 1 && e.hiba.empty()) continue;
+        EXPECT_EQ(e.hiba.rfind("zorvanta: no sound (", 0), 0u) << e.hiba;
+        EXPECT_EQ(std::count(e.hiba.begin(), e.hiba.end(), '\n'), 1) << e.hiba;
+    }
 }
 
 }  // namespace
