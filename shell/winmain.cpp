@@ -502,9 +502,9 @@ int Indul(platform& p, int argc, char** argv) {
     CreateWnd(screenw, screenh, 32, kepernyo.tipus);
     p.MutatoElrejt();
     // After the game exists and before its first frame: the first bed and
-    // the logo's sting reach the device.
+    // the logo's sting reach the device. A start that has failed plays nothing.
     hang_lejatszo hangok(p);
-    if (HangosFutas(b) && JatekVan()) HangIndit(hangok, b, hang_naplo);
+    if (HangosFutas(b) && JatekVan() && !inditasi_hiba) HangIndit(hangok, b, hang_naplo);
     sajat_tempo = b.vj.jatszas && !b.vj.idomeres && HangLejatszo();
     const int kod = UzenetHurok(b.kepkockak);
     sajat_tempo = false;

@@ -128,7 +128,11 @@ TEST(Meretezes, AParancssorMeretezettOpcioja) {
 // The offscreen display lists no 1024 x 768 mode: the usual box and ending,
 // and one more line that names the ways out.
 TEST(Meretezes, ElutasitottKepernyomodnalAMasikKetUtatJavasolja) {
-    const auto e = teszt::Zorvanta({"--frames", "3"});
+    // Without a sound device too: a game that never ran says nothing of its sound.
+    teszt::futas_mod hangtalan;
+    hangtalan.kornyezet = {"SDL_AUDIODRIVER=nosuchdriver"};
+    const auto e = teszt::Futtat(hangtalan, {"--frames", "3"});
+    EXPECT_EQ(e.hiba.find("no sound"), std::string::npos) << e.hiba;
     EXPECT_EQ(e.status, 1) << e.hiba;  // the game never ran
     EXPECT_NE(e.hiba.find("Display Error: Your system doesn't support this screen resolution"),
               std::string::npos) << e.hiba;
