@@ -415,8 +415,9 @@ namespace {
 
 // The producer's pass has not come (a joined or watching machine's host is
 // late): the system's messages are taken still, a close ends the run at once,
-// and once the wait is long enough to see, the window says that it waits.
-// The game runs no frame meanwhile. kezdet: the counter when the wait began.
+// and once the wait is long enough to see, the window says that it waits (and
+// one line says so too). The game runs no frame meanwhile. kezdet: the
+// counter when the wait began.
 void Varakozas(platform& p, std::uint64_t kezdet, double time_factor, int& kod, bool& jelzett) {
     RendszerUzenetek();
     uzenet u;
@@ -427,16 +428,14 @@ void Varakozas(platform& p, std::uint64_t kezdet, double time_factor, int& kod, 
         }
         WinProc(u);
     }
+    if (quit) return;
     const double eltelt = static_cast<double>(static_cast<std::int64_t>(p.Szamlalo() - kezdet)) * time_factor;
-    if (quit) {
-        if (jelzett)
-            std::fprintf(stderr, "zorvanta: closed while waiting for the host, silent for %.0f s\n", eltelt);
-        return;
-    }
     if (eltelt < varakozas_jelzes) return;
+    if (!jelzett)
+        std::fprintf(stderr, "zorvanta: waiting for the host (nothing has come for %.0f s)\n", varakozas_jelzes);
+    jelzett = true;
     if (JatekVan()) VarakozasRajzol(static_cast<int>(eltelt));
     p.Csere();
-    jelzett = true;
 }
 
 }  // namespace

@@ -79,8 +79,7 @@ TEST_P(HaloVarakozas, BezarasAVarakozasAlattAzonnalVeget) {
     EXPECT_TRUE(p.bezart) << "the close was never asked for: nothing showed the wait";
     EXPECT_GE(p.varakozo_csere, 1);
     EXPECT_FALSE(p.ablak);
-    EXPECT_EQ(sor.rfind("zorvanta: closed while waiting for the host, silent for ", 0), 0u) << sor;
-    EXPECT_EQ(sor.find('\n'), sor.size() - 1) << sor;
+    EXPECT_EQ(sor, "zorvanta: waiting for the host (nothing has come for 1 s)\n");
 }
 
 TEST_P(HaloVarakozas, ANemaGazdaACsendHataranVeget) {
@@ -90,7 +89,8 @@ TEST_P(HaloVarakozas, ANemaGazdaACsendHataranVeget) {
     EXPECT_EQ(UzenetHurok(0), 0);
     EXPECT_EQ(Naplo().Lezar(), 1);
     const std::string sor = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(sor, "zorvanta: nothing came from the host for 1 s\n");
+    EXPECT_EQ(sor, "zorvanta: waiting for the host (nothing has come for 1 s)\n"
+                   "zorvanta: nothing came from the host for 1 s\n");
     EXPECT_EQ(Naplo().Aktualis().sorszam, 3);
     EXPECT_GE(p.varakozo_csere, 1) << "the wait was never shown";
 }
