@@ -126,6 +126,8 @@ void NemaValt();
 // M on this machine's own keyboard during a replay: mute and the sound are
 // this machine's, whatever game it shows.
 void HelyiNema(const uzenet& u) {
+    // A key held when the focus left never comes up here.
+    if (u.message == WM_KILLFOCUS) helyi_m = false;
     if (u.wParam != BILL_M) return;
     if (u.message == WM_KEYDOWN && !helyi_m) NemaValt();
     if (u.message == WM_KEYDOWN || u.message == WM_KEYUP) helyi_m = u.message == WM_KEYDOWN;
