@@ -1,21 +1,29 @@
 #include "net/gazda.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "state/billentyu_kod.h"
 
 namespace {
 
-// A machine that has said nothing in this many passes after connecting
-// (some seconds) is not a game.
-constexpr int koszones_menet = 1000;
 // Keys waiting for passes beyond this are not a player's hands.
 constexpr std::size_t max_gomb = 64;
 // What is read from one machine in one pass.
 constexpr std::size_t olvasas_menetenkent = 4096;
 
+long long RendszerOra() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string Masodperc(long long ms) { return std::to_string((ms + 999) / 1000) + " s"; }
+
 }  // namespace
+
+halo_gazda::halo_gazda(std::function<long long()> _ora, halo_gazda_hatarok h)
+    : ora(_ora ? std::move(_ora) : RendszerOra), hatarok(h) {}
 
 halo_gazda::~halo_gazda() {
     for (auto& g : gepek)
@@ -31,20 +39,31 @@ bool halo_gazda::Indit(const halo_cim& c, std::string& hiba) {
     return true;
 }
 
-void halo_gazda::Kezd(long long ora, const std::vector<int>& palyak) {
-    HaladasIr(folyam, palyak);
-    KezdetIr(folyam, ora);
+void halo_gazda::Kezd(long long _ora, const std::vector<int>& palyak) {
+    // Every win is an entry of the file, repeats too; the others need each
+    // level once and how many entries there are.
+    std::vector<int> egyszer;
+    for (const int p : palyak)
+        if (std::find(egyszer.begin(), egyszer.end(), p) == egyszer.end()) egyszer.push_back(p);
+    HaladasIr(folyam, egyszer);
+    KezdetIr(folyam, _ora, egyszer.size() == palyak.size() ? -1 : static_cast<long long>(palyak.size()));
+}
+
+int halo_gazda::Elo(bool koszont, halo_szerep sz) const {
+    return static_cast<int>(std::count_if(gepek.begin(), gepek.end(), [&](const auto& g) {
+        return g->f != nincs_foglalat && g->koszont == koszont && (!koszont || g->szerep == sz);
+    }));
 }
 
 void halo_gazda::Fogad() {
+    most = ora();
     Elfogad();
     for (auto& g : gepek) {
         if (g->f == nincs_foglalat) continue;
-        if (!g->koszont && ++g->varakozo_menet > koszones_menet) {
-            Bont(*g, "it did not say who it is");
-            continue;
-        }
-        Olvas(*g);
+        if (!Olvas(*g) || g->koszont) continue;
+        // What it sent is read first: a greeting that waited for a slow pass counts.
+        if (most - g->jott >= hatarok.koszones_ms)
+            Bont(*g, "it did not say who it is within " + Masodperc(hatarok.koszones_ms));
     }
     Takarit();
 }
@@ -57,8 +76,9 @@ void halo_gazda::Elfogad() {
         auto g = std::make_unique<gep>();
         g->f = f;
         g->nev = nev;
-        const auto elo = std::count_if(gepek.begin(), gepek.end(),
-                                       [](const auto& x) { return x->f != nincs_foglalat; });
+        g->jott = most;
+        // The door: connections that have not greeted yet.
+        const int elo = Elo(false, halo_szerep::nezo);
         if (elo >= halo_max_gep || tele_tortenet) {
             ElutasitIr(g->sajat, elo >= halo_max_gep ? halo_elutasitas::tele : halo_elutasitas::keso);
             Kuld(*g);
@@ -98,16 +118,19 @@ bool halo_gazda::Olvas(gep& g) {
                     Bont(g, hiba);
                     return false;
                 }
-                if (sz == halo_szerep::jatekos) {
-                    const bool foglalt = std::any_of(gepek.begin(), gepek.end(), [](const auto& x) {
-                        return x->f != nincs_foglalat && x->koszont && x->szerep == halo_szerep::jatekos;
-                    });
-                    if (foglalt) {
-                        ElutasitIr(g.sajat, halo_elutasitas::foglalt);
-                        Kuld(g);
-                        Bont(g, "player 2 is taken");
-                        return false;
-                    }
+                if (sz == halo_szerep::jatekos && Elo(true, halo_szerep::jatekos) > 0) {
+                    ElutasitIr(g.sajat, halo_elutasitas::foglalt);
+                    Kuld(g);
+                    Bont(g, "player 2 is taken");
+                    return false;
+                }
+                // The last place is player 2's, whoever else comes.
+                if (sz == halo_szerep::nezo && Elo(true, halo_szerep::nezo) >= halo_max_gep - 1) {
+                    ElutasitIr(g.sajat, halo_elutasitas::tele);
+                    Kuld(g);
+                    Bont(g, std::to_string(halo_max_gep - 1) +
+                                " watchers are connected and the last place is player 2's");
+                    return false;
                 }
                 if (alap != 0) {
                     // The stream's start is no longer kept.
@@ -120,6 +143,7 @@ bool halo_gazda::Olvas(gep& g) {
                 g.szerep = sz;
                 g.poz = alap;  // the stream from its start
                 g.hatar = Irt() - alap + halo_lemaradas;
+                g.vett = most;
                 std::fprintf(stderr, "zorvanta: %s joined as %s\n", g.nev.c_str(),
                              sz == halo_szerep::jatekos ? "player 2" : "a watcher");
                 continue;
@@ -163,6 +187,7 @@ void halo_gazda::Hash(long long pass, std::uint32_t h) {
 }
 
 void halo_gazda::Iras() {
+    most = ora();
     for (auto& g : gepek)
         if (g->f != nincs_foglalat && g->koszont) Kuld(*g);
     Takarit();
@@ -183,9 +208,17 @@ bool halo_gazda::Kuld(gep& g) {
         }
         if (n == 0) break;
         g.poz += static_cast<std::size_t>(n);
+        g.vett = most;
     }
+    if (g.poz == Irt()) g.vett = most;
     if (Irt() - g.poz > g.hatar) {
         Bont(g, "it fell too far behind the game");
+        return false;
+    }
+    // A watcher that takes nothing holds a place for nothing; player 2 is
+    // bounded by its lag alone (its game waits for the passes).
+    if (g.szerep == halo_szerep::nezo && most - g.vett >= hatarok.nezo_csend_ms) {
+        Bont(g, "it has read nothing for " + Masodperc(hatarok.nezo_csend_ms));
         return false;
     }
     return true;

@@ -4,13 +4,19 @@
 // each at its own pace. Player 2's keys come back from the joined machine and
 // wait, in arrival order, for the passes that take them. The game never waits
 // on a connection: a machine that falls more than halo_lemaradas bytes behind
-// what it had to catch up with when it came is closed.
+// what it had to catch up with when it came is closed, and so is a watcher
+// that has taken nothing of the stream for a while.
+//
+// Places: player 2's and halo_max_gep - 1 watchers'; a watcher never takes
+// player 2's. A new connection waits at the door (halo_max_gep at most) until
+// it greets, and is closed when it has not greeted in time.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,17 +27,27 @@
 #include "net/keret.h"
 
 constexpr int halo_max_gep = 8;
+// How long a new connection has to greet, and how long a watcher may take
+// nothing of the stream while there is some for it.
+struct halo_gazda_hatarok {
+    long long koszones_ms = 2000;
+    long long nezo_csend_ms = 30000;
+};
 constexpr std::size_t halo_lemaradas = 256 * 1024;
 // A session longer than this in the stream (some hours) takes nobody new.
 constexpr std::size_t halo_max_tortenet = 64u * 1024 * 1024;
 
 class halo_gazda {
 public:
+    // ora: the milliseconds of a steady clock (null: the system's); tests give
+    // their own clock and bounds.
+    explicit halo_gazda(std::function<long long()> ora = nullptr, halo_gazda_hatarok h = {});
     ~halo_gazda();
     // Listens on c; false with the reason.
     bool Indit(const halo_cim& c, std::string& hiba);
     // What every machine reads first, before the first pass: the completed
-    // levels the game started with, and the clock of the start-up.
+    // levels the game started with (each once, with the count of the entries
+    // when there are repeats), and the clock of the start-up.
     void Kezd(long long ora, const std::vector<int>& palyak);
     int Port() const { return port; }
 
@@ -59,7 +75,8 @@ private:
         halo_szerep szerep = halo_szerep::nezo;
         std::size_t poz = 0;        // how far it has been sent the stream
         std::size_t hatar = 0;      // how far behind it may fall
-        int varakozo_menet = 0;     // passes without a greeting
+        long long jott = 0;         // when it connected
+        long long vett = 0;         // when it last took some of the stream, or had it all
         bool le[2] = {false, false};  // player 2's keys it holds down (A, D)
         std::vector<std::uint8_t> sajat;  // its own frames before the stream (a refusal)
     };
@@ -69,7 +86,11 @@ private:
     void Bont(gep& g, const std::string& miert);
     void Iras();
     void Takarit();
+    int Elo(bool koszont, halo_szerep sz) const;
 
+    std::function<long long()> ora;
+    halo_gazda_hatarok hatarok;
+    long long most = 0;  // the clock, read at every pass's start and write
     foglalat hallgato = nincs_foglalat;
     int port = 0;
     std::vector<std::unique_ptr<gep>> gepek;

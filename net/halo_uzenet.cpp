@@ -12,6 +12,8 @@ namespace {
 constexpr long long max_ora = 4000000000000LL;
 constexpr double max_dt = 1e6;
 constexpr int max_eltolas = 30000;
+// The start's options: the count of the progress entries follows the clock.
+constexpr std::uint8_t kezdet_bejegyzesek = 1;
 
 class iro {
 public:
@@ -118,10 +120,11 @@ void HaladasIr(std::vector<std::uint8_t>& ki, const std::vector<int>& palyak) {
     }
 }
 
-void KezdetIr(std::vector<std::uint8_t>& ki, long long ora) {
+void KezdetIr(std::vector<std::uint8_t>& ki, long long ora, long long bejegyzesek) {
     iro i;
-    i.U8(0);  // no options yet
+    i.U8(bejegyzesek >= 0 ? kezdet_bejegyzesek : 0);
     i.I64(ora);
+    if (bejegyzesek >= 0) i.U32(static_cast<std::uint32_t>(bejegyzesek));
     i.Keret(ki, keret_tipus::kezdet);
 }
 
@@ -173,15 +176,20 @@ bool KoszonesOlvas(const keret& k, halo_szerep& sz, std::string& hiba) {
     return true;
 }
 
-bool KezdetOlvas(const keret& k, long long& ora, std::string& hiba) {
+bool KezdetOlvas(const keret& k, long long& ora, long long& bejegyzesek, std::string& hiba) {
     if (!Fajta(k, keret_tipus::kezdet, "the start", hiba)) return false;
     olvaso o(k);
     std::uint8_t opciok = 0;
     long long t = 0;
-    if (!o.U8(opciok) || !o.I64(t) || !o.Vege()) return Rossz("a start of the wrong length", hiba);
-    if (opciok != 0) return Rossz("a start with options this game does not know", hiba);
+    if (!o.U8(opciok) || !o.I64(t)) return Rossz("a start of the wrong length", hiba);
+    if (opciok & ~kezdet_bejegyzesek) return Rossz("a start with options this game does not know", hiba);
+    std::uint32_t db = 0;
+    if ((opciok & kezdet_bejegyzesek) && !o.U32(db)) return Rossz("a start of the wrong length", hiba);
+    if (!o.Vege()) return Rossz("a start of the wrong length", hiba);
     if (t < 0 || t > max_ora) return Rossz("a start clock out of bounds", hiba);
+    if (db > halo_max_bejegyzes) return Rossz("more progress than any game holds", hiba);
     ora = t;
+    bejegyzesek = (opciok & kezdet_bejegyzesek) ? static_cast<long long>(db) : -1;
     return true;
 }
 

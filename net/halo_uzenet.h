@@ -38,15 +38,21 @@ struct halo_hashek {
     std::vector<std::uint32_t> h;
 };
 
-// The host's completed levels go in frames of at most this many; a joining
-// machine takes no more than halo_max_haladas in all.
+// The host's completed levels go in frames of at most this many, each level
+// once; a joining machine takes no more than halo_max_haladas in all. The
+// progress file holds every win, repeats too: the start says how many entries
+// the host's game counts (halo_max_bejegyzes at most) when that is more than
+// its levels.
 constexpr int haladas_keretben = 60;
 constexpr std::size_t halo_max_haladas = 4096;
+constexpr long long halo_max_bejegyzes = 1LL << 22;
 
 void KoszonesIr(std::vector<std::uint8_t>& ki, halo_szerep sz);
 // As many frames as the levels need (none for none).
 void HaladasIr(std::vector<std::uint8_t>& ki, const std::vector<int>& palyak);
-void KezdetIr(std::vector<std::uint8_t>& ki, long long ora);
+// bejegyzesek: the entries of the host's progress, or -1 when they are its
+// levels, each once (then the frame is as it always was).
+void KezdetIr(std::vector<std::uint8_t>& ki, long long ora, long long bejegyzesek = -1);
 void MenetIr(std::vector<std::uint8_t>& ki, const halo_menet& m);
 void HashIr(std::vector<std::uint8_t>& ki, const halo_hashek& h);
 void VegeIr(std::vector<std::uint8_t>& ki);
@@ -56,7 +62,8 @@ void ElutasitIr(std::vector<std::uint8_t>& ki, halo_elutasitas o);
 // The readers: false with the reason when the frame is not one of its kind
 // with every field in bounds.
 bool KoszonesOlvas(const keret& k, halo_szerep& sz, std::string& hiba);
-bool KezdetOlvas(const keret& k, long long& ora, std::string& hiba);
+// bejegyzesek is -1 when the start does not give them.
+bool KezdetOlvas(const keret& k, long long& ora, long long& bejegyzesek, std::string& hiba);
 // Appends the frame's levels to palyak.
 bool HaladasOlvas(const keret& k, std::vector<int>& palyak, std::string& hiba);
 bool MenetOlvas(const keret& k, halo_menet& m, std::string& hiba);

@@ -8,7 +8,7 @@ namespace {
 std::size_t LeghosszabbKeret(std::uint8_t t) {
     switch (static_cast<keret_tipus>(t)) {
     case keret_tipus::koszones: return 1;
-    case keret_tipus::kezdet: return 9;
+    case keret_tipus::kezdet: return 13;  // with the count of the progress entries
     case keret_tipus::menet: return 38;
     case keret_tipus::hash: return 9 + 4 * 60;
     case keret_tipus::vege: return 0;

@@ -1,5 +1,6 @@
 #include "net/vendeg.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -23,9 +24,13 @@ bool halo_vendeg::Kapcsol(const halo_cim& c, halo_szerep sz, int ms, std::string
         hiba = "the host closed the connection at once";
         return false;
     }
+    utolso_keret = ora::now();
     keret k;
     for (;;) {
-        if (!KeretVar(k, ms, hiba)) return false;
+        if (KeretVar(k, ms, ms, hiba) != menet) {
+            if (hiba.empty()) hiba = "nothing came from the host for " + std::to_string(ms / 1000) + " s";
+            return false;
+        }
         if (k.tipus != keret_tipus::haladas) break;
         if (!HaladasOlvas(k, haladas, hiba)) {
             hiba = "the host sent " + hiba;
@@ -38,53 +43,81 @@ bool halo_vendeg::Kapcsol(const halo_cim& c, halo_szerep sz, int ms, std::string
         hiba = ElutasitasSzoveg(ok);
         return false;
     }
-    if (KezdetOlvas(k, kezdo_ora, hiba)) return true;
-    hiba = "the host sent " + hiba;
-    return false;
+    long long bejegyzesek = -1;
+    if (!KezdetOlvas(k, kezdo_ora, bejegyzesek, hiba)) {
+        hiba = "the host sent " + hiba;
+        return false;
+    }
+    if (bejegyzesek < 0) return true;
+    // Each level came once: the entries beyond them are its repeats, and
+    // the game counts them as the host's does.
+    if (haladas.empty() ? bejegyzesek > 0 : bejegyzesek < static_cast<long long>(haladas.size())) {
+        hiba = "the host sent a count of progress entries that does not fit its levels";
+        return false;
+    }
+    const std::size_t szintek = haladas.size();
+    haladas.reserve(static_cast<std::size_t>(bejegyzesek));
+    for (std::size_t i = 0; haladas.size() < static_cast<std::size_t>(bejegyzesek); ++i)
+        haladas.push_back(haladas[i % szintek]);
+    return true;
 }
 
-bool halo_vendeg::KeretVar(keret& k, int ms, std::string& hiba) {
-    using ora = std::chrono::steady_clock;
-    const auto hatar = ora::now() + std::chrono::milliseconds(ms);
+halo_vendeg::eredmeny halo_vendeg::KeretVar(keret& k, int var_ms, int csend_ms, std::string& hiba) {
+    const auto kezd = ora::now();
+    const auto hatar = kezd + std::chrono::milliseconds(var_ms);
     for (;;) {
         switch (olvaso.Kovetkezo(k, hiba)) {
-        case keret_olvaso::van: return true;
+        case keret_olvaso::van: utolso_keret = ora::now(); return menet;
         case keret_olvaso::hibas:
             hiba = "the host sent " + hiba;
-            return false;
+            return vege;
         case keret_olvaso::nincs: break;
         }
         std::uint8_t b[4096];
         const long n = SysFogad(f, b, sizeof b);
         if (n < 0) {
             hiba = "the connection to the host was lost";
-            return false;
+            return vege;
         }
         if (n > 0) {
             olvaso.Betesz(b, static_cast<std::size_t>(n));
             continue;
         }
         const auto most = ora::now();
-        if (most >= hatar) {
-            hiba = "nothing came from the host for " + std::to_string(ms / 1000) + " s";
-            return false;
+        const auto csend = utolso_keret + std::chrono::milliseconds(csend_ms);
+        if (most >= csend) {
+            hiba = "nothing came from the host for " + std::to_string(csend_ms / 1000) + " s";
+            return vege;
         }
-        const auto hatra = std::chrono::duration_cast<std::chrono::milliseconds>(hatar - most).count();
+        if (most >= hatar) return var;
+        const auto hatra =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::min(hatar, csend) - most).count();
         SysVar(f, static_cast<int>(hatra < 100 ? hatra + 1 : 100), false);
     }
 }
 
 bool halo_vendeg::Kovetkezo(halo_menet& m, int csend_ms, std::string& hiba) {
+    for (;;) {
+        switch (Kovetkezo(m, csend_ms, csend_ms, hiba)) {
+        case menet: return true;
+        case var: continue;
+        case vege: return false;
+        }
+    }
+}
+
+halo_vendeg::eredmeny halo_vendeg::Kovetkezo(halo_menet& m, int var_ms, int csend_ms, std::string& hiba) {
     hiba.clear();
     if (f == nincs_foglalat) {
         hiba = "the connection to the host was lost";
-        return false;
+        return vege;
     }
     for (;;) {
         keret k;
-        if (!KeretVar(k, csend_ms, hiba)) {
-            Bezar();
-            return false;
+        switch (KeretVar(k, var_ms, csend_ms, hiba)) {
+        case menet: break;
+        case var: return var;
+        case vege: Bezar(); return vege;
         }
         switch (k.tipus) {
         case keret_tipus::menet:
@@ -94,13 +127,13 @@ bool halo_vendeg::Kovetkezo(halo_menet& m, int csend_ms, std::string& hiba) {
                 break;
             }
             utolso = m.sorszam;
-            return true;
+            return menet;
         case keret_tipus::hash: {
             halo_hashek h;
             if (!HashOlvas(k, h, hiba)) break;
             if (!HashEllenoriz(h, hiba)) {
                 Bezar();
-                return false;
+                return vege;
             }
             continue;
         }
@@ -110,12 +143,12 @@ bool halo_vendeg::Kovetkezo(halo_menet& m, int csend_ms, std::string& hiba) {
                 break;
             }
             Bezar();
-            return false;
+            return vege;
         default: hiba = "a frame the host does not send"; break;
         }
         hiba = "the host sent " + hiba;
         Bezar();
-        return false;
+        return vege;
     }
 }
 

@@ -5,6 +5,7 @@
 // back to the host as player 2's.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,12 +22,19 @@ public:
     // with the reason.
     bool Kapcsol(const halo_cim& c, halo_szerep sz, int ms, std::string& hiba);
     long long KezdoOra() const { return kezdo_ora; }
-    // The levels the host's game started with.
+    // The progress the host's game started with: its levels, and as many
+    // entries as it counts (a level it won again is there again).
     const std::vector<int>& Haladas() const { return haladas; }
 
-    // The host's next pass, waiting for it (at most csend_ms of silence).
-    // False: the run ends; hiba is empty when the host's run ended, else it
-    // says why this machine stops (and the run failed).
+    enum eredmeny { menet, var, vege };
+    // The host's next pass, waiting for it at most var_ms: menet, it came;
+    // var, not yet (the caller has its own business, then asks again); vege,
+    // the run ends: hiba is empty when the host's run ended, else it says why
+    // this machine stops (and the run failed), among others a host that has
+    // sent nothing for csend_ms.
+    eredmeny Kovetkezo(halo_menet& m, int var_ms, int csend_ms, std::string& hiba);
+    // The same, waiting for the pass as long as the host is not silent for
+    // csend_ms. False: vege.
     bool Kovetkezo(halo_menet& m, int csend_ms, std::string& hiba);
     // This machine's hash of the pass it has just run; the host's hashes are
     // checked when they come.
@@ -37,7 +45,10 @@ public:
     void Bezar();
 
 private:
-    bool KeretVar(keret& k, int ms, std::string& hiba);
+    using ora = std::chrono::steady_clock;
+    // A whole frame within var_ms (var: none yet); vege when the connection
+    // is lost, the stream is broken or nothing has come for csend_ms.
+    eredmeny KeretVar(keret& k, int var_ms, int csend_ms, std::string& hiba);
     bool HashEllenoriz(const halo_hashek& h, std::string& hiba);
 
     foglalat f = nincs_foglalat;
@@ -45,6 +56,7 @@ private:
     long long kezdo_ora = 0;
     std::vector<int> haladas;
     long long utolso = 0;  // the last pass handed out
+    ora::time_point utolso_keret{};  // when the last whole frame came
     // This machine's hashes of the passes not yet checked, from elso_sajat on.
     std::vector<std::uint32_t> sajat;
     long long elso_sajat = 1;

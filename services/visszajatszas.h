@@ -24,6 +24,9 @@ struct visszajatszas_beallitas {
     std::vector<std::pair<long long, std::string>> kepek;  // --shot N:FILE
     halo_mod halo = halo_mod::nincs;  // --host, --join, --watch
     halo_cim cim;                     // where
+    // How long a joined or watching machine waits for a host that sends
+    // nothing before it gives up (no option: tests shorten it).
+    int halo_csend_ms = 30000;
 };
 
 // Called by the command-line reader for every option. Returns false with a

@@ -13,10 +13,10 @@
 
 namespace {
 
-// How long a joining machine waits for the host to answer, and how long a
-// silent host is waited for in a game.
+// How long a joining machine waits for the host to answer, and the slices in
+// which the next pass is waited for.
 constexpr int kapcsolodas_ms = 10000;
-constexpr int csend_ms = 30000;
+constexpr int szelet_ms = 20;
 // How long the end of the stream is given to reach the watchers.
 constexpr int vege_ms = 2000;
 
@@ -56,8 +56,10 @@ private:
 
 class vendeg_forras : public naplo_forras {
 public:
-    bool Indit(const halo_cim& c, bool _jatekos, std::vector<skript_parancs>* s, std::string& hiba) {
+    bool Indit(const halo_cim& c, bool _jatekos, std::vector<skript_parancs>* s, int _csend_ms,
+               std::string& hiba) {
         jatekos = _jatekos;
+        csend_ms = _csend_ms;
         if (s) skript = std::make_unique<skript_forras>(std::move(*s));
         if (!v.Kapcsol(c, jatekos ? halo_szerep::jatekos : halo_szerep::nezo, kapcsolodas_ms, hiba)) {
             hiba = c.gep + " port " + std::to_string(c.port) + ": " + hiba;
@@ -67,16 +69,22 @@ public:
     }
     const char* HaladasFajl() const override { return haladas_fajl.c_str(); }
     std::time_t KezdoOra() override { return static_cast<std::time_t>(v.KezdoOra()); }
-    bool PassKezd() override {
-        // The player's script runs pass by pass beside the host's.
-        if (skript && skript->PassKezd()) {
+    pass_kezdes PassKezd() override {
+        // The player's script runs pass by pass beside the host's: once a
+        // pass, however long the host's is waited for.
+        if (!sajat_futott && skript && skript->PassKezd()) {
             skript_uzenet u;
             if (skript->UzenetKivesz(u)) SajatUzenet(u);
         }
+        sajat_futott = true;
         std::string hiba;
-        if (v.Kovetkezo(m, csend_ms, hiba)) {
+        switch (v.Kovetkezo(m, szelet_ms, csend_ms, hiba)) {
+        case halo_vendeg::menet:
             kivett = false;
-            return true;
+            sajat_futott = false;
+            return pass_kezdes::van;
+        case halo_vendeg::var: return pass_kezdes::var;
+        case halo_vendeg::vege: break;
         }
         if (hiba.empty()) {
             std::fprintf(stderr, "zorvanta: the host's game is over\n");
@@ -84,7 +92,7 @@ public:
             std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
             hibas = true;
         }
-        return false;
+        return pass_kezdes::vege;
     }
     bool Uzenet(skript_uzenet& u) override {
         if (!m.van_uzenet || kivett) return false;
@@ -146,7 +154,9 @@ private:
     halo_vendeg v;
     std::unique_ptr<skript_forras> skript;
     halo_menet m;
+    int csend_ms = 30000;
     bool kivett = false;
+    bool sajat_futott = false;  // the player's script has run the pass waited for
     bool jatekos = false;
     bool hibas = false;
 };
@@ -160,10 +170,10 @@ std::unique_ptr<naplo_figyelo> GazdaFigyelo(const halo_cim& c, std::time_t ora, 
 }
 
 std::unique_ptr<naplo_forras> VendegForras(const halo_cim& c, bool jatekos,
-                                           std::vector<skript_parancs>* sajat_skript,
+                                           std::vector<skript_parancs>* sajat_skript, int csend_ms,
                                            std::string& hiba) {
     auto v = std::make_unique<vendeg_forras>();
-    if (!v->Indit(c, jatekos, sajat_skript, hiba)) return nullptr;
+    if (!v->Indit(c, jatekos, sajat_skript, csend_ms, hiba)) return nullptr;
     return v;
 }
 

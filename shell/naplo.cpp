@@ -26,7 +26,7 @@ class skript_naplo_forras : public naplo_forras {
 public:
     explicit skript_naplo_forras(std::vector<skript_parancs> p) : skript(std::move(p)) {}
     std::time_t KezdoOra() override { return skript.Ido(); }
-    bool PassKezd() override { return skript.PassKezd(); }
+    pass_kezdes PassKezd() override { return skript.PassKezd() ? pass_kezdes::van : pass_kezdes::vege; }
     bool Uzenet(skript_uzenet& u) override { return skript.UzenetKivesz(u); }
     double Idotartam() override { return skript.Idotartam(); }
     std::time_t Ora() override { return skript.Ido(); }
@@ -171,7 +171,8 @@ bool naplo::Indit(const visszajatszas_beallitas& b, std::string& hiba) {
     if (b.jatszas && !SkriptBeolvas(b.jatszas, p, hiba)) return false;
     if (b.halo == halo_mod::jatekos || b.halo == halo_mod::nezo) {
         // The host's passes; a script is this player's own keys.
-        forras = VendegForras(b.cim, b.halo == halo_mod::jatekos, b.jatszas ? &p : nullptr, hiba);
+        forras = VendegForras(b.cim, b.halo == halo_mod::jatekos, b.jatszas ? &p : nullptr,
+                              b.halo_csend_ms, hiba);
         if (!forras) return false;
     } else if (b.jatszas) {
         forras = std::make_unique<skript_naplo_forras>(std::move(p));
@@ -213,13 +214,16 @@ bool naplo::Indit(const visszajatszas_beallitas& b, std::string& hiba) {
     return true;
 }
 
-bool naplo::PassKezd() {
-    if (forras && !forras->PassKezd()) return false;
+pass_kezdes naplo::PassKezd() {
+    if (forras) {
+        const pass_kezdes k = forras->PassKezd();
+        if (k != pass_kezdes::van) return k;
+    }
     ++akt.sorszam;
     akt.van_uzenet = false;
     akt.ora = forras ? forras->Ora() : std::time(nullptr);
     for (auto& f : figyelok) f->Kezdet(akt);
-    return true;
+    return pass_kezdes::van;
 }
 
 void naplo::Uzenet(const uzenet& u) {

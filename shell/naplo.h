@@ -26,14 +26,19 @@ struct menet {
     std::time_t ora = 0;       // the calendar clock of the pass
 };
 
+// How the next pass stands: it begins; there is none (the run ends); it has
+// not come yet (a network game's host is late), and the loop goes on taking
+// the system's messages until it comes.
+enum class pass_kezdes { van, vege, var };
+
 // Supplies the passes instead of the live system.
 class naplo_forras {
 public:
     virtual ~naplo_forras() = default;
     // The clock of the start-up, before the first pass.
     virtual std::time_t KezdoOra() = 0;
-    // The next pass: false when there is none (the run ends).
-    virtual bool PassKezd() = 0;
+    // The next pass (var: asked again until it is van or vege).
+    virtual pass_kezdes PassKezd() = 0;
     // The pass's message, at most one.
     virtual bool Uzenet(skript_uzenet& u) = 0;
     virtual double Idotartam() = 0;
@@ -86,7 +91,9 @@ public:
     const menet& Aktualis() const { return akt; }
 
     // The loop's points, in the order of a pass.
-    bool PassKezd();                    // false: the producer is over, the run ends here
+    // vege: the producer is over, the run ends here; var: no pass yet (the
+    // journal has not begun one).
+    pass_kezdes PassKezd();
     // The message the pass took (or, in a live run, one the system sent the
     // window meanwhile); messages a script cannot hold are left out.
     void Uzenet(const uzenet& u);

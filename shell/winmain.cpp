@@ -26,6 +26,7 @@
 #include "shell/naplo.h"
 #include "shell/system.h"
 #include "shell/uzenet_sor.h"
+#include "shell/varakozas.h"
 #include "state/bemenet.h"
 #include "state/billentyu_kod.h"
 #include "state/rendszer.h"
@@ -51,6 +52,10 @@ bool mutato_szabad = false;
 // Set while the window is being closed: destroying the focused window takes
 // its focus, which is no player's doing.
 bool bezarul = false;
+// M held on this machine's own keyboard in a replay (its repeats are one press).
+bool helyi_m = false;
+// How long the producer's pass may be late before the window says it waits.
+constexpr double varakozas_jelzes = 1.0;
 
 platform& P() { return *AktivPlatform(); }
 
@@ -116,26 +121,40 @@ bool Bemenet(unsigned m) {
            m == WM_RBUTTONDOWN || m == WM_RBUTTONUP || m == WM_KILLFOCUS;
 }
 
+void NemaValt();
+
+// M on this machine's own keyboard during a replay: mute and the sound are
+// this machine's, whatever game it shows.
+void HelyiNema(const uzenet& u) {
+    // A key held when the focus left never comes up here.
+    if (u.message == WM_KILLFOCUS) helyi_m = false;
+    if (u.wParam != BILL_M) return;
+    if (u.message == WM_KEYDOWN && !helyi_m) NemaValt();
+    if (u.message == WM_KEYDOWN || u.message == WM_KEYUP) helyi_m = u.message == WM_KEYDOWN;
+}
+
 // While a script is the input: the system's waiting messages are taken; its
-// input is dropped (or, for a joined player, goes to the host), a request to
-// close the window ends the replay as a closed window would (on the next
-// pass), its own window business is handled.
+// input is dropped (or, for a joined player, goes to the host) but for M, a
+// request to close the window ends the replay as a closed window would (on
+// the next pass), its own window business is handled.
 void RendszerUzenetek() {
     naplo& n = Naplo();
     const bool sajat = n.SajatBemenet();
     // A translated pointer move is put back to the centre, which may bring
-    // the next move: a joined player's input is taken a bounded handful a pass.
-    int hatra = sajat ? 16 : -1;
+    // the next move: input is taken a bounded handful a pass.
+    int bemenet = 16;
     uzenet u;
     // The joined player's pads too (their keys are the game's already).
     for (int i = 0; sajat && i < 16 && KontrollerUzenet(u); ++i) n.SajatUzenet(u);
-    while (hatra-- != 0 && P().KovetkezoUzenet(u, sajat)) {
+    while (bemenet > 0 && P().KovetkezoUzenet(u, true)) {
         if (u.message == WM_CLOSE || u.message == WM_QUIT) {
             PostaUzenet(u.message, u.wParam, u.lParam);
         } else if (u.message && Bemenet(u.message)) {
+            --bemenet;
             BillentyuAtkodol(u);
-            if (u.message) n.SajatUzenet(u);
-            // Alt+F4 still closes this player's own window.
+            HelyiNema(u);
+            if (u.message && sajat) n.SajatUzenet(u);
+            // Alt+F4 still closes this machine's own window.
             if (u.message == WM_SYSKEYDOWN) P().AlapKezeles(u);
         } else if (u.message) {
             WinProc(u);
@@ -223,7 +242,8 @@ void HangLeallit(hang_lejatszo& l) {
 }
 
 // M: the sound muted or back, whatever the screen; the player's setting
-// from now on (a replay writes nothing back).
+// from now on (a replay writes nothing back). Only this machine's keyboard
+// says so: the M of a script or of the host's journal is nobody's here.
 void NemaValt() {
     hang_lejatszo* l = HangLejatszo();
     if (!l) return;
@@ -271,7 +291,7 @@ void WinProc(const uzenet& u) {
         break;
     case WM_KEYDOWN:
         // Once a press: a held key repeats its WM_KEYDOWN.
-        if (u.wParam == BILL_M && !keys[BILL_M]) NemaValt();
+        if (u.wParam == BILL_M && !keys[BILL_M] && !Naplo().Visszajatszas()) NemaValt();
         if (u.wParam < 256) keys[u.wParam] = true;
         break;
     case WM_KEYUP:
@@ -393,9 +413,39 @@ void RenderFrame() {
     JatekKepkocka();
 }
 
+namespace {
+
+// The producer's pass has not come (a joined or watching machine's host is
+// late): the system's messages are taken still, a close ends the run at once,
+// and once the wait is long enough to see, the window says that it waits (and
+// one line says so too). The game runs no frame meanwhile. kezdet: the
+// counter when the wait began.
+void Varakozas(platform& p, std::uint64_t kezdet, double time_factor, int& kod, bool& jelzett) {
+    RendszerUzenetek();
+    uzenet u;
+    while (!quit && PostaKivesz(u)) {
+        if (u.message == WM_QUIT) {
+            quit = true;
+            kod = static_cast<int>(u.wParam);
+        }
+        WinProc(u);
+    }
+    if (quit) return;
+    const double eltelt = static_cast<double>(static_cast<std::int64_t>(p.Szamlalo() - kezdet)) * time_factor;
+    if (eltelt < varakozas_jelzes) return;
+    if (!jelzett)
+        std::fprintf(stderr, "zorvanta: waiting for the host (nothing has come for %.0f s)\n", varakozas_jelzes);
+    jelzett = true;
+    if (JatekVan()) VarakozasRajzol(static_cast<int>(eltelt));
+    p.Csere();
+}
+
+}  // namespace
+
 int UzenetHurok(long kepkockak) {
     quit = false;
     bezarul = false;
+    helyi_m = false;
     platform& p = P();
     naplo& n = Naplo();
     const double time_factor = 1.0 / static_cast<double>(p.Frekvencia());
@@ -404,8 +454,18 @@ int UzenetHurok(long kepkockak) {
     double jatek_ido = 0;
     long menet = 0;
     int kod = 0;
+    bool var = false, jelzett = false;
+    std::uint64_t var_kezdet = 0;
     while (!quit) {
-        if (!n.PassKezd()) break;  // the replayed script is over
+        const pass_kezdes k = n.PassKezd();
+        if (k == pass_kezdes::vege) break;  // the replayed script is over
+        if (k == pass_kezdes::var) {
+            if (!var) var_kezdet = p.Szamlalo();
+            var = true;
+            Varakozas(p, var_kezdet, time_factor, kod, jelzett);
+            continue;
+        }
+        var = jelzett = false;
         uzenet u;
         if (UzenetVesz(u) && u.message) {
             n.Uzenet(u);

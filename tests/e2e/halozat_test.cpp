@@ -264,3 +264,30 @@ TEST(Halozat, NincsGazdaEsFoglaltJatekos) {
     EXPECT_EQ(gazda.e.status, 0) << gazda.e.hiba;
     EXPECT_EQ(elso.e.status, 0) << elso.e.hiba;
 }
+
+// Past 4096 entries of progress (every win is one, repeats too) a watcher
+// still comes: it plays from each of the host's levels with as many entries
+// as the host's game counts, and sees the very same game.
+TEST(Halozat, SokHaladasiBejegyzesMellettIsNez) {
+    const std::string ga = Adat("s_gazda"), na = Adat("s_nezo");
+    ADAT_KELL(ga);
+    std::string b;
+    const auto szam = [&b](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    szam(5000);
+    for (int i = 0; i < 5000; ++i) szam(static_cast<std::uint32_t>(i % 3 + 1));
+    teszt::FajlIr(ga + "/kod.dat", b);
+    const int port = SzabadPort();
+    ASSERT_NE(port, 0);
+    gep gazda = Gazda(ga, port);
+    gep nezo = Vendeg(na, "--watch", port);
+    Megvar(gazda);
+    Megvar(nezo);
+    ASSERT_EQ(gazda.e.status, 0) << gazda.e.hiba;
+    ASSERT_EQ(nezo.e.status, 0) << nezo.e.hiba;
+    const std::string nyom = teszt::FajlOlvas(gazda.nyom);
+    EXPECT_NE(nyom.find(" completed=5000 "), std::string::npos);
+    EXPECT_TRUE(nyom == teszt::FajlOlvas(nezo.nyom)) << "the watcher's trace differs";
+    EXPECT_EQ(teszt::FajlOlvas(ga + "/kod.dat"), b);
+}

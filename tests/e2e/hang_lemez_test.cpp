@@ -228,8 +228,9 @@ TEST(HangLemez, MindenSkriptNyomaUgyanazHanggal) {
     }
 }
 
-// M in the script mutes and unmutes: a logo that appears while muted is not heard.
-TEST(HangLemez, MNemitEsVisszaad) {
+// M in a script is no key of this machine's: mute is taken from the local
+// keyboard only, so every logo is heard and the settings file is not written.
+TEST(HangLemez, ASkriptMjeNemNemit) {
     const std::string dir = teszt::UjKonyvtar("lemez_m");
     teszt::FajlIr(dir + "/m.zvs",
                   "down 77\nup 77\ndown 13\nup 13\ndown 77\nup 77\ndown 13\nup 13\nwait 5\n");
@@ -239,9 +240,8 @@ TEST(HangLemez, MNemitEsVisszaad) {
     std::vector<long long> logok;
     for (const hang_sor& h : f.naplo)
         if (h.nev == "logo") logok.push_back(h.pass);
-    // M of pass 1 comes before its frame: the first two logos (passes 1 and
-    // 4) are muted; M again at pass 5, and the third (pass 8) is heard.
-    EXPECT_EQ(logok, (std::vector<long long>{8}));
+    // The three logos at passes 1, 4 and 8, each heard.
+    EXPECT_EQ(logok, (std::vector<long long>{1, 4, 8}));
 }
 
 // The settings file's volumes and mute, and the command line over them.

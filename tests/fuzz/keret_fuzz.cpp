@@ -27,7 +27,7 @@ void Keret(const keret& k) {
     std::string hiba;
     std::vector<std::uint8_t> uj;
     halo_szerep sz;
-    long long ora;
+    long long ora, bejegyzesek;
     halo_menet m;
     halo_hashek h;
     bool le;
@@ -39,7 +39,10 @@ void Keret(const keret& k) {
         Ellenoriz(!palyak.empty() && palyak.size() <= static_cast<std::size_t>(haladas_keretben));
         HaladasIr(uj, palyak);
     }
-    else if (KezdetOlvas(k, ora, hiba)) KezdetIr(uj, ora);
+    else if (KezdetOlvas(k, ora, bejegyzesek, hiba)) {
+        Ellenoriz(bejegyzesek >= -1 && bejegyzesek <= halo_max_bejegyzes);
+        KezdetIr(uj, ora, bejegyzesek);
+    }
     else if (MenetOlvas(k, m, hiba)) {
         Ellenoriz(m.sorszam >= 1 && m.idotartam >= 0 && m.idotartam <= 1e6);
         MenetIr(uj, m);

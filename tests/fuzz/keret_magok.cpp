@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
         return 2;
     }
-    std::vector<bajtok> magok(4);
+    std::vector<bajtok> magok(5);
     // The first byte of each is the fuzzer's piece size.
     for (auto& m : magok) m.push_back(static_cast<std::uint8_t>(magok.size() * 7));
     HaladasIr(magok[0], {1, 2, 5});
@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
     GombIr(magok[1], false, 'D');
     KoszonesIr(magok[2], halo_szerep::nezo);
     ElutasitIr(magok[3], halo_elutasitas::foglalt);
+    // Progress whose levels repeat: each level once, the count of the entries in the start.
+    HaladasIr(magok[4], {1, 2});
+    KezdetIr(magok[4], 1000000000, 5001);
     for (std::size_t i = 0; i < magok.size(); ++i) {
         const std::string nev = std::string(argv[1]) + "/mag" + std::to_string(i);
         std::FILE* f = std::fopen(nev.c_str(), "wb");

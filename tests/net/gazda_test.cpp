@@ -3,7 +3,9 @@
 // hash check, and what the host does with machines that misbehave.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "net/gazda.h"
@@ -13,8 +15,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The host on a clock of the test's: it stands still unless a test moves it.
 struct kapcsolat {
-    halo_gazda g;
+    long long most = 0;
+    halo_gazda g{[this] { return most; }};
     halo_cim c;
     bool Indit() {
         std::string hiba;
@@ -37,6 +41,28 @@ bool Futtat(halo_gazda& g, long long& pass, F pred, int max = 2000) {
         g.Hash(pass, static_cast<std::uint32_t>(pass));
         std::this_thread::sleep_for(1ms);
     }
+    return false;
+}
+
+// The same with the host's clock moving lepes_ms a pass.
+template <class F>
+bool Idoben(kapcsolat& k, long long& pass, long long lepes_ms, F pred, int max = 2000) {
+    for (int i = 0; i < max; ++i) {
+        k.g.Fogad();
+        if (pred()) return true;
+        k.g.Menet({++pass, 0.0117, 1000000000, false, {}});
+        k.g.Hash(pass, static_cast<std::uint32_t>(pass));
+        k.most += lepes_ms;
+        std::this_thread::sleep_for(1ms);
+    }
+    return false;
+}
+
+// Whether the host has closed f (what came before is read and dropped).
+bool Zarva(foglalat f) {
+    std::uint8_t b[4096];
+    for (long n; (n = SysFogad(f, b, sizeof b)) != 0;)
+        if (n < 0) return true;
     return false;
 }
 
@@ -253,4 +279,130 @@ TEST(HaloGazda, VendegRosszGazdatElhagy) {
         gazda.join();
         SysBezar(h);
     }
+}
+
+// A connection that has not greeted is closed once 2 s have passed on the
+// host's clock, not before; one that greets late but in time stays.
+TEST(HaloGazda, KoszonesNelkulKetMasodpercig) {
+    kapcsolat k;
+    ASSERT_TRUE(k.Indit());
+    long long pass = 0;
+    testing::internal::CaptureStderr();
+    const foglalat fel = Nyers(k.c), keso = Nyers(k.c);
+    const std::uint8_t fej[] = {1, 1};  // half a header
+    Kuld(fel, {fej, fej + sizeof fej});
+    // Both are at the door from the host's next pass on.
+    ASSERT_TRUE(Idoben(k, pass, 0, [&] { return pass >= 5; }));
+    const long long kezd = k.most;
+    ASSERT_TRUE(Idoben(k, pass, 100, [&] { return k.most - kezd >= 1900; }));
+    EXPECT_FALSE(Zarva(fel));
+    std::vector<std::uint8_t> b;
+    KoszonesIr(b, halo_szerep::nezo);
+    Kuld(keso, b);
+    ASSERT_TRUE(Idoben(k, pass, 100, [&] { return Zarva(fel); }, 50));
+    EXPECT_LE(k.most - kezd, 2100);
+    ASSERT_TRUE(Idoben(k, pass, 100, [&] { return k.most - kezd >= 3000; }));
+    EXPECT_FALSE(Zarva(keso));
+    const std::string sor = testing::internal::GetCapturedStderr();
+    EXPECT_NE(sor.find("it did not say who it is within 2 s"), std::string::npos) << sor;
+    EXPECT_NE(sor.find("joined as a watcher"), std::string::npos) << sor;
+    SysBezar(fel);
+    SysBezar(keso);
+}
+
+// Seven watchers fill the watchers' places; the eighth is told the host
+// takes no more, and player 2 still finds its place.
+TEST(HaloGazda, AJatekosHelyeMegmarad) {
+    kapcsolat k;
+    ASSERT_TRUE(k.Indit());
+    long long pass = 0;
+    testing::internal::CaptureStderr();
+    std::vector<std::uint8_t> b;
+    KoszonesIr(b, halo_szerep::nezo);
+    std::vector<foglalat> nezok;
+    for (int i = 0; i < halo_max_gep - 1; ++i) {
+        nezok.push_back(Nyers(k.c));
+        Kuld(nezok.back(), b);
+    }
+    int db = 0;
+    ASSERT_TRUE(Idoben(k, pass, 0, [&] {
+        const std::string s = testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        for (std::size_t p = 0; (p = s.find("joined as a watcher", p)) != std::string::npos; ++p) ++db;
+        return db == halo_max_gep - 1;
+    }));
+    halo_vendeg nyolcadik, jatekos;
+    std::string hiba;
+    std::thread t([&] { Idoben(k, pass, 0, [] { return false; }, 300); });
+    EXPECT_FALSE(nyolcadik.Kapcsol(k.c, halo_szerep::nezo, 5000, hiba));
+    EXPECT_EQ(hiba, "the host takes no more machines");
+    EXPECT_TRUE(jatekos.Kapcsol(k.c, halo_szerep::jatekos, 5000, hiba)) << hiba;
+    t.join();
+    const std::string sor = testing::internal::GetCapturedStderr();
+    EXPECT_NE(sor.find("7 watchers are connected and the last place is player 2's"), std::string::npos) << sor;
+    EXPECT_NE(sor.find("joined as player 2"), std::string::npos) << sor;
+    for (const foglalat f : nezok) SysBezar(f);
+}
+
+// A watcher that reads nothing is closed once it has taken nothing of the
+// stream for 30 s on the host's clock, long before its lag would close it;
+// player 2, reading, stays.
+TEST(HaloGazda, SemmitOlvasoNezo) {
+    kapcsolat k;
+    ASSERT_TRUE(k.Indit());
+    long long pass = 0;
+    const foglalat f = Nyers(k.c);
+    std::vector<std::uint8_t> b;
+    KoszonesIr(b, halo_szerep::nezo);
+    Kuld(f, b);
+    testing::internal::CaptureStderr();
+    std::string sor;
+    for (int i = 0; i < 2000000 && sor.find("closed the connection") == std::string::npos; ++i) {
+        k.g.Fogad();
+        k.g.Menet({++pass, 0.0117, 1000000000, false, {}});
+        k.most += 100;
+        if (i % 1000 == 0) {
+            sor += testing::internal::GetCapturedStderr();
+            testing::internal::CaptureStderr();
+        }
+    }
+    sor += testing::internal::GetCapturedStderr();
+    SysBezar(f);
+    EXPECT_NE(sor.find("closed the connection of 127.0.0.1:"), std::string::npos) << sor;
+    EXPECT_NE(sor.find(": it has read nothing for 30 s"), std::string::npos) << sor;
+}
+
+// Past 4096 entries of progress (every win is one, repeats too) a machine
+// still joins: each level comes once, with the count of the entries, and the
+// joined machine holds as many entries as the host's game counts.
+TEST(HaloGazda, SokHaladasiBejegyzesselIsCsatlakozik) {
+    long long most = 0;
+    halo_gazda g{[&] { return most; }};
+    halo_cim c{"127.0.0.1", 0};
+    std::string hiba;
+    ASSERT_TRUE(g.Indit(c, hiba)) << hiba;
+    c.port = g.Port();
+    std::vector<int> palyak;
+    for (int i = 0; i < 5000; ++i) palyak.push_back(i % 7 + 1);
+    palyak.push_back(12);
+    g.Kezd(1000000000, palyak);
+    // Seven levels and a count, not five thousand levels.
+    EXPECT_LT(g.Irt(), 100u);
+    long long pass = 0;
+    std::atomic<bool> kesz{false};
+    std::thread t([&] {
+        for (int i = 0; i < 5000 && !kesz; ++i) {
+            g.Fogad();
+            g.Menet({++pass, 0.0117, 1000000000, false, {}});
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    halo_vendeg v;
+    const bool jo = v.Kapcsol(c, halo_szerep::nezo, 5000, hiba);
+    kesz = true;
+    t.join();
+    ASSERT_TRUE(jo) << hiba;
+    const std::vector<int>& h = v.Haladas();
+    ASSERT_EQ(h.size(), palyak.size());
+    EXPECT_EQ(std::set<int>(h.begin(), h.end()), std::set<int>(palyak.begin(), palyak.end()));
 }

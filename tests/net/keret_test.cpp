@@ -65,9 +65,10 @@ TEST(Keret, MindenFajtaVisszaolvashatoBarhogyDarabolva) {
         halo_szerep sz{};
         ASSERT_TRUE(KoszonesOlvas(k[0], sz, hiba)) << hiba;
         EXPECT_EQ(sz, halo_szerep::nezo);
-        long long ora = 0;
-        ASSERT_TRUE(KezdetOlvas(k[1], ora, hiba)) << hiba;
+        long long ora = 0, bejegyzesek = 0;
+        ASSERT_TRUE(KezdetOlvas(k[1], ora, bejegyzesek, hiba)) << hiba;
         EXPECT_EQ(ora, 1000000000);
+        EXPECT_EQ(bejegyzesek, -1);
         halo_menet v;
         ASSERT_TRUE(MenetOlvas(k[2], v, hiba)) << hiba;
         EXPECT_EQ(v.sorszam, 7);
@@ -182,7 +183,7 @@ TEST(Keret, MezokHatarokonKivulElutasitva) {
     std::vector<std::uint8_t> sok = {1, 4, 0, 9 + 4, 0, 0, 0, 0, 0, 0, 0, 1, 61, 1, 2, 3, 4};
     EXPECT_FALSE(HashOlvas(Egy(sok), h, hiba));
     // A frame of one kind read as another.
-    EXPECT_FALSE(KezdetOlvas(Egy(g), *std::make_unique<long long>(), hiba));
+    EXPECT_FALSE(KezdetOlvas(Egy(g), *std::make_unique<long long>(), *std::make_unique<long long>(), hiba));
 }
 
 // The host's progress goes in frames of 60 levels; a joining machine takes
@@ -206,6 +207,35 @@ TEST(Keret, HaladasKeretekben) {
     std::vector<int> tele(halo_max_haladas - 1, 1);
     EXPECT_FALSE(HaladasOlvas(k[0], tele, hiba));
     EXPECT_NE(hiba.find("more progress"), std::string::npos) << hiba;
+}
+
+// The start carries the count of the host's progress entries only when its
+// levels repeat: without it the frame is as it always was.
+TEST(Keret, KezdetBejegyzesekkel) {
+    std::vector<std::uint8_t> regi, uj, sok, ismeretlen;
+    KezdetIr(regi, 1000000000);
+    KezdetIr(uj, 1000000000, 5001);
+    KezdetIr(sok, 1000000000, halo_max_bejegyzes + 1);
+    EXPECT_EQ(regi.size(), keret_fej + 9);
+    EXPECT_EQ(uj.size(), keret_fej + 13);
+    std::string hiba;
+    long long ora = 0, db = 0;
+    ASSERT_TRUE(KezdetOlvas(Egy(regi), ora, db, hiba)) << hiba;
+    EXPECT_EQ(db, -1);
+    ASSERT_TRUE(KezdetOlvas(Egy(uj), ora, db, hiba)) << hiba;
+    EXPECT_EQ(ora, 1000000000);
+    EXPECT_EQ(db, 5001);
+    EXPECT_FALSE(KezdetOlvas(Egy(sok), ora, db, hiba));
+    EXPECT_EQ(hiba, "more progress than any game holds");
+    ismeretlen = uj;
+    ismeretlen[keret_fej] = 3;
+    EXPECT_FALSE(KezdetOlvas(Egy(ismeretlen), ora, db, hiba));
+    EXPECT_EQ(hiba, "a start with options this game does not know");
+    // The count said, and not there.
+    std::vector<std::uint8_t> rovid = regi;
+    rovid[keret_fej] = 1;
+    EXPECT_FALSE(KezdetOlvas(Egy(rovid), ora, db, hiba));
+    EXPECT_EQ(hiba, "a start of the wrong length");
 }
 
 TEST(Keret, Jatekos2Gombjai) {

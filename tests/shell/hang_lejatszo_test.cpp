@@ -10,6 +10,8 @@
 #include "hang/hang.h"
 #include "services/beallitasok.h"
 #include "shell/hang_lejatszo.h"
+#include "shell/naplo.h"
+#include "shell/uzenet_sor.h"
 #include "shell/winmain.h"
 #include "state/bemenet.h"
 #include "state/billentyu_kod.h"
@@ -182,6 +184,32 @@ TEST_F(HangLejatszo, AzMBeirjaABeallitasokba) {
     WinProc({WM_KEYUP, BILL_M, 0});
     EXPECT_EQ(teszt::FajlOlvas(fajl), "# mine\nmute = off\n");
     beallitas::AktBeallit(beallitas::ertekek{}, "", false);
+}
+
+// In a replay (a script, or the host's journal on a joined machine) the M
+// of the script is nobody's here: mute is this machine's own, from its own
+// keyboard, whose repeats are one press, and the settings say what it chose.
+TEST_F(HangLejatszo, VisszajatszasbanCsakAHelyiM) {
+    const std::string d = teszt::UjKonyvtar("hang_m_visszajatszas");
+    teszt::FajlIr(d + "/zorvanta.conf", "mute = off\n");
+    beallitas::AktBeallit(beallitas::ertekek{}, d + "/zorvanta.conf", true);
+    teszt::FajlIr(d + "/s.zvs", "down 77\nup 77\ndown 77\nup 77\nwait 3\n");
+    visszajatszas_beallitas b;
+    const std::string s = d + "/s.zvs";
+    b.jatszas = s.c_str();
+    std::string hiba;
+    ASSERT_TRUE(Naplo().Indit(b, hiba)) << hiba;
+    ASSERT_TRUE(Indit());
+    HangLejatszoBeallit(&l);
+    // This machine's M comes with the first pass, before the script's.
+    p.uzenetek = {{WM_KEYDOWN, BILL_M, 1}, {WM_KEYDOWN, BILL_M, 1 | (1 << 30)}, {WM_KEYUP, BILL_M, 1}};
+    std::vector<bool> nema;
+    p.csere = [&] { nema.push_back(l.Nema()); };
+    UzenetSorTorol();
+    EXPECT_EQ(UzenetHurok(0), 0);
+    EXPECT_EQ(Naplo().Lezar(), 0);
+    EXPECT_EQ(nema, std::vector<bool>(4, true));
+    EXPECT_EQ(teszt::FajlOlvas(d + "/zorvanta.conf"), "mute = on\n");
 }
 
 TEST_F(HangLejatszo, MuteAlattIndulva) {

@@ -9,10 +9,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -152,6 +156,39 @@ futas_eredmeny Megvar(futo& f) {
     e.kimenet = FajlOlvas(f.ki);
     e.hiba = FajlOlvas(f.hiba);
     return e;
+}
+
+bool MegvarLegfeljebb(futo& f, int ms, futas_eredmeny& e) {
+    e = {-1, "", ""};
+    if (f.pid < 0) {
+        e.hiba = f.indit_hiba;
+        return true;
+    }
+    const auto hatar = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    int st = 0;
+    struct rusage hasznalat {};
+    bool vege = false;
+    for (;;) {
+        const pid_t r = wait4(f.pid, &st, WNOHANG, &hasznalat);
+        if (r == f.pid) {
+            vege = true;
+            break;
+        }
+        if (r < 0 && errno != EINTR) break;
+        if (std::chrono::steady_clock::now() >= hatar) {
+            kill(f.pid, SIGKILL);
+            while (wait4(f.pid, &st, 0, &hasznalat) < 0 && errno == EINTR) {
+            }
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    f.pid = -1;
+    e.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    e.csucs_kb = hasznalat.ru_maxrss;
+    e.kimenet = FajlOlvas(f.ki);
+    e.hiba = FajlOlvas(f.hiba);
+    return vege;
 }
 
 namespace {

@@ -46,6 +46,9 @@ struct futo {
 };
 futo Elindit(const futas_mod& m, const std::vector<std::string>& argumentumok);
 futas_eredmeny Megvar(futo& f);
+// The same, for at most ms: false when it was still running then (it is
+// killed, and e says so with status 128 + SIGKILL).
+bool MegvarLegfeljebb(futo& f, int ms, futas_eredmeny& e);
 
 // Writes a level map of 32 x 25 cells: the listed (column, row) cells red
 // (a meteor heading right), the tint pixel grey. False when it cannot be written.
