@@ -44,7 +44,7 @@ std::uint32_t hang_rend::Veletlen() {
     return allapot;
 }
 
-hang_rend::dontes hang_rend::Szol(const hang_esemeny& _e) {
+hang_rend::dontes hang_rend::Szol(const hang_esemeny& _e, bool _hallik) {
     dontes d{false, 0, false, false};
     const std::size_t i = static_cast<std::size_t>(_e.h);
     if (i >= HATAS_DB) return d;
@@ -77,7 +77,7 @@ hang_rend::dontes hang_rend::Szol(const hang_esemeny& _e) {
     d.szol = true;
     d.valtozat = v;
     const double hossz = hosszak[i][static_cast<std::size_t>(v)];
-    if (hossz > 0) szolnak.push_back({_e.h, ido + hossz});
+    if (hossz > 0 && _hallik) szolnak.push_back({_e.h, ido + hossz});
     return d;
 }
 

@@ -33,7 +33,8 @@ public:
         bool elhalkit;    // first fade every effect sounding (KOR_ELHALKITAS)
         bool behuz;       // the bed dips from now (BehuzasSzint)
     };
-    dontes Szol(const hang_esemeny& _e);
+    // _hallik false: muted, so nothing of it will be in flight.
+    dontes Szol(const hang_esemeny& _e, bool _hallik = true);
     // The bed the screen asks for from now on.
     void Zene(zene _z);
     // Time goes on by the frame's length.

@@ -215,7 +215,10 @@ double Csucs(const wav_hang& w, int c, double tol, double ig) {
 TEST(Kevero, HelyeSzerintPanoralEsAKelloIdobenSzolal) {
     hang_bank bank;
     bank.HatasBeallit(hatas::meteor_utes, Szinusz(0.1, 0.5));
-    const keveres k = Kever({Hatas(0.2, hatas::meteor_utes, 100), Hatas(0.5, hatas::meteor_utes, 950)}, bank, 1.0);
+    kevero_beallitas b;
+    b.hatarolo = false;  // the plain sum
+    const keveres k =
+        Kever({Hatas(0.2, hatas::meteor_utes, 100), Hatas(0.5, hatas::meteor_utes, 950)}, bank, 1.0, b);
     EXPECT_EQ(k.hangok, 2);
     EXPECT_EQ(k.vagott, 0);
     EXPECT_EQ(Csucs(k.hang, 0, 0, 0.2), 0.0) << "silence before the first event";
@@ -230,11 +233,16 @@ TEST(Kevero, ATeleCsatornakonALegregebbiHangAdHelyet) {
     wav_hang allando;
     allando.mintak.assign(44100, static_cast<std::int16_t>(3277));
     hang_bank bank;
-    bank.HatasBeallit(hatas::repulo_loves, allando);
+    // Five effects, so that no rule of how many of one may sound has a say.
+    const hatas otfele[] = {hatas::energia, hatas::nagy_energia, hatas::lassitas, hatas::elet, hatas::gyorsitas};
     std::vector<hang_naplo_sor> n;
-    for (int i = 0; i < 5; ++i) n.push_back(Hatas(0.1 * i, hatas::repulo_loves, 512));
+    for (int i = 0; i < 5; ++i) {
+        bank.HatasBeallit(otfele[i], allando);
+        n.push_back(Hatas(0.1 * i, otfele[i], 512));
+    }
     kevero_beallitas b;
     b.csatornak = 3;
+    b.hatarolo = false;
     const keveres k = Kever(n, bank, 2.0, b);
     EXPECT_EQ(k.hangok, 5);
     EXPECT_EQ(k.elvett, 2);
@@ -250,6 +258,7 @@ TEST(Kevero, AZeneIsmetlodikEsAValtasokonAtusztatva) {
     bank.ZeneBeallit(zene::menu, Szinusz(0.25, 0.2, 2));
     kevero_beallitas b;
     b.attunes = 0.1;
+    b.hatarolo = false;
     const keveres k = Kever({Zene(0, zene::menu), Zene(1.0, zene::nincs)}, bank, 1.5, b);
     EXPECT_LT(Csucs(k.hang, 0, 0, 0.01), 0.05) << "fades in";
     EXPECT_NEAR(Csucs(k.hang, 0, 0.6, 0.9), 0.2, 0.01) << "still playing after its own length: looped";

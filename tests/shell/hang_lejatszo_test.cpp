@@ -58,8 +58,13 @@ protected:
 
 TEST_F(HangLejatszo, MindenHangotEsZenetBetoltEgyszer) {
     ASSERT_TRUE(Indit());
-    ASSERT_EQ(p.betoltott.size(), HATAS_DB + ZENE_DB - 1);
-    for (std::size_t i = 0; i < HATAS_DB; ++i) EXPECT_GE(p.Szam(HatasFajl(static_cast<hatas>(i))), 0);
+    std::size_t vart = ZENE_DB - 1;
+    for (std::size_t i = 0; i < HATAS_DB; ++i) {
+        const hatas h = static_cast<hatas>(i);
+        vart += static_cast<std::size_t>(HatasValtozatok(h));
+        for (int v = 0; v < HatasValtozatok(h); ++v) EXPECT_GE(p.Szam(HatasFajl(h, v)), 0) << HatasFajl(h, v);
+    }
+    ASSERT_EQ(p.betoltott.size(), vart);
     EXPECT_GE(p.Szam("zene/menu.wav"), 0);
     EXPECT_GE(p.Szam("zene/kor.wav"), 0);
 }
