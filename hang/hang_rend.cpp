@@ -53,8 +53,10 @@ hang_rend::dontes hang_rend::Szol(const hang_esemeny& _e, bool _hallik) {
     const bool eredmeny = _e.h == hatas::gyozelem || _e.h == hatas::vesztes || _e.h == hatas::meccs_vege;
     if (eredmeny) {
         // The round is decided: what it still sounds fades, the sting sounds alone.
-        d.elhalkit = !szolnak.empty();
-        szolnak.clear();
+        // (The hit that decided it, in this same frame, is heard.)
+        d.elhalkit = std::any_of(szolnak.begin(), szolnak.end(), [&](const szolo& s) { return s.eleje < ido; });
+        szolnak.erase(std::remove_if(szolnak.begin(), szolnak.end(), [&](const szolo& s) { return s.eleje < ido; }),
+                      szolnak.end());
         kor_vege = true;
         d.behuz = true;
         utolso_behuzas = ido;
@@ -77,7 +79,7 @@ hang_rend::dontes hang_rend::Szol(const hang_esemeny& _e, bool _hallik) {
     d.szol = true;
     d.valtozat = v;
     const double hossz = hosszak[i][static_cast<std::size_t>(v)];
-    if (hossz > 0 && _hallik) szolnak.push_back({_e.h, ido + hossz});
+    if (hossz > 0 && _hallik) szolnak.push_back({_e.h, ido, ido + hossz});
     return d;
 }
 

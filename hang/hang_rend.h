@@ -30,7 +30,7 @@ public:
     struct dontes {
         bool szol;        // play it (false: enough of it sounds already, or the round is over)
         int valtozat;     // which file of it, from 0
-        bool elhalkit;    // first fade every effect sounding (KOR_ELHALKITAS)
+        bool elhalkit;    // fade every effect begun before this frame (KOR_ELHALKITAS)
         bool behuz;       // the bed dips from now (BehuzasSzint)
     };
     // _hallik false: muted, so nothing of it will be in flight.
@@ -54,7 +54,7 @@ public:
 private:
     struct szolo {
         hatas h;
-        double vege;
+        double eleje, vege;
     };
     std::uint32_t Veletlen();
 

@@ -87,7 +87,7 @@ keveres Kever(const std::vector<hang_naplo_sor>& _naplo, const hang_bank& _bank,
         const hang_rend::dontes d = rend.Szol(s.e);
         if (d.elhalkit)
             for (hang_hely& h : hangok)
-                if (h.vege > eleje && h.eleje <= eleje) {
+                if (h.vege > eleje && h.eleje < eleje) {
                     h.vege = eleje;
                     h.attunes = h.attunes > 0 ? std::min(h.attunes, kor_attunes) : kor_attunes;
                 }

@@ -66,7 +66,10 @@ void hang_lejatszo::Szol(const hang_esemeny& _e) {
     // The rules hear everything, muted or not (a round's end, the bed's dip);
     // only what is heard is in flight.
     const hang_rend::dontes d = rend.Szol(_e, !b.nema);
-    if (d.elhalkit && !b.nema) p.HangCsend();
+    if (d.elhalkit && !b.nema) {
+        p.HangCsend();
+        for (const indul& v : kocka) p.HangSzol(v.n, v.bal, v.jobb);
+    }
     if (!d.szol || b.nema) return;
     const int n = hatasok[i][d.valtozat];
     if (n < 0) return;
@@ -78,6 +81,7 @@ void hang_lejatszo::Szol(const hang_esemeny& _e) {
         naplo->Ir("%lld %lld %s %.1f %.4f %.4f\n", Naplo().Aktualis().sorszam, p.HangKeret(), HatasNev(_e.h),
                   static_cast<double>(_e.x), static_cast<double>(bal * g), static_cast<double>(jobb * g));
     p.HangSzol(n, bal * g, jobb * g);
+    kocka.push_back({n, bal * g, jobb * g});
 }
 
 void hang_lejatszo::Zene(zene _z) {
@@ -86,6 +90,7 @@ void hang_lejatszo::Zene(zene _z) {
 }
 
 void hang_lejatszo::KepkockaVege(double _dt) {
+    kocka.clear();
     if (!nyitva) return;
     rend.Eltelt(_dt);
     const double lepes = std::max(0.0, _dt) / HALKITAS;
@@ -107,6 +112,7 @@ void hang_lejatszo::KepkockaVege(double _dt) {
 void hang_lejatszo::NemaBeallit(bool _nema) {
     if (b.nema == _nema) return;
     b.nema = _nema;
+    if (b.nema) kocka.clear();
     if (!nyitva) return;
     if (b.nema) p.HangCsend();
     ZeneHangeroKuld();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "hang/hang.h"
 #include "hang/hang_rend.h"
@@ -61,6 +62,13 @@ private:
     bool nyitva = false;
     int hatasok[HATAS_DB][HATAS_VALTOZAT_MAX] = {};
     hang_rend rend;
+    // The voices this frame started: a result's fade takes them too, and they
+    // start again after it, so that the hit that decided the round is heard.
+    struct indul {
+        int n;
+        float bal, jobb;
+    };
+    std::vector<indul> kocka;
     int zenek[ZENE_DB] = {};
     zene kert = zene::nincs;   // what the screen asks for
     zene szolo = zene::nincs;  // what the platform loops
