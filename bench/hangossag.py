@@ -100,7 +100,7 @@ def lemez(jatek, adat, skript, munka, nev):
     subprocess.run([jatek, '--window', '--no-vsync', '--data', adat, '--play', skript, '--sound',
                     '--sound-log', naplo], check=True, stdout=subprocess.DEVNULL,
                    env=dict(os.environ, SDL_VIDEODRIVER='offscreen', ZORVANTA_NO_DIALOGS='1',
-                            SDL_AUDIODRIVER='disk', SDL_DISKAUDIOFILE=nyers))
+                            SDL_AUDIODRIVER='disk', SDL_DISKAUDIOFILE=nyers), stderr=subprocess.DEVNULL)
     wav = os.path.join(munka, nev + '.wav')
     with open(nyers, 'rb') as f, wave.open(wav, 'wb') as o:
         o.setnchannels(2)

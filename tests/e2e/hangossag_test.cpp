@@ -150,3 +150,40 @@ TEST(Hangossag, AzAgyBehuzodikAzEredmenyAlatt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo as played: every ram, item and special's first 400 ms against the
+// bed alone over the 3 s before it (the same mix without its effects).
+TEST(Hangossag, ADemoTalalataiAzAgyFelett) {
+    const keveres_futas f = Kever(ZV_FORRAS_DIR "/bench/demo.zvs", "hangossag_demo_talalat");
+    if (f.e.status == 0 && f.w.mintak.empty()) GTEST_SKIP() << "no built data directory";
+    ASSERT_EQ(f.e.status, 0) << f.e.hiba;
+    hang_bank bank;
+    std::string hiba;
+    ASSERT_TRUE(bank.Betolt(ZV_ADAT_DIR, hiba)) << hiba;
+    const double hossz = static_cast<double>(f.w.Keretek()) / 44100;
+    kevero_beallitas csak_agy;
+    csak_agy.hatas_hangero = 0;
+    const teszt::hangossag teljes(f.w.mintak), agy(Kever(f.naplo, bank, hossz, csak_agy).hang.mintak);
+    int db = 0;
+    double legkisebb = 100;
+    for (const hang_naplo_sor& s : f.naplo) {
+        if (s.zene_e || s.ido < 3.5) continue;
+        const hatas h = s.e.h;
+        const bool talalat = h == hatas::meteor_utes || h == hatas::bolygo_talalat || h == hatas::bolygo_pusztul ||
+                             h == hatas::repulo_pusztul || h == hatas::lovedek_pajzson ||
+                             h == hatas::lovedek_talalat ||
+                             (static_cast<int>(h) >= static_cast<int>(hatas::energia) &&
+                              static_cast<int>(h) <= static_cast<int>(hatas::fordulas_le));
+        if (!talalat) continue;
+        const double emelkedes = teljes.Pillanatnyi(s.ido) - agy.Szakasz(s.ido - 3, s.ido);
+        legkisebb = std::min(legkisebb, emelkedes);
+        ++db;
+        EXPECT_GE(emelkedes, 6.0) << HatasNev(h) << " at " << s.ido << " s";
+    }
+    std::printf("demo: %d hits, the least %.1f LU over the bed\n", db, legkisebb);
+    EXPECT_GT(db, 15);
+}
+
+}  // namespace
