@@ -8,6 +8,7 @@
 
 #include "hang/hang.h"
 #include "hang/hang_felvevo.h"
+#include "hang/hang_rend.h"
 #include "hang/kevero.h"
 #include "hang/wav.h"
 
@@ -263,6 +264,29 @@ TEST(Kevero, AZeneIsmetlodikEsAValtasokonAtusztatva) {
     EXPECT_LT(Csucs(k.hang, 0, 0, 0.01), 0.05) << "fades in";
     EXPECT_NEAR(Csucs(k.hang, 0, 0.6, 0.9), 0.2, 0.01) << "still playing after its own length: looped";
     EXPECT_EQ(Csucs(k.hang, 0, 1.11, 1.5), 0.0) << "faded out after the change";
+}
+
+// The rules in the mix: a result fades what sounds (the hit of its own frame
+// plays on), a shot's takes take turns, the bed dips under the sting.
+TEST(Kevero, AzEredmenyElhalkitjaAKorHangjaitEsBehuzzaAzAgyat) {
+    wav_hang allando;
+    allando.mintak.assign(44100, static_cast<std::int16_t>(3277));
+    hang_bank bank;
+    bank.HatasBeallit(hatas::robbanas, allando);
+    bank.HatasBeallit(hatas::meteor_utes, allando);
+    bank.HatasBeallit(hatas::vesztes, Szinusz(0.05, 0.01));
+    bank.ZeneBeallit(zene::kor, Szinusz(0.25, 0.2, 2));
+    kevero_beallitas b;
+    b.hatarolo = false;
+    b.attunes = 0.01;
+    const keveres k = Kever({Zene(0, zene::kor), Hatas(0.1, hatas::robbanas, 512), Hatas(0.5, hatas::meteor_utes, 512),
+                             Hatas(0.5, hatas::vesztes, 512)},
+                            bank, 1.2, b);
+    const double egy = 3277 / 32768.0 * std::sqrt(0.5);
+    // Before: the bed and the explosion; 0.1 s after the result only the
+    // meteor (the bed dipped by 10 dB, the explosion gone).
+    EXPECT_GT(Csucs(k.hang, 0, 0.3, 0.45), 0.2 + egy * 0.9);
+    EXPECT_NEAR(Csucs(k.hang, 0, 0.6, 0.7), egy + 0.2 * std::pow(10.0, hang_rend::BEHUZAS_DB / 20), 0.01);
 }
 
 }  // namespace
