@@ -43,6 +43,7 @@ if(IS_DIRECTORY ${ZV_GTEST_FORRAS})
   include(GoogleTest)
   add_executable(zorvanta_win32_tests
     ${CMAKE_SOURCE_DIR}/tests/shell/win32/beallitasok_win32_test.cpp
+    ${CMAKE_SOURCE_DIR}/tests/shell/win32/hatarolo_win32_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/shell/win32/kontroller_win32_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/shell/win32/shell_win32_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/shell/win32/veletlen_test.cpp

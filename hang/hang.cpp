@@ -62,14 +62,20 @@ bool ZeneNevbol(const char* _nev, zene& _z) {
     return false;
 }
 
-const char* HatasFajl(hatas _h) {
-    static const std::vector<std::string> fajlok = [] {
-        std::vector<std::string> v;
-        for (const char* n : HATAS_NEVEK) v.push_back(std::string("hang/") + n + ".wav");
+const char* HatasFajl(hatas _h, int _valtozat) {
+    static const std::vector<std::vector<std::string>> fajlok = [] {
+        std::vector<std::vector<std::string>> v;
+        for (std::size_t i = 0; i < HATAS_DB; ++i) {
+            v.emplace_back();
+            for (int k = 0; k < HatasValtozatok(static_cast<hatas>(i)); ++k)
+                v.back().push_back(std::string("hang/") + HATAS_NEVEK[i] +
+                                   (k == 0 ? std::string() : "_" + std::to_string(k + 1)) + ".wav");
+        }
         return v;
     }();
     const std::size_t i = static_cast<std::size_t>(_h);
-    return i < HATAS_DB ? fajlok[i].c_str() : "";
+    if (i >= HATAS_DB || _valtozat < 0 || static_cast<std::size_t>(_valtozat) >= fajlok[i].size()) return "";
+    return fajlok[i][static_cast<std::size_t>(_valtozat)].c_str();
 }
 
 const char* ZeneFajl(zene _z) {

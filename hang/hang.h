@@ -60,8 +60,15 @@ const char* ZeneNev(zene _z);
 bool HatasNevbol(const char* _nev, hatas& _h);
 bool ZeneNevbol(const char* _nev, zene& _z);
 
-// The data files, relative to the data folder: "hang/NAME.wav", "zene/NAME.wav".
-const char* HatasFajl(hatas _h);
+// How many variants of an effect the data maker makes: one sound heard very
+// often (a flyer's shot) comes in several takes, each a little higher or lower,
+// so that the ear does not tire of one.
+constexpr int HatasValtozatok(hatas _h) { return _h == hatas::repulo_loves ? 6 : 1; }
+constexpr int HATAS_VALTOZAT_MAX = 6;
+
+// The data files, relative to the data folder: "hang/NAME.wav", "zene/NAME.wav";
+// a further variant v (from 1) of an effect is "hang/NAME_<v + 1>.wav".
+const char* HatasFajl(hatas _h, int _valtozat = 0);
 const char* ZeneFajl(zene _z);
 
 // One effect of one frame. The same effect announced several times in a frame

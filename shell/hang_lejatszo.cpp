@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hang/wav.h"
 #include "services/kimeneti_fajl.h"
 #include "shell/naplo.h"
 #include "shell/platform.h"
@@ -25,10 +26,23 @@ bool hang_lejatszo::Indit(const hang_beallitas& _b, std::string& _hiba) {
     nyitva = true;
     std::string hianyzik;
     auto Hiany = [&](const char* fajl) { hianyzik += hianyzik.empty() ? fajl : std::string(", ") + fajl; };
+    rend = hang_rend();
     for (std::size_t i = 0; i < HATAS_DB; ++i) {
-        const char* f = HatasFajl(static_cast<hatas>(i));
-        hatasok[i] = p.HangBetolt(f);
-        if (hatasok[i] < 0) Hiany(f);
+        const hatas h = static_cast<hatas>(i);
+        for (int v = 0; v < HatasValtozatok(h); ++v) {
+            const char* f = HatasFajl(h, v);
+            int& n = hatasok[i][v];
+            n = p.HangBetolt(f);
+            if (n < 0) {
+                Hiany(f);
+                continue;
+            }
+            // How long it sounds, for the rules' count of what is in flight.
+            wav_hang w;
+            std::string e;
+            if (WavBetolt(f, w, e) && w.mintaveteles > 0)
+                rend.HosszBeallit(h, v, static_cast<double>(w.Keretek()) / w.mintaveteles);
+        }
     }
     zenek[0] = -1;
     for (std::size_t i = 1; i < ZENE_DB; ++i) {
@@ -48,7 +62,17 @@ void hang_lejatszo::Leallit() {
 
 void hang_lejatszo::Szol(const hang_esemeny& _e) {
     const std::size_t i = static_cast<std::size_t>(_e.h);
-    if (!nyitva || b.nema || i >= HATAS_DB || hatasok[i] < 0) return;
+    if (!nyitva || i >= HATAS_DB) return;
+    // The rules hear everything, muted or not (a round's end, the bed's dip);
+    // only what is heard is in flight.
+    const hang_rend::dontes d = rend.Szol(_e, !b.nema);
+    if (d.elhalkit && !b.nema) {
+        p.HangCsend();
+        for (const indul& v : kocka) p.HangSzol(v.n, v.bal, v.jobb);
+    }
+    if (!d.szol || b.nema) return;
+    const int n = hatasok[i][d.valtozat];
+    if (n < 0) return;
     float bal = 0, jobb = 0;
     HangPan(_e.x, bal, jobb);
     const float g = b.hatas_hangero * _e.hangero;
@@ -56,13 +80,19 @@ void hang_lejatszo::Szol(const hang_esemeny& _e) {
     if (naplo)
         naplo->Ir("%lld %lld %s %.1f %.4f %.4f\n", Naplo().Aktualis().sorszam, p.HangKeret(), HatasNev(_e.h),
                   static_cast<double>(_e.x), static_cast<double>(bal * g), static_cast<double>(jobb * g));
-    p.HangSzol(hatasok[i], bal * g, jobb * g);
+    p.HangSzol(n, bal * g, jobb * g);
+    kocka.push_back({n, bal * g, jobb * g});
 }
 
-void hang_lejatszo::Zene(zene _z) { kert = _z; }
+void hang_lejatszo::Zene(zene _z) {
+    kert = _z;
+    rend.Zene(_z);
+}
 
 void hang_lejatszo::KepkockaVege(double _dt) {
+    kocka.clear();
     if (!nyitva) return;
+    rend.Eltelt(_dt);
     const double lepes = std::max(0.0, _dt) / HALKITAS;
     if (szolo != kert) {
         // The old bed fades out first; the new one starts from silence.
@@ -82,13 +112,14 @@ void hang_lejatszo::KepkockaVege(double _dt) {
 void hang_lejatszo::NemaBeallit(bool _nema) {
     if (b.nema == _nema) return;
     b.nema = _nema;
+    if (b.nema) kocka.clear();
     if (!nyitva) return;
     if (b.nema) p.HangCsend();
     ZeneHangeroKuld();
 }
 
 void hang_lejatszo::ZeneHangeroKuld() {
-    const float g = b.nema ? 0.0f : static_cast<float>(szint) * b.zene_hangero;
+    const float g = b.nema ? 0.0f : static_cast<float>(szint * rend.Behuzas()) * b.zene_hangero;
     if (g == kuldott) return;
     kuldott = g;
     p.ZeneHangero(g);

@@ -1,13 +1,17 @@
 // hang_lejatszo: the sink that plays the game's announcements on the platform
 // in force: every effect panned where it happened at the effects' volume, the
 // bed the screen asks for looped at the music's volume with half-second fades,
-// and mute. Written once for every system; a platform only opens the device and
-// loads, plays and stops buffers.
+// and mute, under the rules every player of the sound keeps (hang_rend: which
+// take, how many at once, a round's end, the bed's dip). Written once for every
+// system; a platform only opens the device, loads, plays and stops buffers, and
+// puts its mix through the limiter (hang/hatarolo.h).
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "hang/hang.h"
+#include "hang/hang_rend.h"
 
 class platform;
 class kimeneti_fajl;
@@ -56,7 +60,15 @@ private:
     platform& p;
     hang_beallitas b;
     bool nyitva = false;
-    int hatasok[HATAS_DB] = {};
+    int hatasok[HATAS_DB][HATAS_VALTOZAT_MAX] = {};
+    hang_rend rend;
+    // The voices this frame started: a result's fade takes them too, and they
+    // start again after it, so that the hit that decided the round is heard.
+    struct indul {
+        int n;
+        float bal, jobb;
+    };
+    std::vector<indul> kocka;
     int zenek[ZENE_DB] = {};
     zene kert = zene::nincs;   // what the screen asks for
     zene szolo = zene::nincs;  // what the platform loops

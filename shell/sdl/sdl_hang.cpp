@@ -1,12 +1,15 @@
 // The SDL platform's sound: SDL_mixer's channels play the effects (one group,
-// the oldest giving way when all are busy), its music stream loops the beds.
+// the oldest giving way when all are busy), its music stream loops the beds,
+// and its post-mix hook puts the whole through the mix's gain and limiter.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
+#include <vector>
 
+#include "hang/hatarolo.h"
 #include "shell/sdl/sdl_platform.h"
 
 namespace {
@@ -14,11 +17,30 @@ namespace {
 // Every channel plays effects; the beds have the music stream.
 constexpr int HATAS_CSOPORT = 1;
 
+// How quickly effects stop (a round's end, mute): fast, but no click.
+constexpr int ELHALKITAS_MS = 30;
+
 // Counted on the audio thread after each buffer is mixed.
 std::atomic<long long> kevert{0};
 std::atomic<int> keret_bajt{4};
+// The audio thread's own; set up before the hook is installed.
+hatarolo* limiter = nullptr;
+std::vector<float> munka;
 
-void Kevert(void*, Uint8*, int len) { kevert += len / keret_bajt; }
+// SDL_mixer has added the channels at unity in 16 bits (the files leave room
+// for that); here the mix gets its gain and limiter, as on every system.
+void Kevert(void*, Uint8* puffer, int len) {
+    const int keretek = len / keret_bajt;
+    kevert += keretek;
+    if (!limiter || keret_bajt != 4) return;
+    Sint16* m = reinterpret_cast<Sint16*>(puffer);
+    const std::size_t n = static_cast<std::size_t>(keretek) * 2;
+    if (munka.size() < n) munka.resize(n);
+    for (std::size_t i = 0; i < n; ++i) munka[i] = static_cast<float>(m[i]) / 32768.0f;
+    limiter->Feldolgoz(munka.data(), static_cast<std::size_t>(keretek));
+    for (std::size_t i = 0; i < n; ++i)
+        m[i] = static_cast<Sint16>(std::clamp(std::lround(munka[i] * 32768.0f), -32768L, 32767L));
+}
 
 // ALSA writes every step of a failed open to stderr itself, eight lines where
 // the game says it once (SDL's reason included); it is kept quiet while the
@@ -66,6 +88,13 @@ bool sdl_platform::HangNyit(int frekvencia, int puffer, int hangok, std::string&
     Mix_QuerySpec(&f, &formatum, &cs);
     keret_bajt = std::max(1, cs * static_cast<int>(SDL_AUDIO_BITSIZE(formatum) / 8));
     kevert = 0;
+    delete limiter;
+    limiter = nullptr;
+    // 16-bit stereo is what was asked for; anything else goes unlimited.
+    if (formatum == AUDIO_S16SYS && cs == 2) {
+        limiter = new hatarolo(f);
+        munka.assign(static_cast<std::size_t>(puffer) * 4, 0.0f);
+    }
     Mix_SetPostMix(Kevert, nullptr);
     Mix_AllocateChannels(hangok);
     Mix_GroupChannels(0, hangok - 1, HATAS_CSOPORT);
@@ -105,7 +134,7 @@ void sdl_platform::HangSzol(int n, float bal, float jobb) {
 }
 
 void sdl_platform::HangCsend() {
-    if (hang_nyitva) Mix_HaltGroup(HATAS_CSOPORT);
+    if (hang_nyitva) Mix_FadeOutGroup(HATAS_CSOPORT, ELHALKITAS_MS);
 }
 
 void sdl_platform::ZeneSzol(int n) {
@@ -125,6 +154,8 @@ void sdl_platform::HangZar() {
     if (!hang_nyitva) return;
     hang_nyitva = false;
     Mix_SetPostMix(nullptr, nullptr);
+    delete limiter;
+    limiter = nullptr;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (Mix_Chunk* c : hatasok) Mix_FreeChunk(c);

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <objbase.h>
 #include <mmdeviceapi.h>
+#include <xapo.h>
 #include <xaudio2.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "hang/wav.h"
+#include "shell/win32/win32_hatarolo.h"
 
 namespace {
 
@@ -104,6 +106,14 @@ bool win32_hang::Nyit(int frekvencia, int /*puffer*/, int hangok, std::string& h
         Zar();
         return false;
     }
+    // The mix's gain and limiter on the whole, as on every system. Without
+    // them the mix stays at unity: quieter, never clipped.
+    if (IXAPO* l = HataroloXapo()) {
+        XAUDIO2_EFFECT_DESCRIPTOR e = {l, TRUE, 2};
+        XAUDIO2_EFFECT_CHAIN lanc = {1, &e};
+        d.mester->SetEffectChain(&lanc);
+        l->Release();  // the voice keeps its own reference
+    }
     const WAVEFORMATEX mono = Formatum(1, frekvencia);
     for (int i = 0; i < hangok; ++i) {
         IXAudio2SourceVoice* v = nullptr;
@@ -178,13 +188,17 @@ void win32_hang::HangSzol(int n, float bal, float jobb) {
     puffer.pAudioData = reinterpret_cast<const BYTE*>(m.data());
     const float matrix[2] = {std::clamp(bal, 0.0f, 1.0f), std::clamp(jobb, 0.0f, 1.0f)};
     v->SetOutputMatrix(d.mester, 1, 2, matrix);
+    v->SetVolume(1.0f);
     if (FAILED(v->SubmitSourceBuffer(&puffer))) return;
     v->Start(0);
     valasztott->kezdet = ++d.sorszam;
 }
 
 void win32_hang::Csend() {
+    // XAudio2 glides a voice's volume over its next pass: down to silence
+    // there rather than a cut mid-wave.
     for (belso::hang_t& h : b->hangok) {
+        h.v->SetVolume(0.0f);
         h.v->Stop(0);
         h.v->FlushSourceBuffers();
     }

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "hang/hang_felvevo.h"
+#include "hang/hang_rend.h"
+#include "hang/hatarolo.h"
 #include "hang/wav.h"
 #include "tamogatas/e2e_futtato.h"
 
@@ -25,6 +27,8 @@ const std::string skriptek = ZV_FORRAS_DIR "/tests/e2e/";
 const std::string demo = ZV_FORRAS_DIR "/bench/demo.zvs";
 // The device's buffer (shell/hang_lejatszo.h): an effect begins within it.
 constexpr long long PUFFER = 512;
+// The mix's limiter hands each frame on this much later.
+constexpr long long KESES = hatarolo::ELORELATAS - 1;
 
 // One line of --sound-log.
 struct hang_sor {
@@ -134,7 +138,7 @@ TEST(HangLemez, CsendAzElsoEsemenyIgEsMindenTalalatAKovetkezoPufferben) {
     EXPECT_EQ(Csucs(f, 0, elso), 0) << "before frame " << elso;
     long long szol = elso;
     while (szol < f.Keretek() && !f.ki[2 * szol] && !f.ki[2 * szol + 1]) ++szol;
-    EXPECT_LT(szol, elso + PUFFER) << "the first effect, given at " << elso;
+    EXPECT_LT(szol, elso + PUFFER + KESES) << "the first effect, given at " << elso;
 
     // Every hit sounds from the buffer the log gives, on the side it happened;
     // where nothing else starts near it, its own samples sit right there
@@ -151,11 +155,11 @@ TEST(HangLemez, CsendAzElsoEsemenyIgEsMindenTalalatAKovetkezoPufferben) {
             ++egyedul;
             const long long d = Illeszkedes(f, h, w);
             // At the buffer's start, or (this thread taken away between
-            // the log line and the call) the next one's.
-            EXPECT_GE(d, 0);
-            EXPECT_LE(d, PUFFER);
+            // the log line and the call) the next one's, behind the limiter.
+            EXPECT_GE(d, KESES);
+            EXPECT_LE(d, PUFFER + KESES);
         }
-        EXPECT_GT(Csucs(f, h.keret, h.keret + PUFFER), 0);
+        EXPECT_GT(Csucs(f, h.keret, h.keret + PUFFER + KESES), 0);
         const double bal = Energia(f, h.keret, h.keret + 2048, 0), jobb = Energia(f, h.keret, h.keret + 2048, 1);
         if (h.x < 256) {
             ++balra;
@@ -183,9 +187,23 @@ TEST(HangLemez, CsendAzElsoEsemenyIgEsMindenTalalatAKovetkezoPufferben) {
     std::vector<hang_naplo_sor> hallott;
     std::string hiba;
     ASSERT_TRUE(hang_felvevo::NaploOlvas(teszt::FajlOlvas(dir + "/naplo.txt"), hallott, hiba)) << hiba;
+    // What the rules every player keeps let through, as the offline mixer
+    // keeps them: the same lengths, the same order.
+    hang_rend rend;
+    for (std::size_t i = 0; i < HATAS_DB; ++i)
+        for (int v = 0; v < HatasValtozatok(static_cast<hatas>(i)); ++v) {
+            wav_hang w;
+            ASSERT_TRUE(WavBetolt(adat + "/" + HatasFajl(static_cast<hatas>(i), v), w, hiba)) << hiba;
+            rend.HosszBeallit(static_cast<hatas>(i), v, static_cast<double>(w.Keretek()) / 44100);
+        }
     std::vector<std::string> vart, kapott;
-    for (const hang_naplo_sor& s : hallott)
-        if (!s.zene_e) vart.push_back(std::to_string(s.kepkocka) + " " + HatasNev(s.e.h));
+    for (const hang_naplo_sor& s : hallott) {
+        rend.Eltelt(s.ido - rend.Ido());
+        if (s.zene_e)
+            rend.Zene(s.z);
+        else if (rend.Szol(s.e).szol)
+            vart.push_back(std::to_string(s.kepkocka) + " " + HatasNev(s.e.h));
+    }
     for (const hang_sor& h : f.naplo) kapott.push_back(std::to_string(h.pass) + " " + h.nev);
     EXPECT_EQ(kapott, vart);
 }

@@ -8,6 +8,7 @@
 
 #include "hang/hang.h"
 #include "hang/hang_felvevo.h"
+#include "hang/hang_rend.h"
 #include "hang/kevero.h"
 #include "hang/wav.h"
 
@@ -215,7 +216,10 @@ double Csucs(const wav_hang& w, int c, double tol, double ig) {
 TEST(Kevero, HelyeSzerintPanoralEsAKelloIdobenSzolal) {
     hang_bank bank;
     bank.HatasBeallit(hatas::meteor_utes, Szinusz(0.1, 0.5));
-    const keveres k = Kever({Hatas(0.2, hatas::meteor_utes, 100), Hatas(0.5, hatas::meteor_utes, 950)}, bank, 1.0);
+    kevero_beallitas b;
+    b.hatarolo = false;  // the plain sum
+    const keveres k =
+        Kever({Hatas(0.2, hatas::meteor_utes, 100), Hatas(0.5, hatas::meteor_utes, 950)}, bank, 1.0, b);
     EXPECT_EQ(k.hangok, 2);
     EXPECT_EQ(k.vagott, 0);
     EXPECT_EQ(Csucs(k.hang, 0, 0, 0.2), 0.0) << "silence before the first event";
@@ -230,11 +234,16 @@ TEST(Kevero, ATeleCsatornakonALegregebbiHangAdHelyet) {
     wav_hang allando;
     allando.mintak.assign(44100, static_cast<std::int16_t>(3277));
     hang_bank bank;
-    bank.HatasBeallit(hatas::repulo_loves, allando);
+    // Five effects, so that no rule of how many of one may sound has a say.
+    const hatas otfele[] = {hatas::energia, hatas::nagy_energia, hatas::lassitas, hatas::elet, hatas::gyorsitas};
     std::vector<hang_naplo_sor> n;
-    for (int i = 0; i < 5; ++i) n.push_back(Hatas(0.1 * i, hatas::repulo_loves, 512));
+    for (int i = 0; i < 5; ++i) {
+        bank.HatasBeallit(otfele[i], allando);
+        n.push_back(Hatas(0.1 * i, otfele[i], 512));
+    }
     kevero_beallitas b;
     b.csatornak = 3;
+    b.hatarolo = false;
     const keveres k = Kever(n, bank, 2.0, b);
     EXPECT_EQ(k.hangok, 5);
     EXPECT_EQ(k.elvett, 2);
@@ -250,10 +259,34 @@ TEST(Kevero, AZeneIsmetlodikEsAValtasokonAtusztatva) {
     bank.ZeneBeallit(zene::menu, Szinusz(0.25, 0.2, 2));
     kevero_beallitas b;
     b.attunes = 0.1;
+    b.hatarolo = false;
     const keveres k = Kever({Zene(0, zene::menu), Zene(1.0, zene::nincs)}, bank, 1.5, b);
     EXPECT_LT(Csucs(k.hang, 0, 0, 0.01), 0.05) << "fades in";
     EXPECT_NEAR(Csucs(k.hang, 0, 0.6, 0.9), 0.2, 0.01) << "still playing after its own length: looped";
     EXPECT_EQ(Csucs(k.hang, 0, 1.11, 1.5), 0.0) << "faded out after the change";
+}
+
+// The rules in the mix: a result fades what sounds (the hit of its own frame
+// plays on), a shot's takes take turns, the bed dips under the sting.
+TEST(Kevero, AzEredmenyElhalkitjaAKorHangjaitEsBehuzzaAzAgyat) {
+    wav_hang allando;
+    allando.mintak.assign(44100, static_cast<std::int16_t>(3277));
+    hang_bank bank;
+    bank.HatasBeallit(hatas::robbanas, allando);
+    bank.HatasBeallit(hatas::meteor_utes, allando);
+    bank.HatasBeallit(hatas::vesztes, Szinusz(0.05, 0.01));
+    bank.ZeneBeallit(zene::kor, Szinusz(0.25, 0.2, 2));
+    kevero_beallitas b;
+    b.hatarolo = false;
+    b.attunes = 0.01;
+    const keveres k = Kever({Zene(0, zene::kor), Hatas(0.1, hatas::robbanas, 512), Hatas(0.5, hatas::meteor_utes, 512),
+                             Hatas(0.5, hatas::vesztes, 512)},
+                            bank, 1.2, b);
+    const double egy = 3277 / 32768.0 * std::sqrt(0.5);
+    // Before: the bed and the explosion; 0.1 s after the result only the
+    // meteor (the bed dipped by 10 dB, the explosion gone).
+    EXPECT_GT(Csucs(k.hang, 0, 0.3, 0.45), 0.2 + egy * 0.9);
+    EXPECT_NEAR(Csucs(k.hang, 0, 0.6, 0.7), egy + 0.2 * std::pow(10.0, hang_rend::BEHUZAS_DB / 20), 0.01);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,13 @@ protected:
 
 TEST_F(HangLejatszo, MindenHangotEsZenetBetoltEgyszer) {
     ASSERT_TRUE(Indit());
-    ASSERT_EQ(p.betoltott.size(), HATAS_DB + ZENE_DB - 1);
-    for (std::size_t i = 0; i < HATAS_DB; ++i) EXPECT_GE(p.Szam(HatasFajl(static_cast<hatas>(i))), 0);
+    std::size_t vart = ZENE_DB - 1;
+    for (std::size_t i = 0; i < HATAS_DB; ++i) {
+        const hatas h = static_cast<hatas>(i);
+        vart += static_cast<std::size_t>(HatasValtozatok(h));
+        for (int v = 0; v < HatasValtozatok(h); ++v) EXPECT_GE(p.Szam(HatasFajl(h, v)), 0) << HatasFajl(h, v);
+    }
+    ASSERT_EQ(p.betoltott.size(), vart);
     EXPECT_GE(p.Szam("zene/menu.wav"), 0);
     EXPECT_GE(p.Szam("zene/kor.wav"), 0);
 }
@@ -221,6 +227,39 @@ TEST_F(HangLejatszo, MuteAlattIndulva) {
     for (const hivas& h : p.hang_hivasok) EXPECT_EQ(h.bal, 0.0f);
     l.NemaBeallit(false);
     EXPECT_EQ(Hivasok('g').back().bal, 1.0f);
+}
+
+// The round's result: what sounds fades (the hit of the same frame is given
+// again after the fade, so that it is heard), the bed dips, and the round's
+// effects after it keep silent.
+TEST_F(HangLejatszo, AzEredmenyElhalkitjaAKorHangjaitDeADontoTalalatSzol) {
+    const std::string adat = teszt::AdatMasolat("lejatszo_eredmeny");
+    if (adat.empty()) GTEST_SKIP() << "no built data directory";
+    const std::filesystem::path regi = std::filesystem::current_path();
+    std::filesystem::current_path(adat);  // the lengths of the sounds are read there
+    ASSERT_TRUE(Indit());
+    std::filesystem::current_path(regi);
+    l.Zene(zene::kor);
+    Kockak(8);
+    l.Szol({hatas::robbanas, 512, 1, 1});
+    l.KepkockaVege(0.0117);
+    p.hang_hivasok.clear();
+    l.Szol({hatas::meteor_utes, 100, 1, 1});
+    l.Szol({hatas::vesztes, 512, 1, 1});
+    std::string sorrend;
+    for (const hivas& h : p.hang_hivasok) sorrend += h.mi;
+    EXPECT_EQ(sorrend, "hchh");
+    const std::vector<hivas> h = Hivasok('h');
+    ASSERT_EQ(h.size(), 3u);
+    EXPECT_EQ(h[0].n, p.Szam("hang/meteor_utes.wav"));
+    EXPECT_EQ(h[1].n, p.Szam("hang/meteor_utes.wav"));
+    EXPECT_EQ(h[2].n, p.Szam("hang/vesztes.wav"));
+    const std::vector<float> g = Kockak(3);
+    EXPECT_LT(g.back(), 0.35f) << "the bed dipped by 10 dB";
+    p.hang_hivasok.clear();
+    l.Szol({hatas::repulo_loves, 512, 1, 1});
+    l.Szol({hatas::energia, 512, 1, 1});
+    EXPECT_TRUE(Hivasok('h').empty()) << "the round is over";
 }
 
 // No device: false with the reason, and the sink plays nothing. A file that

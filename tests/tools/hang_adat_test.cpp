@@ -107,6 +107,32 @@ TEST(HangAdat, AFejteruletMindenreElegEgyKockaban) {
     EXPECT_LT(CsucsIgy({hatas::repulo_loves, hatas::menu_kijeloles}) * 4, utes);
 }
 
+// The takes of a flyer's shot: all there, each its own sound at the shot's
+// level, spread in pitch (the zero crossings of the pulse come faster or slower).
+TEST(HangAdat, ALovesValtozataiKulonHangokKisHangmagassagKulonbseggel) {
+    const int n = HatasValtozatok(hatas::repulo_loves);
+    ASSERT_GE(n, 3);
+    std::vector<wav_hang> v;
+    std::vector<int> atmenetek;
+    for (int k = 0; k < n; ++k) {
+        WAV_KELL(w, HatasFajl(hatas::repulo_loves, k));
+        EXPECT_EQ(w.csatornak, 1);
+        EXPECT_NEAR(Csucs(w), TELJES * std::pow(10.0, -27.0 / 20), 2) << k;
+        // Zero crossings over the first 40 ms, where the tone leads.
+        int db = 0;
+        for (std::size_t i = 1; i < std::min<std::size_t>(w.mintak.size(), 1764); ++i)
+            db += (w.mintak[i - 1] < 0) != (w.mintak[i] < 0);
+        atmenetek.push_back(db);
+        v.push_back(std::move(w));
+    }
+    for (std::size_t a = 0; a < v.size(); ++a)
+        for (std::size_t b = a + 1; b < v.size(); ++b) EXPECT_NE(v[a].mintak, v[b].mintak) << a << " and " << b;
+    const auto mm = std::minmax_element(atmenetek.begin(), atmenetek.end());
+    // A little: within half a semitone either way of the first, not nothing.
+    EXPECT_GT(*mm.second, *mm.first);
+    EXPECT_LT(*mm.second, *mm.first * 1.1);
+}
+
 TEST(HangAdat, AZenekSztereoHurkokVarratNelkul) {
     for (std::size_t i = 1; i < ZENE_DB; ++i) {
         const zene z = static_cast<zene>(i);
@@ -171,6 +197,12 @@ TEST(HangForras, HibasForrastIndokkalElutasitMielottIrna) {
          "for instruments"},
         {"a voice that does not fill the loop", "zene/menu.txt",
          "tempo 90\nutemek 1\ncsucs -20\nhangszer a\nreteg szinusz\nszolam a 0 0\njegyek C4/3\n", "last 3 beats, the loop 4"},
+        {"takes the game does not play", "hangok/meteor_utes.txt", "csucs -12\nvaltozatok 3 20\nreteg zaj\n",
+         "the game plays 1 take of it, not 3"},
+        {"no takes where the game plays six", "hangok/repulo_loves.txt", "csucs -27\nreteg zaj\n",
+         "6 takes of it (valtozatok 6 CENTS), not 1"},
+        {"takes of a part of one", "hangok/repulo_loves.txt", "csucs -27\nvaltozatok 2.5 20\nreteg zaj\n",
+         "a whole number of takes"},
         {"a voice without its instrument", "zene/menu.txt",
          "tempo 90\nutemek 1\ncsucs -20\nszolam b 0 0\njegyek C4/4\n", "no hangszer 'b'"},
     };

@@ -1,5 +1,6 @@
 #include "tools/adatkeszito/hangforras.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -277,6 +278,32 @@ bool HangMagassag(const std::string& s, double& hz) {
     return true;
 }
 
+hatas_p HatasValtozat(const hatas_p& h, int k) {
+    if (k <= 0) return h;
+    hatas_p v = h;
+    v.nev = h.nev + "_" + std::to_string(k + 1);
+    // Up, down, further up, further down...: the takes spread evenly.
+    const int fel = h.valtozatok / 2;
+    const double cent = (k % 2 ? 1.0 : -1.0) * h.valtozat_cent * ((k + 1) / 2) / std::max(1, fel);
+    const double f = std::pow(2.0, cent / 1200.0);
+    const auto Szuro = [f](szuro_p& sz) {
+        if (sz.tipus == szuro_p::nincs) return;
+        sz.f1 = std::min(HZ_FELSO, sz.f1 * f);
+        if (sz.f2 > 0) sz.f2 = std::min(HZ_FELSO, sz.f2 * f);
+    };
+    for (reteg_p& r : v.retegek) {
+        if (r.dallam.empty()) {
+            r.f1 = std::min(HZ_FELSO, r.f1 * f);
+            if (r.f2 > 0) r.f2 = std::min(HZ_FELSO, r.f2 * f);
+        } else {
+            for (double& d : r.dallam) d = std::min(HZ_FELSO, d * f);
+        }
+        Szuro(r.szuro);
+    }
+    Szuro(v.szuro);
+    return v;
+}
+
 bool HatasOlvas(const std::string& szoveg, hatas_p& ki, std::string& hiba) {
     for (const sor_t& t : Sorok(szoveg)) {
         szavak s{t.w, hiba};
@@ -296,6 +323,17 @@ bool HatasOlvas(const std::string& szoveg, hatas_p& ki, std::string& hiba) {
             // the peak, the filter or the echo
         } else if (t.kulcs == "hossz") {
             jo = s.Db(1, 1, "hossz: seconds") && s.Ertek(0, 0.01, 30, ki.hossz);
+        } else if (t.kulcs == "valtozatok") {
+            double n = 0;
+            jo = s.Db(2, 2, "valtozatok: how many takes, and the pitch spread in cents") &&
+                 s.Ertek(0, 1, 16, n) && s.Ertek(1, 0, 300, ki.valtozat_cent);
+            if (jo && n != std::floor(n)) {
+                hiba = "valtozatok: a whole number of takes";
+                jo = false;
+            }
+            ki.valtozatok = static_cast<int>(n);
+        } else if (t.kulcs == "surites") {
+            jo = s.Db(1, 1, "surites: dB the peaks are held down by") && s.Ertek(0, 0, 12, ki.surites);
         } else if (t.kulcs == "kifutas") {
             jo = s.Db(1, 1, "kifutas: seconds") && s.Ertek(0, 0.001, 5, ki.kifutas);
         } else {

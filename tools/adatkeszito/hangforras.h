@@ -62,7 +62,18 @@ struct hatas_p {
     szuro_p szuro;
     visszhang_p visszhang;
     std::vector<reteg_p> retegek;
+    // Takes of it: "valtozatok N CENTS" makes N, the first as written, the
+    // others with their own noise and their pitch moved within +-CENTS.
+    int valtozatok = 1;
+    double valtozat_cent = 0;
+    // "surites DB": the peaks held down by so much against the body before
+    // the levelling, so that a short hit carries more for its peak.
+    double surites = 0;
 };
+
+// Take k (from 0) of an effect: its own name (NAME_<k + 1>, so its own noise)
+// and every pitch and cutoff moved by its share of the spread.
+hatas_p HatasValtozat(const hatas_p& _h, int _k);
 
 struct hangszer_p {
     std::string nev;

@@ -97,13 +97,29 @@ bool HangokKeszit(const fs::path& forras, hangkeszlet& k, std::string& hiba) {
         }
         zenek.push_back(std::move(z));
     }
-    for (const hatas_p& h : hatasok) {
-        wav_hang w;
-        if (!HatasSzol(h, w.mintak, hiba)) {
-            hiba = (forras / "hangok" / (h.nev + ".txt")).string() + ": " + hiba;
+    for (std::size_t i = 0; i < hatasok.size(); ++i) {
+        const hatas_p& h = hatasok[i];
+        const int kell = HatasValtozatok(static_cast<hatas>(i));
+        if (h.valtozatok != kell) {
+            hiba = (forras / "hangok" / (h.nev + ".txt")).string() + ": the game plays " + std::to_string(kell) +
+                   (kell == 1 ? " take of it, not " : " takes of it (valtozatok " + std::to_string(kell) +
+                                                          " CENTS), not ") +
+                   std::to_string(h.valtozatok);
             return false;
         }
-        k.hatasok.push_back(std::move(w));
+        for (int v = 0; v < kell; ++v) {
+            wav_hang w;
+            if (!HatasSzol(HatasValtozat(h, v), w.mintak, hiba)) {
+                hiba = (forras / "hangok" / (h.nev + ".txt")).string() + ": " + hiba;
+                return false;
+            }
+            if (v == 0) {
+                k.hatasok.push_back(std::move(w));
+            } else {
+                k.valtozat_nevek.push_back(HatasValtozat(h, v).nev);
+                k.valtozatok.push_back(std::move(w));
+            }
+        }
     }
     for (const zene_p& z : zenek) {
         wav_hang w;
@@ -128,9 +144,13 @@ bool HangokIr(const hangkeszlet& k, const fs::path& ki, std::string& hiba) {
     }
     for (std::size_t i = 0; i < k.hatasok.size(); ++i)
         if (!Ir(ki / "hang" / (k.hatas_nevek[i] + ".wav"), k.hatasok[i], hiba)) return false;
+    for (std::size_t i = 0; i < k.valtozatok.size(); ++i)
+        if (!Ir(ki / "hang" / (k.valtozat_nevek[i] + ".wav"), k.valtozatok[i], hiba)) return false;
     for (std::size_t i = 0; i < k.zenek.size(); ++i)
         if (!Ir(ki / "zene" / (k.zene_nevek[i] + ".wav"), k.zenek[i], hiba)) return false;
-    RegiekTorlese(ki / "hang", k.hatas_nevek);
+    std::vector<std::string> marad = k.hatas_nevek;
+    marad.insert(marad.end(), k.valtozat_nevek.begin(), k.valtozat_nevek.end());
+    RegiekTorlese(ki / "hang", marad);
     RegiekTorlese(ki / "zene", k.zene_nevek);
     return true;
 }

@@ -14,6 +14,9 @@ namespace adat {
 struct hangkeszlet {
     std::vector<std::string> hatas_nevek;
     std::vector<wav_hang> hatasok;  // in the game's order of effects
+    // The further takes of the effects that have them (NAME_2, NAME_3...).
+    std::vector<std::string> valtozat_nevek;
+    std::vector<wav_hang> valtozatok;
     std::vector<std::string> zene_nevek;
     std::vector<wav_hang> zenek;
 };

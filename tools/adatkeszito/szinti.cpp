@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hang/hatarolo.h"
+
 namespace adat {
 
 namespace {
@@ -227,6 +229,18 @@ bool HatasSzol(const hatas_p& h, std::vector<std::int16_t>& ki, std::string& hib
         x1 = v;
         y1 = y;
         v = y;
+    }
+    // The peaks held down against the body by the mix's own limiter.
+    if (h.surites > 0) {
+        double csucs = 0;
+        for (const double v : x) csucs = std::max(csucs, std::fabs(v));
+        if (csucs > 0) {
+            hatarolo l(static_cast<int>(MINTAVETEL), 20.0 * std::log10(hatarolo::PLAFON / csucs) + h.surites);
+            std::vector<double> sz(2 * (x.size() + hatarolo::ELORELATAS - 1), 0.0);
+            for (std::size_t i = 0; i < x.size(); ++i) sz[2 * i] = sz[2 * i + 1] = x[i];
+            l.Feldolgoz(sz.data(), sz.size() / 2);
+            for (std::size_t i = 0; i < x.size(); ++i) x[i] = sz[2 * (i + hatarolo::ELORELATAS - 1)];
+        }
     }
     // Both ends at rest: a millisecond in, the kifutas out.
     const std::size_t be = std::min(x.size(), static_cast<std::size_t>(0.001 * MINTAVETEL));

@@ -73,8 +73,10 @@ int Befejez(const std::vector<hang_naplo_sor>& sorok, double hossz) {
         std::fprintf(stderr, "zv_hangkevero: cannot write %s\n", munka.wav.c_str());
         return 1;
     }
-    std::printf("%d voices (%d cut short), %.2f s: peak %.2f dBFS, RMS %.2f dBFS, %ld samples clipped\n",
-                k.hangok, k.elvett, hossz + FAROK, Decibel(k.csucs), Decibel(k.rms), k.vagott);
+    std::printf("%d voices (%d cut short, %d left silent), %.2f s: peak %.2f dBFS, RMS %.2f dBFS, %ld samples "
+                "clipped; the sum peaked at %.2f dBFS, the limiter took up to %.2f dB\n",
+                k.hangok, k.elvett, k.kimaradt, hossz + FAROK, Decibel(k.csucs), Decibel(k.rms), k.vagott,
+                Decibel(k.osszeg_csucs), -k.hatarolo_db);
     std::fflush(stdout);
     return 0;
 }

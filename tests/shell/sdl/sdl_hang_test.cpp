@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "hang/hatarolo.h"
 #include "hang/wav.h"
 #include "shell/sdl/sdl_platform.h"
 #include "tamogatas/e2e_futtato.h"
@@ -128,8 +130,10 @@ TEST_F(SdlHang, ALegregebbiEngedAHelyet) {
     const std::vector<std::int16_t> ki = Kimenet(dir + "/ki.raw");
     ASSERT_GT(static_cast<long long>(ki.size()), 2 * t + 1);
     const std::int16_t bal = ki[static_cast<std::size_t>(2 * t)], jobb = ki[static_cast<std::size_t>(2 * t + 1)];
-    EXPECT_EQ(bal, 3000) << "the third in place of the first";
-    EXPECT_EQ(jobb, 2000) << "the second plays on";
+    // Through the mix's gain (the limiter stays out of it at these levels).
+    const double g = std::pow(10.0, hatarolo::EROSITES_DB / 20.0);
+    EXPECT_NEAR(bal, 3000 * g, 1.0) << "the third in place of the first";
+    EXPECT_NEAR(jobb, 2000 * g, 1.0) << "the second plays on";
 }
 
 TEST_F(SdlHang, NemLetezoEszkozHibatAd) {
