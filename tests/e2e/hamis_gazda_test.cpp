@@ -121,8 +121,9 @@ TEST(HamisGazda, NemitoGazdaNemNemitEsNemIr) {
     std::size_t fajlok = 0;
     for (const auto& e : std::filesystem::directory_iterator(j.config + "/zorvanta")) fajlok += e.is_regular_file();
     EXPECT_EQ(fajlok, 1u) << "something else was written beside the settings";
-    // The three logos' stings: at the first pass and after the Enters that
-    // follow the Ms.
+    // The logos' stings: at the first pass and after the Enters that follow
+    // the Ms (one sting at a time: the third logo's falls while the second's
+    // still rings).
     std::istringstream s(teszt::FajlOlvas(j.dir + "/hang.txt"));
     std::vector<long long> logok;
     std::string sor;
@@ -132,5 +133,5 @@ TEST(HamisGazda, NemitoGazdaNemNemitEsNemIr) {
         std::string nev;
         if (m >> p >> k >> nev && nev == "logo") logok.push_back(p);
     }
-    EXPECT_EQ(logok, (std::vector<long long>{1, 2004, 2006})) << teszt::FajlOlvas(j.dir + "/hang.txt");
+    EXPECT_EQ(logok, (std::vector<long long>{1, 2004})) << teszt::FajlOlvas(j.dir + "/hang.txt");
 }

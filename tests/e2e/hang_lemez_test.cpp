@@ -250,16 +250,29 @@ TEST(HangLemez, MindenSkriptNyomaUgyanazHanggal) {
 // keyboard only, so every logo is heard and the settings file is not written.
 TEST(HangLemez, ASkriptMjeNemNemit) {
     const std::string dir = teszt::UjKonyvtar("lemez_m");
-    teszt::FajlIr(dir + "/m.zvs",
-                  "down 77\nup 77\ndown 13\nup 13\ndown 77\nup 77\ndown 13\nup 13\nwait 5\n");
+    // Each logo's sting has ended before the next logo comes.
+    const std::string skript =
+        "down 77\nup 77\ndown 13\nup 13\nwait 300\ndown 77\nup 77\ndown 13\nup 13\nwait 300\n";
+    teszt::FajlIr(dir + "/m.zvs", skript);
+    // The same passes with an unbound key where the Ms stand.
+    std::string ures = skript;
+    for (std::size_t i; (i = ures.find(" 77")) != std::string::npos;) ures.replace(i, 3, " 88");
+    teszt::FajlIr(dir + "/x.zvs", ures);
     const lemez_futas f = Jatszik(dir + "/m.zvs", "lemez_m_futas", true);
     if (f.e.status == 0 && f.nyom.empty()) GTEST_SKIP() << "no built data directory";
     ASSERT_EQ(f.e.status, 0) << f.e.hiba;
-    std::vector<long long> logok;
-    for (const hang_sor& h : f.naplo)
-        if (h.nev == "logo") logok.push_back(h.pass);
-    // The three logos at passes 1, 4 and 8, each heard.
-    EXPECT_EQ(logok, (std::vector<long long>{1, 4, 8}));
+    const lemez_futas x = Jatszik(dir + "/x.zvs", "lemez_x_futas", true);
+    ASSERT_EQ(x.e.status, 0) << x.e.hiba;
+    auto Logok = [](const lemez_futas& l) {
+        std::vector<long long> p;
+        for (const hang_sor& h : l.naplo)
+            if (h.nev == "logo") p.push_back(h.pass);
+        return p;
+    };
+    // Heard as without the Ms, and something is heard.
+    EXPECT_EQ(Logok(f), Logok(x));
+    EXPECT_FALSE(Logok(f).empty());
+    EXPECT_EQ(f.nyom, x.nyom);
 }
 
 // The settings file's volumes and mute, and the command line over them.
