@@ -267,8 +267,8 @@ void alkalmazas::Adatok() {
     JatekVege();
     menu_be = true;
     if (nyertes_ablak) {
+        // The level was recorded when the window opened.
         nyertes_ablak = false;
-        PalyaNovel();
         PalyaValaszto(true);
         menu_be = false;
     } else if (vesztes_ablak || multi_ablak) {
@@ -287,10 +287,14 @@ void alkalmazas::Adatok() {
 }
 
 void alkalmazas::AblakBeallit(bool _k_ablak, bool _v_ablak, bool _ny_ablak, bool _m_ablak) {
+    // A won level is recorded the moment it is won: whatever the player does
+    // with the window afterwards (Escape, the menu, Quit) cannot lose it.
+    const bool gyozelem = _ny_ablak && !nyertes_ablak && j1;
     kezdo_ablak = _k_ablak;
     vesztes_ablak = _v_ablak;
     nyertes_ablak = _ny_ablak;
     multi_ablak = _m_ablak;
+    if (gyozelem) PalyaNovel();
 }
 
 void alkalmazas::PalyaValaszto(bool _be) {

@@ -207,7 +207,9 @@ TEST(E2eKor, GyozelemMentiAPalyatEsPipatRajzol) {
     ASSERT_GE(siker, 0);
     EXPECT_EQ(j.nyom[siker].at("world"), "0");
     EXPECT_EQ(Mezo(j.nyom[siker].at("p1"), 6), 2.0);  // a meteor scores 2
-    EXPECT_EQ(j.nyom[siker].at("completed"), "0");
+    // Recorded the moment the window opens.
+    EXPECT_EQ(j.nyom[siker - 1].at("completed"), "0");
+    EXPECT_EQ(j.nyom[siker].at("completed"), "1");
     const nyom_sor& vege = j.nyom.back();
     EXPECT_EQ(vege.at("screen"), "selector");
     EXPECT_EQ(vege.at("completed"), "1");
@@ -231,6 +233,28 @@ TEST(E2eKor, GyozelemMentiAPalyatEsPipatRajzol) {
         }
     EXPECT_GT(pipa_elteres, 50);
     EXPECT_EQ(mashol_elteres, 0);
+}
+
+// A won level is kept whichever way its success window is left: Escape and
+// the menu back to the selector, or the menu's "Quit".
+TEST(E2eKor, GyozelemEscapeVagyKilepesUtanIsMegmarad) {
+    struct eset {
+        const char* skript;
+        const char* kepernyo;  // the last pass
+    };
+    for (const eset& e : {eset{"gyozelem_escape.zvs", "selector"}, eset{"gyozelem_kilepes.zvs", "menu"}}) {
+        ADAT_KELL(adat, std::string("gyozelem_") + e.kepernyo);
+        Terkep(adat + "/palya/p1.tga", {{2, 12}});
+        const jatszas j = Jatszik(adat, skriptek + e.skript);
+        ASSERT_EQ(j.e.status, 0) << e.skript << Hiba(j);
+        const int siker = Elso(j.nyom, {{"window", "success"}});
+        ASSERT_GE(siker, 0) << e.skript;
+        EXPECT_EQ(j.nyom[siker].at("completed"), "1") << e.skript;
+        EXPECT_GE(Elso(j.nyom, {{"screen", "menu"}}, siker), 0) << e.skript;
+        EXPECT_EQ(j.nyom.back().at("screen"), e.kepernyo) << e.skript;
+        EXPECT_EQ(j.nyom.back().at("completed"), "1") << e.skript;
+        EXPECT_EQ(teszt::FajlOlvas(adat + "/kod.dat"), std::string("\x01\0\0\0\x01\0\0\0", 8)) << e.skript;
+    }
 }
 
 // The README's example replay wins level 1 as the build makes it, every meteor
