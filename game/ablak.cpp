@@ -83,6 +83,17 @@ void ablak_3::SzovegRajzol() {
     Sor({"Press enter to continue! ", 350, 440, 12, 19});
 }
 
+void SzunetRajzol() {
+    const float t[6] = {362, 334, 300, 100, 29, 0};
+    ablak panel(t);
+    panel.Rajzol();
+    BetuKot();
+    RajzSzin(1, 1, 1);
+    Sor({"Paused ", 471, 352, 12, 23});
+    RajzSzin(0.559f, 1, 0.5f);
+    Sor({"Press p to go on! ", 406, 395, 12, 19});
+}
+
 ablak_4::ablak_4(const float* _t) : ablak(_t), alk_p(nullptr) {}
 
 void ablak_4::AlkBeallit(alkalmazas* _alk) { alk_p = _alk; }

@@ -40,6 +40,9 @@ public:
     void SzovegRajzol() override;
 };
 
+// The "Paused" plate over a paused round: a smaller panel of the same kind.
+void SzunetRajzol();
+
 class ablak_4 : public ablak {  // match-result window
 public:
     explicit ablak_4(const float* _t);

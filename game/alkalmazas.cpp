@@ -32,7 +32,7 @@ const char* const alkalmazas::HALADAS_FAJL = "kod.dat";
 alkalmazas::alkalmazas()
     : start(false), menu_be(false), palya_valaszto_be(false), jatek_vege(false),
       ujra_proba(false), multiplayer(false), kezdo_ablak(false), nyertes_ablak(false),
-      vesztes_ablak(false), multi_ablak(false), k_ablak(nullptr), v_ablak(nullptr),
+      vesztes_ablak(false), multi_ablak(false), szunet(false), k_ablak(nullptr), v_ablak(nullptr),
       ny_ablak(nullptr), m_ablak(nullptr), logo_idozito(nullptr), targy_idozito(nullptr),
       akt_logo(0), kurzor(nullptr), j1(nullptr), j2(nullptr), m(nullptr), p_valaszto(nullptr),
       akt_palya(0), tp_db(0), teljesitett_palya(nullptr), haladas_memoriaban(false),
@@ -134,7 +134,7 @@ void alkalmazas::FokuszElveszett() {
     menu_be = true;
     // Whoever comes back finds "Back to the game" in view, one click away;
     // Escape keeps the level the player left the menu at.
-    m->FelsoSzint();
+    m->VisszaKiemel(true);
 }
 
 void alkalmazas::KurzorMozgat(float _x, float _y) {
@@ -157,7 +157,16 @@ bool alkalmazas::VanAblak() const {
 
 void alkalmazas::Iranyit() {
     const bool eredmeny_volt = vesztes_ablak || nyertes_ablak || multi_ablak;
-    if (Uj(BILL_ESCAPE)) menu_be = true;
+    if (Uj(BILL_ESCAPE)) {
+        menu_be = true;
+        m->VisszaKiemel(false);
+    }
+    // A pause is for play: over a window P means nothing.
+    if (Uj(BILL_P) && j1 && !VanAblak()) SzunetBe(!szunet);
+    if (szunet) {
+        BemenetMasol(false);
+        return;
+    }
     if (kezdo_ablak && Uj(BILL_ENTER)) {
         kezdo_ablak = false;
         Hang(hatas::kezdes, HANG_KOZEP);
@@ -253,9 +262,11 @@ void alkalmazas::Rajzol() {
     if (vesztes_ablak && v_ablak) v_ablak->Rajzol();
     if (nyertes_ablak && ny_ablak) ny_ablak->Rajzol();
     if (multi_ablak && m_ablak) m_ablak->Rajzol();
+    if (szunet) SzunetRajzol();
 }
 
 void alkalmazas::Adatok() {
+    if (szunet) return;
     lista_elem<terep>* e;
     while ((e = terep_lista.KovElem()) != nullptr) {
         e->Adat()->EletCsokkent();
@@ -295,6 +306,15 @@ void alkalmazas::AblakBeallit(bool _k_ablak, bool _v_ablak, bool _ny_ablak, bool
     nyertes_ablak = _ny_ablak;
     multi_ablak = _m_ablak;
     if (gyozelem) PalyaNovel();
+}
+
+void alkalmazas::SzunetBe(bool _be) {
+    if (szunet == _be) return;
+    szunet = _be;
+    if (szunet)
+        NaptarMegallit();
+    else
+        NaptarIndit();
 }
 
 void alkalmazas::PalyaValaszto(bool _be) {

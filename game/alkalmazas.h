@@ -37,6 +37,10 @@ public:
     // Other screens stay.
     void FokuszElveszett();
     void AblakBeallit(bool _k_ablak, bool _v_ablak, bool _ny_ablak, bool _m_ablak);
+    // P during play: the round stands still (nothing moves, the game's clock
+    // stops) until P again; a window or the end of the round ends it.
+    bool Szunet() const { return szunet; }
+    void SzunetBe(bool _be);
 
     void UjJatek(int _palya);
     void JatekVege();
@@ -111,6 +115,7 @@ private:
     bool nyertes_ablak;
     bool vesztes_ablak;
     bool multi_ablak;
+    bool szunet;
     ablak* k_ablak;
     ablak* v_ablak;
     ablak* ny_ablak;

@@ -23,6 +23,7 @@ void Felszabadit(T*& _p) {
 }  // namespace
 
 void alkalmazas::UjJatek(int _palya) {
+    SzunetBe(false);
     jatek_vege = false;
     kezdo_ablak = true;
     nyertes_ablak = false;
@@ -50,6 +51,7 @@ void alkalmazas::UjJatek(int _palya) {
 }
 
 void alkalmazas::JatekVege() {
+    SzunetBe(false);
     ListaTorol();
     Felszabadit(j1);
     Felszabadit(j2);

@@ -186,7 +186,8 @@ void palya_valaszto::Iranyit() {
     const double cy = kurzor->Y();
     const bool klikk = bal_eger && !bal_eger_be;
 
-    if (UjLenyomas(muvelet::vissza)) {
+    // The right button goes back as Escape does.
+    if (UjLenyomas(muvelet::vissza) || (jobb_eger && !jobb_eger_be)) {
         alk_p->PalyaValaszto(false);
         alk_p->MenuBe(true);
         Hang(hatas::menu_vissza, HANG_KOZEP);
