@@ -456,6 +456,45 @@ TEST(E2eFelvetel, FelvettMenetUgyanazt) {
     EXPECT_GE(Elso(eredeti.nyom, {{"screen", "game"}, {"window", "none"}}), 0);
 }
 
+// A pause: from the pass of P on nothing of the round changes, through the
+// menu and back, until P again; a recording of the session replays the same.
+TEST(E2eKor, SzunetMindentMegallitEsAFelvetelMegtartja) {
+    ADAT_KELL(adat1, "szunet1");
+    ADAT_KELL(adat2, "szunet2");
+    const std::string felvetel = teszt::UjKonyvtar("felvetel") + "/menet.zvs";
+    const jatszas j = Jatszik(adat1, skriptek + "szunet.zvs", {"--record", felvetel});
+    ASSERT_EQ(j.e.status, 0) << Hiba(j);
+    const int jatek = Elso(j.nyom, {{"screen", "game"}, {"window", "none"}});
+    ASSERT_GE(jatek, 0);
+    // What the round is, without the pass number and the screen.
+    auto Kor = [](const nyom_sor& n) {
+        return n.at("p1") + " " + n.at("world") + " " + n.at("items") + " " + n.at("explosions");
+    };
+    // The pass of P: the first in play whose round is as the pass before.
+    int szunet = jatek + 1;
+    while (szunet < static_cast<int>(j.nyom.size()) && Kor(j.nyom[szunet]) != Kor(j.nyom[szunet - 1])) ++szunet;
+    ASSERT_GT(szunet, jatek + 5) << "the craft was flying";
+    const int menu = Elso(j.nyom, {{"screen", "menu"}}, szunet);
+    const int vissza = Elso(j.nyom, {{"screen", "game"}}, menu);
+    ASSERT_GT(menu, szunet);
+    ASSERT_GT(vissza, menu);
+    EXPECT_EQ(j.nyom[vissza].at("window"), "none");
+    int tovabb = -1;
+    for (int i = szunet; i < static_cast<int>(j.nyom.size()); ++i)
+        if (Kor(j.nyom[i]) != Kor(j.nyom[szunet - 1])) {
+            tovabb = i;
+            break;
+        }
+    // Nothing changed from the pause through the menu until the second P.
+    ASSERT_GT(tovabb, vissza + 4) << "moved in pass " << tovabb + 1;
+    EXPECT_EQ(j.nyom[tovabb].at("screen"), "game");
+    const jatszas ujra = Jatszik(adat2, felvetel);
+    ASSERT_EQ(ujra.e.status, 0) << Hiba(ujra);
+    const auto a = teszt::Sorok(j.nyom_ut), b = teszt::Sorok(ujra.nyom_ut);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i + 1;
+}
+
 TEST(E2eFelvetel, UgyanazASkriptKetszerUgyanaz) {
     ADAT_KELL(adat1, "ketszer1");
     ADAT_KELL(adat2, "ketszer2");
