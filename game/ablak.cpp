@@ -1,5 +1,8 @@
 #include "game/ablak.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "objects/rajz_seged.h"
@@ -65,10 +68,41 @@ void ablak_1::SzovegRajzol() {
     Illesztve(Szoveg(2), 340, 410, 10, 19);
 }
 
+std::string PontSzoveg(const alkalmazas* _alk) {
+    const jatekos* j = _alk ? _alk->Jatekos1() : nullptr;
+    if (!j) return "";
+    const int legjobb = std::max(_alk->Legjobb(_alk->AktPalya()), j->Pont());
+    char s[100];
+    std::snprintf(s, sizeof s, "Score: %d   Best: %d ", j->Pont(), legjobb);
+    return s;
+}
+
+namespace {
+
+// The score line in player 1's yellow, centred on the panel.
+void PontSor(const alkalmazas* _alk, double _y) {
+    const std::string s = PontSzoveg(_alk);
+    if (s.empty()) return;
+    const double szeles = static_cast<double>(s.size() - 2) * 12 + 19;
+    RajzSzin(0.941f, 0.941f, 0.745f);
+    Sor({s.c_str(), 512 - szeles / 2, _y, 12, 19});
+}
+
+}  // namespace
+
+ablak_2::ablak_2(const float* _t) : ablak(_t), alk_p(nullptr) {}
+
+void ablak_2::AlkBeallit(alkalmazas* _alk) { alk_p = _alk; }
+
+ablak_3::ablak_3(const float* _t) : ablak(_t), alk_p(nullptr) {}
+
+void ablak_3::AlkBeallit(alkalmazas* _alk) { alk_p = _alk; }
+
 void ablak_2::SzovegRajzol() {
     BetuKot();
     RajzSzin(1, 0.3254f, 0.3254f);
     Sor({"You failed this map! ", 320, 300, 12, 23});
+    PontSor(alk_p, 350);
     RajzSzin(1, 1, 1);
     Sor({"Press enter to continue! ", 340, 400, 12, 19});
     Sor({"Press r to play again! ", 340, 430, 12, 19});
@@ -79,6 +113,7 @@ void ablak_3::SzovegRajzol() {
     RajzSzin(0.559f, 1, 0.5f);
     Sor({"Congratulations! ", 410, 300, 12, 23});
     Sor({"You completed this map! ", 370, 340, 12, 23});
+    PontSor(alk_p, 390);
     RajzSzin(1, 1, 1);
     Sor({"Press enter to continue! ", 350, 440, 12, 19});
 }

@@ -30,15 +30,28 @@ public:
 
 class ablak_2 : public ablak {  // failure window
 public:
-    using ablak::ablak;
+    explicit ablak_2(const float* _t);
     void SzovegRajzol() override;
+    void AlkBeallit(alkalmazas* _alk) override;
+
+private:
+    const alkalmazas* alk_p;  // read only: the round's score, the level's best
 };
 
 class ablak_3 : public ablak {  // success window
 public:
-    using ablak::ablak;
+    explicit ablak_3(const float* _t);
     void SzovegRajzol() override;
+    void AlkBeallit(alkalmazas* _alk) override;
+
+private:
+    const alkalmazas* alk_p;  // read only: the round's score, the level's best
 };
+
+// The line of a one-player result window: "Score: 12   Best: 40", the
+// round's score and the level's best (this round's score included); nothing
+// without a round.
+std::string PontSzoveg(const alkalmazas* _alk);
 
 // The "Paused" plate over a paused round: a smaller panel of the same kind.
 void SzunetRajzol();

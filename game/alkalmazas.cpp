@@ -4,6 +4,7 @@
 #include "files.h"
 #include "game/ablak.h"
 #include "game/haladas.h"
+#include "game/legjobb.h"
 #include "hang/hang.h"
 #include "menu/menu.h"
 #include "objects/rajz_seged.h"
@@ -36,7 +37,7 @@ alkalmazas::alkalmazas()
       ny_ablak(nullptr), m_ablak(nullptr), logo_idozito(nullptr), targy_idozito(nullptr),
       akt_logo(0), kurzor(nullptr), j1(nullptr), j2(nullptr), m(nullptr), p_valaszto(nullptr),
       akt_palya(0), tp_db(0), teljesitett_palya(nullptr), haladas_memoriaban(false),
-      logo_hang(0) {
+      legjobb_memoriaban(false), logo_hang(0) {
     Init();
 }
 
@@ -63,6 +64,8 @@ void alkalmazas::Init() {
     if (haladas::Olvas(SysHaladasFajl(), palyak) == haladas::allapot::olvashatatlan)
         HaladasOlvashatatlan();
     HaladasAtvesz(palyak);
+    legjobb_memoriaban =
+        legjobb::Olvas(legjobb::Fajl(SysHaladasFajl()).c_str(), legjobb) == haladas::allapot::olvashatatlan;
     j1 = nullptr;
     j2 = nullptr;
 }
@@ -257,6 +260,8 @@ void alkalmazas::Rajzol() {
         j2->EnergiaKijelzo()->Rajzol();
         j1->PontKiir();
         j2->PontKiir();
+    } else if (j1) {
+        j1->PontKiir();  // one player's score, where two-player rounds write it
     }
     if (kezdo_ablak && k_ablak) k_ablak->Rajzol();
     if (vesztes_ablak && v_ablak) v_ablak->Rajzol();
@@ -301,10 +306,12 @@ void alkalmazas::AblakBeallit(bool _k_ablak, bool _v_ablak, bool _ny_ablak, bool
     // A won level is recorded the moment it is won: whatever the player does
     // with the window afterwards (Escape, the menu, Quit) cannot lose it.
     const bool gyozelem = _ny_ablak && !nyertes_ablak && j1;
+    const bool vege = (gyozelem || (_v_ablak && !vesztes_ablak)) && j1 && !j2;
     kezdo_ablak = _k_ablak;
     vesztes_ablak = _v_ablak;
     nyertes_ablak = _ny_ablak;
     multi_ablak = _m_ablak;
+    if (vege) LegjobbFeljegyez();
     if (gyozelem) PalyaNovel();
 }
 

@@ -5,6 +5,7 @@
 #include "game/ablak.h"
 #include "game/alkalmazas.h"
 #include "game/haladas.h"
+#include "game/legjobb.h"
 #include "objects/jatekos.h"
 #include "objects/vilag.h"
 
@@ -37,6 +38,8 @@ void alkalmazas::UjJatek(int _palya) {
     ny_ablak = new ablak_3(ABLAK);
     m_ablak = new ablak_4(ABLAK);
     m_ablak->AlkBeallit(this);
+    v_ablak->AlkBeallit(this);
+    ny_ablak->AlkBeallit(this);
 
     ListaBetolt(_palya);
 
@@ -124,4 +127,22 @@ void alkalmazas::HaladasOlvashatatlan() {
                   "complete now count until the game ends but are not saved.",
                   SysHaladasFajl());
     SysUzenet(uzenet, "Progress Error");
+}
+
+int alkalmazas::Legjobb(int _palya) const {
+    const auto it = legjobb.find(_palya);
+    return it == legjobb.end() ? -1 : it->second;
+}
+
+void alkalmazas::LegjobbFeljegyez() {
+    if (!j1 || Legjobb(akt_palya) >= j1->Pont()) return;
+    legjobb[akt_palya] = j1->Pont();
+    if (legjobb_memoriaban) return;
+    // A best that cannot be saved stays for the session; the game goes on.
+    std::map<int, int> p = legjobb;
+    const haladas::allapot a = legjobb::Ment(legjobb::Fajl(SysHaladasFajl()).c_str(), p);
+    if (a == haladas::allapot::rendben)
+        legjobb.swap(p);
+    else if (a == haladas::allapot::olvashatatlan)
+        legjobb_memoriaban = true;
 }

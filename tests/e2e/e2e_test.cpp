@@ -218,20 +218,23 @@ TEST(E2eKor, GyozelemMentiAPalyatEsPipatRajzol) {
     EXPECT_EQ(kod, std::string("\x01\0\0\0\x01\0\0\0", 8));
 
     // The tick sits on the bottom-right corner of thumbnail 1, centred on
-    // (280, 397.5); nothing else of the screen changed.
+    // (280, 397.5), the level's best ("Best 2") in its bottom-left corner;
+    // nothing else of the screen changed.
     const auto elotte = Png(kep + "/elotte.png");
     const auto utana = Png(kep + "/utana.png");
     ASSERT_FALSE(elotte.empty());
     ASSERT_FALSE(utana.empty());
-    int pipa_elteres = 0, mashol_elteres = 0;
+    int pipa_elteres = 0, legjobb_elteres = 0, mashol_elteres = 0;
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 1024; ++x) {
             const std::size_t i = (static_cast<std::size_t>(y) * 1024 + x) * 3;
             const bool mas = !std::equal(&elotte[i], &elotte[i] + 3, &utana[i]);
             const bool pipan = x >= 264 && x < 296 && y >= 381 && y < 414;
-            (pipan ? pipa_elteres : mashol_elteres) += mas;
+            const bool legjobbon = x >= 30 && x < 130 && y >= 366 && y < 394;
+            (pipan ? pipa_elteres : legjobbon ? legjobb_elteres : mashol_elteres) += mas;
         }
     EXPECT_GT(pipa_elteres, 50);
+    EXPECT_GT(legjobb_elteres, 50);
     EXPECT_EQ(mashol_elteres, 0);
 }
 

@@ -119,6 +119,63 @@ TEST_F(Ablak, AzEgyJatekosAblakokSzovegeiAzAsztalSzerint) {
     }
 }
 
+// A one-player result window adds the round's score and the level's best
+// (this round's when it is higher), centred in player 1's yellow; without a
+// round, the design's lines alone.
+TEST_F(Ablak, AzEredmenyablakokAPontotEsALegjobbatIrjak) {
+    Font(Mintas);
+    ASSERT_TRUE(teszt::PalyaIr(1, teszt::UresPalya()));
+    struct eset {
+        int legjobb;  // in the file beforehand, -1 none
+        const char* pont_sor;
+    } esetek[] = {{-1, "Score: 7   Best: 7 "}, {40, "Score: 7   Best: 40 "}, {3, "Score: 7   Best: 7 "}};
+    for (const eset& e : esetek) {
+        std::remove("legjobb.dat");
+        if (e.legjobb >= 0) {
+            ASSERT_TRUE(teszt::FajlIr("legjobb.dat", {1, 0, 0, 0, 1, 0, 0, 0, static_cast<std::uint8_t>(e.legjobb), 0, 0, 0}));
+        }
+        alkalmazas alk;
+        alk.UjJatek(1);
+        alk.Jatekos1()->PontNovel(3);
+        alk.Jatekos1()->PontNovel(23);
+        ASSERT_EQ(alk.Jatekos1()->Pont(), 7);
+        EXPECT_EQ(PontSzoveg(&alk), e.pont_sor);
+        const double x = 512 - (static_cast<double>(std::string(e.pont_sor).size() - 2) * 12 + 19) / 2;
+        ablak_2 v(ABLAK);
+        v.AlkBeallit(&alk);
+        EXPECT_TRUE(Rajz(v) == Vart({{"You failed this map! ", 320, 300, 12, 23, 1, 0.3254f, 0.3254f},
+                                     {e.pont_sor, x, 350, 12, 19, 0.941f, 0.941f, 0.745f},
+                                     {"Press enter to continue! ", 340, 400, 12, 19, 1, 1, 1},
+                                     {"Press r to play again! ", 340, 430, 12, 19, 1, 1, 1}}))
+            << e.pont_sor;
+        ablak_3 ny(ABLAK);
+        ny.AlkBeallit(&alk);
+        EXPECT_TRUE(Rajz(ny) == Vart({{"Congratulations! ", 410, 300, 12, 23, 0.559f, 1, 0.5f},
+                                      {"You completed this map! ", 370, 340, 12, 23, 0.559f, 1, 0.5f},
+                                      {e.pont_sor, x, 390, 12, 19, 0.941f, 0.941f, 0.745f},
+                                      {"Press enter to continue! ", 350, 440, 12, 19, 1, 1, 1}}))
+            << e.pont_sor;
+    }
+}
+
+// A one-player round writes player 1's score where a two-player round does.
+TEST_F(Ablak, EgyJatekosKorbenIsLatszikAPont) {
+    Font(Kocka);
+    ASSERT_TRUE(teszt::PalyaIr(1, teszt::UresPalya()));
+    alkalmazas alk;
+    alk.UjJatek(1);
+    alk.Hatter_lista()->Torol(nullptr, true);
+    alk.FvTargy_lista()->Torol(nullptr, true);
+    alk.Jatekos1()->PontNovel(3);  // 2
+    teszt::GlAlapallapot();
+    alk.Rajzol();
+    // The block in the middle of the "2" cell (40 x 40 at (30, 30)), in yellow.
+    const auto p = teszt::Pixel(30 + 17, 30 + 15);
+    EXPECT_GT(p[0], 150);
+    EXPECT_GT(p[1], 150);
+    EXPECT_LT(p[2], p[0]);
+}
+
 struct meccs_eset {
     int p1_harmas, p1_otos, p2_harmas, p2_otos;  // PontNovel(3) gives 2, PontNovel(23) gives 5
     const char* eredmeny;
