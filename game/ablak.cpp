@@ -41,11 +41,17 @@ void ablak::SzovegRajzol() {}
 
 void ablak::AlkBeallit(alkalmazas*) {}
 
+ablak_1::ablak_1(const float* _t) : ablak(_t), alk_p(nullptr) {}
+
+void ablak_1::AlkBeallit(alkalmazas* _alk) { alk_p = _alk; }
+
 std::string ablak_1::Szoveg(int i) {
     switch (i) {
     case 0: return "Press " + KulcsSzo(muvelet::belep, "enter") + " to start the game! ";
     case 1: return "Turn to left: " + KulcsSzo(muvelet::j1_bal, "Left cursor") + " ";
     case 2: return "Turn to right: " + KulcsSzo(muvelet::j1_jobb, "Right cursor") + " ";
+    case 3: return "Green player, left: " + KulcsSzo(muvelet::j2_bal, "A") + " ";
+    case 4: return "Green player, right: " + KulcsSzo(muvelet::j2_jobb, "D") + " ";
     default: return "";
     }
 }
@@ -66,6 +72,11 @@ void ablak_1::SzovegRajzol() {
     RajzSzin(0.559f, 1, 0.5f);
     Illesztve(Szoveg(1), 340, 380, 10, 19);
     Illesztve(Szoveg(2), 340, 410, 10, 19);
+    if (alk_p && alk_p->Jatekos2()) {
+        RajzSzin(0.45f, 0.95f, 0.6f);
+        Illesztve(Szoveg(3), 340, 445, 10, 19);
+        Illesztve(Szoveg(4), 340, 475, 10, 19);
+    }
 }
 
 std::string PontSzoveg(const alkalmazas* _alk) {

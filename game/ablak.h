@@ -20,12 +20,17 @@ public:
 
 class ablak_1 : public ablak {  // start window
 public:
-    using ablak::ablak;
+    explicit ablak_1(const float* _t);
     void SzovegRajzol() override;
-    // Line i (0 to 2) as drawn, last character included. A key is named as the
+    void AlkBeallit(alkalmazas* _alk) override;
+    // Line i (0 to 4) as drawn, last character included. A key is named as the
     // game always has ("enter", "Left cursor") while it is its default, by its
-    // name in the layout in use ("Space", "J") when it has been moved.
+    // name in the layout in use ("Space", "J") when it has been moved. Lines 3
+    // and 4, player 2's keys, show in a two-player round only.
     static std::string Szoveg(int i);
+
+private:
+    const alkalmazas* alk_p;  // read only: whether the round has two players
 };
 
 class ablak_2 : public ablak {  // failure window

@@ -38,6 +38,7 @@ void alkalmazas::UjJatek(int _palya) {
     ny_ablak = new ablak_3(ABLAK);
     m_ablak = new ablak_4(ABLAK);
     m_ablak->AlkBeallit(this);
+    k_ablak->AlkBeallit(this);
     v_ablak->AlkBeallit(this);
     ny_ablak->AlkBeallit(this);
 

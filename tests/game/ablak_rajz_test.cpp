@@ -270,6 +270,46 @@ TEST_F(Ablak, AKezdoAblakAzAthelyezettKulcsokatNevezi) {
     AktKiosztasBeallit(AlapKiosztas());
 }
 
+// A two-player round's start window names player 2's keys under player 1's
+// lines, the moved ones by their names; a one-player round's shows none.
+TEST_F(Ablak, AKetJatekosKezdoAblakAMasodikJatekosKulcsait) {
+    Font(Mintas);
+    ASSERT_TRUE(teszt::PalyaIr(1, teszt::UresPalya()));
+    const struct {
+        bool ketten;
+        int j2_bal, j2_jobb;
+        const char* sor3;
+        const char* sor4;
+    } esetek[] = {
+        {true, 'A', 'D', "Green player, left: A ", "Green player, right: D "},
+        {true, 'Q', 39, "Green player, left: Q ", "Green player, right: Right "},
+        {false, 'A', 'D', nullptr, nullptr},
+    };
+    for (const auto& e : esetek) {
+        kiosztas k = AlapKiosztas();
+        k[muvelet::j2_bal] = e.j2_bal;
+        k[muvelet::j2_jobb] = e.j2_jobb;
+        AktKiosztasBeallit(k);
+        alkalmazas alk;
+        alk.MultiplayerBe(e.ketten);
+        alk.UjJatek(1);
+        ablak_1 a(ABLAK);
+        a.AlkBeallit(&alk);
+        std::vector<sor> sorok = {{"Press enter to start the game! ", 320, 290, 12, 23, 1, 1, 1},
+                                  {"Turn to left: Left cursor ", 340, 380, 10, 19, 0.559f, 1, 0.5f},
+                                  {"Turn to right: Right cursor ", 340, 410, 10, 19, 0.559f, 1, 0.5f}};
+        if (e.sor3) {
+            EXPECT_EQ(ablak_1::Szoveg(3), e.sor3);
+            EXPECT_EQ(ablak_1::Szoveg(4), e.sor4);
+            sorok.push_back({e.sor3, 340, 445, 10, 19, 0.45f, 0.95f, 0.6f});
+            sorok.push_back({e.sor4, 340, 475, 10, 19, 0.45f, 0.95f, 0.6f});
+        }
+        const auto kep = Rajz(a);
+        EXPECT_TRUE(kep == Vart(sorok)) << e.ketten << e.j2_bal;
+    }
+    AktKiosztasBeallit(AlapKiosztas());
+}
+
 // A long key name is drawn narrower so that the line ends inside the panel
 // (16 pixels from its right edge, as it starts 16 from the left), every
 // character still there.
