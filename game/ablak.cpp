@@ -140,6 +140,27 @@ void SzunetRajzol() {
     Sor({"Press p to go on! ", 406, 395, 12, 19});
 }
 
+void NemaJelRajzol() {
+    // Below player 2's gauges and clear of every screen's own drawing, on a
+    // dark plate so that nothing flying past hides it.
+    RajzKi(GL_DEPTH_TEST);
+    RajzKi(GL_TEXTURE_2D);
+    RajzBe(GL_BLEND);
+    RajzKeveres(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    RajzSzin(0, 0, 0, 0.6f);
+    RajzNegyszog(966, 728, 1020, 764, 0, 0, 0, 0);
+    RajzKi(GL_BLEND);
+    RajzSzin(0.85f, 0.85f, 0.85f);
+    RajzNegyszog(972, 741, 980, 753, 0, 0, 0, 0);  // the speaker's body
+    RajzNegyszog(980, 737, 985, 757, 0, 0, 0, 0);  // its cone, widening
+    RajzNegyszog(985, 733, 990, 761, 0, 0, 0, 0);
+    RajzBe(GL_TEXTURE_2D);
+    BetuKot();
+    RajzSzin(1, 0.25f, 0.25f);
+    szoveg_kiir("x ", 990, 730, 12, 30, 30);
+    RajzSzin(1, 1, 1);
+}
+
 ablak_4::ablak_4(const float* _t) : ablak(_t), alk_p(nullptr) {}
 
 void ablak_4::AlkBeallit(alkalmazas* _alk) { alk_p = _alk; }

@@ -60,6 +60,8 @@ std::string PontSzoveg(const alkalmazas* _alk);
 
 // The "Paused" plate over a paused round: a smaller panel of the same kind.
 void SzunetRajzol();
+// The muted sign in the bottom-right corner: a speaker struck through.
+void NemaJelRajzol();
 
 class ablak_4 : public ablak {  // match-result window
 public:

@@ -87,6 +87,10 @@ void alkalmazas::Fut() {
         Rajzol();
         Adatok();
     }
+    if (HangNemaJel()) {
+        RajzEgyseg();
+        NemaJelRajzol();
+    }
     RajzUrit();
     ZeneKer(KellZene());
     HangKepkockaVege(idotartam);

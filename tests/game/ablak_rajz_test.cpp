@@ -7,6 +7,7 @@
 #include "files.h"
 #include "game/ablak.h"
 #include "game/alkalmazas.h"
+#include "hang/hang.h"
 #include "objects/jatekos.h"
 #include "objects/rajz_seged.h"
 #include "objects/vilag.h"
@@ -156,6 +157,23 @@ TEST_F(Ablak, AzEredmenyablakokAPontotEsALegjobbatIrjak) {
                                       {"Press enter to continue! ", 350, 440, 12, 19, 1, 1, 1}}))
             << e.pont_sor;
     }
+}
+
+// While sound is muted a small sign stands in the bottom-right corner of every
+// screen; nothing there otherwise.
+TEST_F(Ablak, NemitvaAJelASarokban) {
+    Font(Kocka);
+    alkalmazas alk;  // the first logo
+    for (const bool nema : {false, true}) {
+        HangNemaJel() = nema;
+        teszt::GlAlapallapot();
+        alk.Fut();
+        const auto hangszoro = teszt::Pixel(976, 747);
+        EXPECT_EQ(hangszoro[0] > 150, nema);
+        const auto x = teszt::Pixel(990 + 13, 730 + 13);  // the middle of the x's cell
+        EXPECT_EQ(x[0] > 150 && x[1] < 120, nema);
+    }
+    HangNemaJel() = false;
 }
 
 // A one-player round writes player 1's score where a two-player round does.
