@@ -38,7 +38,9 @@ play)
     [[ -f build/CMakeCache.txt ]] || opts+=(-DZV_TESTS=OFF)
     cmake -S . -B build -G Ninja "${opts[@]}" >/dev/null
     cmake --build build -j "$jobs" --target zorvanta
-    exec ./build/zorvanta --data build/data "$@"
+    # Scaled unless the settings file (or Alt+Enter, which writes it) chose
+    # otherwise: a screen without a 1024 x 768 mode still plays.
+    exec ./build/zorvanta --data build/data --prefer-scaled "$@"
     ;;
 test)
     DEPS=("${PLAY_DEPS[@]}" "${DEB_DEPS[@]}" "${TEST_DEPS[@]}")
