@@ -196,9 +196,11 @@ std::string ParancssorSugo(const char* billentyu, const char* leiras) {
         {"Enter", "skip a logo; start the round; leave a result window; in the menu and the level "
                   "selector, choose"},
         {"R", "play the level again after a lost round or a match"},
-        {"Escape", "open the menu during a round; in the menu, go up one level; in the level "
-                   "selector, back to the menu"},
-        {"mouse", "in the menu and the level selector: move the cursor; the left button chooses"},
+        {"Escape", "open the menu during a round; in the menu, go up one level (at the top, back to "
+                   "the round); in the level selector, back to the menu"},
+        {"mouse", "in the menu and the level selector: move the cursor; the left button chooses, the "
+                  "right one goes back"},
+        {"P", "pause the round, or go on"},
         {"M", "mute the sound, or turn it back on"},
         {"gamepads", "pad 1 plays as player 1's keys, pad 2 as player 2's"},
     });
