@@ -65,7 +65,7 @@ void alkalmazas::Init() {
         HaladasOlvashatatlan();
     HaladasAtvesz(palyak);
     legjobb_memoriaban =
-        legjobb::Olvas(legjobb::Fajl(SysHaladasFajl()).c_str(), legjobb) == haladas::allapot::olvashatatlan;
+        legjobb::Olvas(legjobb::Fajl(SysHaladasFajl()).c_str(), legjobb_pontok) == haladas::allapot::olvashatatlan;
     j1 = nullptr;
     j2 = nullptr;
 }

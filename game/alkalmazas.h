@@ -141,7 +141,7 @@ private:
     int tp_db;
     int* teljesitett_palya;
     bool haladas_memoriaban;
-    std::map<int, int> legjobb;  // level -> best score
+    std::map<int, int> legjobb_pontok;  // level -> best score
     bool legjobb_memoriaban;     // its file cannot be read: never written over
     int logo_hang;  // the logo whose sting has sounded
 };

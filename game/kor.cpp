@@ -131,19 +131,19 @@ void alkalmazas::HaladasOlvashatatlan() {
 }
 
 int alkalmazas::Legjobb(int _palya) const {
-    const auto it = legjobb.find(_palya);
-    return it == legjobb.end() ? -1 : it->second;
+    const auto it = legjobb_pontok.find(_palya);
+    return it == legjobb_pontok.end() ? -1 : it->second;
 }
 
 void alkalmazas::LegjobbFeljegyez() {
     if (!j1 || Legjobb(akt_palya) >= j1->Pont()) return;
-    legjobb[akt_palya] = j1->Pont();
+    legjobb_pontok[akt_palya] = j1->Pont();
     if (legjobb_memoriaban) return;
     // A best that cannot be saved stays for the session; the game goes on.
-    std::map<int, int> p = legjobb;
+    std::map<int, int> p = legjobb_pontok;
     const haladas::allapot a = legjobb::Ment(legjobb::Fajl(SysHaladasFajl()).c_str(), p);
     if (a == haladas::allapot::rendben)
-        legjobb.swap(p);
+        legjobb_pontok.swap(p);
     else if (a == haladas::allapot::olvashatatlan)
         legjobb_memoriaban = true;
 }
