@@ -20,25 +20,48 @@ public:
 
 class ablak_1 : public ablak {  // start window
 public:
-    using ablak::ablak;
+    explicit ablak_1(const float* _t);
     void SzovegRajzol() override;
-    // Line i (0 to 2) as drawn, last character included. A key is named as the
+    void AlkBeallit(alkalmazas* _alk) override;
+    // Line i (0 to 4) as drawn, last character included. A key is named as the
     // game always has ("enter", "Left cursor") while it is its default, by its
-    // name in the layout in use ("Space", "J") when it has been moved.
+    // name in the layout in use ("Space", "J") when it has been moved. Lines 3
+    // and 4, player 2's keys, show in a two-player round only.
     static std::string Szoveg(int i);
+
+private:
+    const alkalmazas* alk_p;  // read only: whether the round has two players
 };
 
 class ablak_2 : public ablak {  // failure window
 public:
-    using ablak::ablak;
+    explicit ablak_2(const float* _t);
     void SzovegRajzol() override;
+    void AlkBeallit(alkalmazas* _alk) override;
+
+private:
+    const alkalmazas* alk_p;  // read only: the round's score, the level's best
 };
 
 class ablak_3 : public ablak {  // success window
 public:
-    using ablak::ablak;
+    explicit ablak_3(const float* _t);
     void SzovegRajzol() override;
+    void AlkBeallit(alkalmazas* _alk) override;
+
+private:
+    const alkalmazas* alk_p;  // read only: the round's score, the level's best
 };
+
+// The line of a one-player result window: "Score: 12   Best: 40", the
+// round's score and the level's best (this round's score included); nothing
+// without a round.
+std::string PontSzoveg(const alkalmazas* _alk);
+
+// The "Paused" plate over a paused round: a smaller panel of the same kind.
+void SzunetRajzol();
+// The muted sign in the bottom-right corner: a speaker struck through.
+void NemaJelRajzol();
 
 class ablak_4 : public ablak {  // match-result window
 public:

@@ -4,6 +4,7 @@
 #include "files.h"
 #include "game/ablak.h"
 #include "game/haladas.h"
+#include "game/legjobb.h"
 #include "hang/hang.h"
 #include "menu/menu.h"
 #include "objects/rajz_seged.h"
@@ -32,11 +33,11 @@ const char* const alkalmazas::HALADAS_FAJL = "kod.dat";
 alkalmazas::alkalmazas()
     : start(false), menu_be(false), palya_valaszto_be(false), jatek_vege(false),
       ujra_proba(false), multiplayer(false), kezdo_ablak(false), nyertes_ablak(false),
-      vesztes_ablak(false), multi_ablak(false), k_ablak(nullptr), v_ablak(nullptr),
+      vesztes_ablak(false), multi_ablak(false), szunet(false), k_ablak(nullptr), v_ablak(nullptr),
       ny_ablak(nullptr), m_ablak(nullptr), logo_idozito(nullptr), targy_idozito(nullptr),
       akt_logo(0), kurzor(nullptr), j1(nullptr), j2(nullptr), m(nullptr), p_valaszto(nullptr),
       akt_palya(0), tp_db(0), teljesitett_palya(nullptr), haladas_memoriaban(false),
-      logo_hang(0) {
+      legjobb_memoriaban(false), logo_hang(0) {
     Init();
 }
 
@@ -63,6 +64,8 @@ void alkalmazas::Init() {
     if (haladas::Olvas(SysHaladasFajl(), palyak) == haladas::allapot::olvashatatlan)
         HaladasOlvashatatlan();
     HaladasAtvesz(palyak);
+    legjobb_memoriaban =
+        legjobb::Olvas(legjobb::Fajl(SysHaladasFajl()).c_str(), legjobb_pontok) == haladas::allapot::olvashatatlan;
     j1 = nullptr;
     j2 = nullptr;
 }
@@ -83,6 +86,10 @@ void alkalmazas::Fut() {
         Iranyit();
         Rajzol();
         Adatok();
+    }
+    if (HangNemaJel()) {
+        RajzEgyseg();
+        NemaJelRajzol();
     }
     RajzUrit();
     ZeneKer(KellZene());
@@ -134,7 +141,7 @@ void alkalmazas::FokuszElveszett() {
     menu_be = true;
     // Whoever comes back finds "Back to the game" in view, one click away;
     // Escape keeps the level the player left the menu at.
-    m->FelsoSzint();
+    m->VisszaKiemel(true);
 }
 
 void alkalmazas::KurzorMozgat(float _x, float _y) {
@@ -157,7 +164,16 @@ bool alkalmazas::VanAblak() const {
 
 void alkalmazas::Iranyit() {
     const bool eredmeny_volt = vesztes_ablak || nyertes_ablak || multi_ablak;
-    if (Uj(BILL_ESCAPE)) menu_be = true;
+    if (Uj(BILL_ESCAPE)) {
+        menu_be = true;
+        m->VisszaKiemel(false);
+    }
+    // A pause is for play: over a window P means nothing.
+    if (Uj(BILL_P) && j1 && !VanAblak()) SzunetBe(!szunet);
+    if (szunet) {
+        BemenetMasol(false);
+        return;
+    }
     if (kezdo_ablak && Uj(BILL_ENTER)) {
         kezdo_ablak = false;
         Hang(hatas::kezdes, HANG_KOZEP);
@@ -248,14 +264,18 @@ void alkalmazas::Rajzol() {
         j2->EnergiaKijelzo()->Rajzol();
         j1->PontKiir();
         j2->PontKiir();
+    } else if (j1) {
+        j1->PontKiir();  // one player's score, where two-player rounds write it
     }
     if (kezdo_ablak && k_ablak) k_ablak->Rajzol();
     if (vesztes_ablak && v_ablak) v_ablak->Rajzol();
     if (nyertes_ablak && ny_ablak) ny_ablak->Rajzol();
     if (multi_ablak && m_ablak) m_ablak->Rajzol();
+    if (szunet) SzunetRajzol();
 }
 
 void alkalmazas::Adatok() {
+    if (szunet) return;
     lista_elem<terep>* e;
     while ((e = terep_lista.KovElem()) != nullptr) {
         e->Adat()->EletCsokkent();
@@ -267,8 +287,8 @@ void alkalmazas::Adatok() {
     JatekVege();
     menu_be = true;
     if (nyertes_ablak) {
+        // The level was recorded when the window opened.
         nyertes_ablak = false;
-        PalyaNovel();
         PalyaValaszto(true);
         menu_be = false;
     } else if (vesztes_ablak || multi_ablak) {
@@ -287,10 +307,25 @@ void alkalmazas::Adatok() {
 }
 
 void alkalmazas::AblakBeallit(bool _k_ablak, bool _v_ablak, bool _ny_ablak, bool _m_ablak) {
+    // A won level is recorded the moment it is won: whatever the player does
+    // with the window afterwards (Escape, the menu, Quit) cannot lose it.
+    const bool gyozelem = _ny_ablak && !nyertes_ablak && j1;
+    const bool vege = (gyozelem || (_v_ablak && !vesztes_ablak)) && j1 && !j2;
     kezdo_ablak = _k_ablak;
     vesztes_ablak = _v_ablak;
     nyertes_ablak = _ny_ablak;
     multi_ablak = _m_ablak;
+    if (vege) LegjobbFeljegyez();
+    if (gyozelem) PalyaNovel();
+}
+
+void alkalmazas::SzunetBe(bool _be) {
+    if (szunet == _be) return;
+    szunet = _be;
+    if (szunet)
+        NaptarMegallit();
+    else
+        NaptarIndit();
 }
 
 void alkalmazas::PalyaValaszto(bool _be) {

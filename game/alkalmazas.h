@@ -3,6 +3,7 @@
 // windows, and each frame runs exactly one screen: logos, menu, selector or game.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "core/generikuslista.h"
@@ -37,6 +38,10 @@ public:
     // Other screens stay.
     void FokuszElveszett();
     void AblakBeallit(bool _k_ablak, bool _v_ablak, bool _ny_ablak, bool _m_ablak);
+    // P during play: the round stands still (nothing moves, the game's clock
+    // stops) until P again; a window or the end of the round ends it.
+    bool Szunet() const { return szunet; }
+    void SzunetBe(bool _be);
 
     void UjJatek(int _palya);
     void JatekVege();
@@ -70,6 +75,8 @@ public:
     jatekos* Jatekos2() const { return j2; }
     void KurzorLetrehoz(terep* _kurzor);
     terep* Kurzor() const { return kurzor; }
+    // The best score of one-player level _palya, -1 while none is kept.
+    int Legjobb(int _palya) const;
     int TpDb() const { return tp_db; }
     const int* TeljesitettPalya() const { return teljesitett_palya; }
 
@@ -100,6 +107,8 @@ private:
     // The progress file cannot be read: said once, and from then on the
     // session's completions stay in memory and nothing is written over it.
     void HaladasOlvashatatlan();
+    // A one-player round has ended with its score: kept when it beats the level's best.
+    void LegjobbFeljegyez();
 
     bool start;
     bool menu_be;
@@ -111,6 +120,7 @@ private:
     bool nyertes_ablak;
     bool vesztes_ablak;
     bool multi_ablak;
+    bool szunet;
     ablak* k_ablak;
     ablak* v_ablak;
     ablak* ny_ablak;
@@ -131,6 +141,8 @@ private:
     int tp_db;
     int* teljesitett_palya;
     bool haladas_memoriaban;
+    std::map<int, int> legjobb_pontok;  // level -> best score
+    bool legjobb_memoriaban;     // its file cannot be read: never written over
     int logo_hang;  // the logo whose sting has sounded
 };
 

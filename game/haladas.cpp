@@ -9,8 +9,6 @@
 
 namespace haladas {
 
-namespace {
-
 bool Olvas32(std::FILE* f, std::int32_t& ertek) {
     unsigned char b[4];
     if (std::fread(b, 1, 4, f) != 4) return false;
@@ -27,13 +25,28 @@ void Ir32(std::vector<unsigned char>& ki, std::int32_t ertek) {
 
 // The folders leading to the file, made as needed (private to the user): the
 // first completion may be the first time anything is written there.
-bool MappakLetrehoz(const std::string& fajl) {
+bool Mappak(const char* _fajl) {
+    const std::string fajl = _fajl;
     for (std::size_t per = fajl.find('/', 1); per != std::string::npos; per = fajl.find('/', per + 1)) {
         const std::string mappa = fajl.substr(0, per);
         if (!SysMappa(mappa.c_str())) return false;
     }
     return true;
 }
+
+bool Csere(const char* fajl, const std::vector<unsigned char>& bajtok) {
+    std::string ideiglenes;
+    std::FILE* f = SysUjFajl(fajl, ideiglenes);
+    if (!f) return false;
+    bool jo = std::fwrite(bajtok.data(), 1, bajtok.size(), f) == bajtok.size();
+    jo = jo && SysLemezre(f);
+    jo = (std::fclose(f) == 0) && jo;
+    jo = jo && SysCsere(ideiglenes.c_str(), fajl);
+    if (!jo) std::remove(ideiglenes.c_str());
+    return jo;
+}
+
+namespace {
 
 // The file's entries, then ours that it lacks, in our order.
 std::vector<int> Egyesit(const std::vector<int>& lemez, const std::vector<int>& sajat) {
@@ -55,16 +68,7 @@ bool Kiir(const char* fajl, const std::vector<int>& palyak) {
     bajtok.reserve(4 + 4 * palyak.size());
     Ir32(bajtok, static_cast<std::int32_t>(palyak.size()));
     for (int p : palyak) Ir32(bajtok, p);
-
-    std::string ideiglenes;
-    std::FILE* f = SysUjFajl(fajl, ideiglenes);
-    if (!f) return false;
-    bool jo = std::fwrite(bajtok.data(), 1, bajtok.size(), f) == bajtok.size();
-    jo = jo && SysLemezre(f);
-    jo = (std::fclose(f) == 0) && jo;
-    jo = jo && SysCsere(ideiglenes.c_str(), fajl);
-    if (!jo) std::remove(ideiglenes.c_str());
-    return jo;
+    return Csere(fajl, bajtok);
 }
 
 }  // namespace
@@ -95,7 +99,7 @@ allapot Olvas(const char* fajl, std::vector<int>& palyak) {
 }
 
 allapot Ment(const char* fajl, std::vector<int>& palyak) {
-    if (!MappakLetrehoz(fajl)) return allapot::irhatatlan;
+    if (!Mappak(fajl)) return allapot::irhatatlan;
     sys_zar* zar = SysZarol((std::string(fajl) + ".lock").c_str());
     if (!zar) return allapot::irhatatlan;
     std::vector<int> lemez;

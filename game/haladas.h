@@ -3,6 +3,8 @@
 // whatever the byte order of the host.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace haladas {
@@ -32,5 +34,15 @@ allapot Olvas(const char* fajl, std::vector<int>& palyak);
 // to it are made when missing. A file that cannot be read is left alone
 // (olvashatatlan) and palyak is not changed.
 allapot Ment(const char* fajl, std::vector<int>& palyak);
+
+// The pieces of that safe write, for the other files kept beside this one
+// (game/legjobb.h): Mappak makes the folders leading to fajl; Csere writes
+// bajtok to a temporary file of this process, flushed to the disk, and
+// renames it over fajl (the caller holds the lock).
+bool Mappak(const char* fajl);
+bool Csere(const char* fajl, const std::vector<unsigned char>& bajtok);
+// Little-endian int32 into the bytes of a file.
+void Ir32(std::vector<unsigned char>& ki, std::int32_t ertek);
+bool Olvas32(std::FILE* f, std::int32_t& ertek);
 
 }  // namespace haladas

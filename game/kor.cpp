@@ -5,6 +5,7 @@
 #include "game/ablak.h"
 #include "game/alkalmazas.h"
 #include "game/haladas.h"
+#include "game/legjobb.h"
 #include "objects/jatekos.h"
 #include "objects/vilag.h"
 
@@ -23,6 +24,7 @@ void Felszabadit(T*& _p) {
 }  // namespace
 
 void alkalmazas::UjJatek(int _palya) {
+    SzunetBe(false);
     jatek_vege = false;
     kezdo_ablak = true;
     nyertes_ablak = false;
@@ -36,6 +38,9 @@ void alkalmazas::UjJatek(int _palya) {
     ny_ablak = new ablak_3(ABLAK);
     m_ablak = new ablak_4(ABLAK);
     m_ablak->AlkBeallit(this);
+    k_ablak->AlkBeallit(this);
+    v_ablak->AlkBeallit(this);
+    ny_ablak->AlkBeallit(this);
 
     ListaBetolt(_palya);
 
@@ -50,6 +55,7 @@ void alkalmazas::UjJatek(int _palya) {
 }
 
 void alkalmazas::JatekVege() {
+    SzunetBe(false);
     ListaTorol();
     Felszabadit(j1);
     Felszabadit(j2);
@@ -122,4 +128,22 @@ void alkalmazas::HaladasOlvashatatlan() {
                   "complete now count until the game ends but are not saved.",
                   SysHaladasFajl());
     SysUzenet(uzenet, "Progress Error");
+}
+
+int alkalmazas::Legjobb(int _palya) const {
+    const auto it = legjobb_pontok.find(_palya);
+    return it == legjobb_pontok.end() ? -1 : it->second;
+}
+
+void alkalmazas::LegjobbFeljegyez() {
+    if (!j1 || Legjobb(akt_palya) >= j1->Pont()) return;
+    legjobb_pontok[akt_palya] = j1->Pont();
+    if (legjobb_memoriaban) return;
+    // A best that cannot be saved stays for the session; the game goes on.
+    std::map<int, int> p = legjobb_pontok;
+    const haladas::allapot a = legjobb::Ment(legjobb::Fajl(SysHaladasFajl()).c_str(), p);
+    if (a == haladas::allapot::rendben)
+        legjobb_pontok.swap(p);
+    else if (a == haladas::allapot::olvashatatlan)
+        legjobb_memoriaban = true;
 }

@@ -54,6 +54,13 @@ enum class zene { nincs, menu, kor };
 constexpr const char* ZENE_NEVEK[] = {"", "menu", "kor"};
 constexpr std::size_t ZENE_DB = 3;  // nincs included
 
+// Sound is muted (M, --mute, the settings): the shell says so, the game shows
+// a small sign for it. Nothing else depends on it.
+inline bool& HangNemaJel() {
+    static bool nema = false;
+    return nema;
+}
+
 const char* HatasNev(hatas _h);
 const char* ZeneNev(zene _z);
 // By name; false when there is no such effect or bed (nincs has no name).

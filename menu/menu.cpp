@@ -39,7 +39,7 @@ menu_fv_targy* UjTargy(float meret, int tipus) {
 
 menu::menu(alkalmazas* alk)
     : menu_akt(nullptr), menu_start(nullptr), menu_uj(nullptr), m_irany(0), elozo_szint(0),
-      kovetkezo_szint(false), elso_futas(true), fuggveny_index_szamlalo(0), alk_p(alk),
+      kovetkezo_szint(false), elso_futas(true), kiemeles_tart(false), kiemeles_x(0), kiemeles_y(0), fuggveny_index_szamlalo(0), alk_p(alk),
       kis_hatter(nullptr), csik(nullptr), cim(nullptr), j1(nullptr) {
     menu_init();
 }
@@ -136,8 +136,9 @@ bool menu::Billentyuk() {
             break;
         }
     }
-    // Enter chooses the highlighted item, wherever the pointer was left.
-    if (valaszt && alatta < 0 && KurzorElemre(sorok[akt], akt)) alatta = akt;
+    // Enter chooses the highlighted item, wherever the pointer was left (and
+    // over the pointer's item while the highlight holds).
+    if (valaszt && (alatta < 0 || (kiemeles_tart && !lepes)) && KurzorElemre(sorok[akt], akt)) alatta = akt;
     return valaszt && alatta >= 0;
 }
 
@@ -147,9 +148,10 @@ void menu::menu_iranyit() {
     const double cx = kurzor->X();
     const double cy = kurzor->Y();
     const bool klikk = (bal_eger && !bal_eger_be) || valaszt;
+    if (kiemeles_tart && (klikk || kurzor->X() != kiemeles_x || kurzor->Y() != kiemeles_y)) kiemeles_tart = false;
 
     int a = 0;
-    for (menu_str* e = SzintEleje(menu_akt); e; e = Kovetkezo(e), ++a) {
+    for (menu_str* e = kiemeles_tart ? nullptr : SzintEleje(menu_akt); e; e = Kovetkezo(e), ++a) {
         if (!Talal(e, a, cx, cy)) continue;
         if (menu_akt != e) Hang(hatas::menu_kijeloles, static_cast<float>(cx));
         menu_akt = e;
@@ -161,10 +163,17 @@ void menu::menu_iranyit() {
             menupont(menu_akt->fuggveny_index);
     }
 
-    if (UjLenyomas(muvelet::vissza)) {
-        menu_str* szulo = Szulo(menu_akt);
-        if (szulo != menu_akt) Hang(hatas::menu_vissza, MENU_HANG_X);
-        menu_akt = szulo;
+    // The right button goes back as Escape does, for a player with the mouse alone.
+    if (UjLenyomas(muvelet::vissza) || (jobb_eger && !jobb_eger_be)) {
+        if (SzintEleje(menu_akt) == menu_start && alk_p->Jatekos1()) {
+            // Nothing is above the top level: back to the waiting round.
+            Hang(hatas::menu_vissza, MENU_HANG_X);
+            menupont(6);
+        } else {
+            menu_str* szulo = Szulo(menu_akt);
+            if (szulo != menu_akt) Hang(hatas::menu_vissza, MENU_HANG_X);
+            menu_akt = szulo;
+        }
     }
 
     BemenetMasol(true);
@@ -172,6 +181,20 @@ void menu::menu_iranyit() {
 
 void menu::FelsoSzint() {
     while (SzintEleje(menu_akt) != menu_start) menu_akt = Szulo(menu_akt);
+}
+
+void menu::VisszaKiemel(bool _felso_szintre) {
+    if (!menu_akt) return;
+    if (_felso_szintre) FelsoSzint();
+    if (SzintEleje(menu_akt) != menu_start) return;
+    for (menu_str* e = menu_start; e; e = Kovetkezo(e))
+        if (e->fuggveny_index == 6) {
+            menu_akt = e;
+            kiemeles_tart = true;
+            kiemeles_x = alk_p->Kurzor()->X();
+            kiemeles_y = alk_p->Kurzor()->Y();
+            return;
+        }
 }
 
 void menu::menupont(int fuggveny_index) {

@@ -34,6 +34,11 @@ public:
     // top-level item it lies under, so that the top level, with its way back
     // to the game, is on show.
     void FelsoSzint();
+    // The menu opens over a waiting round: "Back to the game" is highlighted
+    // for the keys, at the top level (a lost focus takes it there first;
+    // Escape leaves the level where the player left it). The highlight holds
+    // until the pointer moves or clicks.
+    void VisszaKiemel(bool _felso_szintre);
 
     // Walks of the tree.
     static menu_str* SzintEleje(menu_str* m);
@@ -68,6 +73,8 @@ private:
     int elozo_szint;
     bool kovetkezo_szint;
     bool elso_futas;
+    bool kiemeles_tart;  // the highlight set by VisszaKiemel holds
+    float kiemeles_x, kiemeles_y;  // where the pointer was then
     [[maybe_unused]] int fuggveny_index_szamlalo;
     alkalmazas* alk_p;
     terep* kis_hatter;

@@ -104,8 +104,9 @@ void jatekos::Rajzol() {
     jr_lista.ListaRajzol();
     const float e = energia_kijelzo->Szazalek();
     if (e < 50) return;
-    // The shield glow: alpha 0.2 at 50, past 1 near full (GL clamps it).
-    RajzSzin(1, 1, 0.7f, (e - 50) / 50 + 0.2f);
+    // The shield glow: alpha 0.6 at 50, 1 at full. From 0.6 up its ring stands
+    // out at a glance, over black space and over a nebula alike.
+    RajzSzin(1, 1, 0.7f, 0.6f + (e - 50) / 125);
     TexturaKot(TX_PAJZS);
     RajzKi(GL_DEPTH_TEST);
     RajzBe(GL_BLEND);

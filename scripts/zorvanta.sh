@@ -15,7 +15,7 @@ DEB_DEPS=(build-essential debhelper dpkg-dev)
 # the package and of the desktop files, besides.
 TEST_DEPS=(clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
            desktop-file-utils appstream lintian librsvg2-bin
-           g++-mingw-w64-x86-64 wine wine64 xvfb xauth python3)
+           g++-mingw-w64-x86-64 wine wine64 xvfb xauth python3 openbox x11-utils)
 
 source scripts/csomagok.sh
 
@@ -38,7 +38,9 @@ play)
     [[ -f build/CMakeCache.txt ]] || opts+=(-DZV_TESTS=OFF)
     cmake -S . -B build -G Ninja "${opts[@]}" >/dev/null
     cmake --build build -j "$jobs" --target zorvanta
-    exec ./build/zorvanta --data build/data "$@"
+    # Scaled unless the settings file (or Alt+Enter, which writes it) chose
+    # otherwise: a screen without a 1024 x 768 mode still plays.
+    exec ./build/zorvanta --data build/data --prefer-scaled "$@"
     ;;
 test)
     DEPS=("${PLAY_DEPS[@]}" "${DEB_DEPS[@]}" "${TEST_DEPS[@]}")

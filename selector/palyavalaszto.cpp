@@ -1,5 +1,8 @@
 #include "selector/palyavalaszto.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "hang/hang.h"
@@ -186,7 +189,8 @@ void palya_valaszto::Iranyit() {
     const double cy = kurzor->Y();
     const bool klikk = bal_eger && !bal_eger_be;
 
-    if (UjLenyomas(muvelet::vissza)) {
+    // The right button goes back as Escape does.
+    if (UjLenyomas(muvelet::vissza) || (jobb_eger && !jobb_eger_be)) {
         alk_p->PalyaValaszto(false);
         alk_p->MenuBe(true);
         Hang(hatas::menu_vissza, HANG_KOZEP);
@@ -210,6 +214,27 @@ void palya_valaszto::Iranyit() {
     if (Belul(le_nyil, cx, cy) && klikk) SorLe();
 
     BemenetMasol(true);
+}
+
+void palya_valaszto::LegjobbRajzol(const palya_kep* _k) const {
+    const int legjobb = alk_p->Legjobb(_k->Tipus() + 1);
+    if (legjobb < 0) return;
+    char s[40];
+    std::snprintf(s, sizeof s, "Best %d ", legjobb);
+    // In the thumbnail's bottom-left corner, on a dark plate that keeps it
+    // readable on any picture.
+    const double bx = _k->X() + 8, by = _k->Y() + _k->H() - 27;
+    const double szeles = static_cast<double>(std::strlen(s) - 2) * 12 + 19;
+    RajzKi(GL_TEXTURE_2D);
+    RajzBe(GL_BLEND);
+    RajzKeveres(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    RajzSzin(0, 0, 0, 0.6f);
+    RajzNegyszog(bx - 4, by - 2, bx + szeles + 4, by + 21, 0, 0, 0, 0);
+    RajzBe(GL_TEXTURE_2D);
+    TexturaKot(TX_BETU);
+    RajzSzin(1, 0.85f, 0.3f);
+    szoveg_kiir(s, bx, by, 12, 19, 19);
+    RajzSzin(1, 1, 1);
 }
 
 void palya_valaszto::Rajzol() {
@@ -242,6 +267,7 @@ void palya_valaszto::Rajzol() {
             pipa->YBeallit(k->Y() + k->H() - pipa->H() / 2);
             pipa->Rajzol();
         }
+        if (!multi) LegjobbRajzol(k);
     }
 
     RajzEgyseg();

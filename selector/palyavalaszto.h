@@ -60,6 +60,8 @@ private:
     void SorLe();
     int AktDb() const;
     bool Lathato(const palya_kep* k) const;
+    // "Best 40" on a one-player thumbnail whose level has a best score.
+    void LegjobbRajzol(const palya_kep* _k) const;
 
     alkalmazas* alk_p;
     [[maybe_unused]] terep* kis_hatter;  // the selector has no backdrop frame

@@ -414,7 +414,12 @@ void Alkalmaz(ertekek& e, const valtozas& v) {
 
 elemzes Elemez(const std::string& szoveg) {
     int elso[LEIRO_DB];
-    return Olvas(szoveg, elso);
+    elemzes el = Olvas(szoveg, elso);
+    const int i = Keres("display");
+    el.megjelenes_adott = i >= 0 && elso[i] != 0;
+    for (const hiba& h : el.hibak)
+        if (i >= 0 && h.sor == elso[i]) el.megjelenes_adott = false;
+    return el;
 }
 
 std::string Formaz(const ertekek& e, const std::string& eredeti) {
@@ -471,8 +476,10 @@ std::string Ertek(const ertekek& e, const std::string& nev) {
     return i < 0 ? "" : Szoveg(e, leirok[i]);
 }
 
-allapot Betolt(const std::string& fajl, ertekek& e, std::vector<std::string>& uzenetek) {
+allapot Betolt(const std::string& fajl, ertekek& e, std::vector<std::string>& uzenetek,
+               bool* megjelenes_adott) {
     e = ertekek{};
+    if (megjelenes_adott) *megjelenes_adott = false;
     std::string szoveg, baj;
     const allapot a = FajlOlvas(fajl, szoveg, baj);
     if (a == allapot::olvashatatlan)
@@ -481,6 +488,7 @@ allapot Betolt(const std::string& fajl, ertekek& e, std::vector<std::string>& uz
     if (a != allapot::rendben) return a;
     elemzes el = Elemez(szoveg);
     e = el.e;
+    if (megjelenes_adott) *megjelenes_adott = el.megjelenes_adott;
     for (const hiba& h : el.hibak) uzenetek.push_back(fajl + ":" + std::to_string(h.sor) + ": " + h.szoveg);
     return allapot::rendben;
 }

@@ -52,6 +52,7 @@ struct hiba {
 struct elemzes {
     ertekek e;
     std::vector<hiba> hibak;  // in line order
+    bool megjelenes_adott = false;  // a "display" line with a good value
 };
 
 // The settings a text holds. Each setting is read from its first line; a
@@ -85,7 +86,9 @@ enum class allapot {
 
 // The file's settings into e, or the defaults. uzenetek gets one line for
 // each report, "<fajl>:<line>: ...", for standard error.
-allapot Betolt(const std::string& fajl, ertekek& e, std::vector<std::string>& uzenetek);
+// megjelenes_adott (when given): whether the file chooses the display itself.
+allapot Betolt(const std::string& fajl, ertekek& e, std::vector<std::string>& uzenetek,
+               bool* megjelenes_adott = nullptr);
 
 // Writes the change v over what the file holds now (read again here, so an
 // edit made while the game ran is kept): under the lock "<fajl>.lock", into a

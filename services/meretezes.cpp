@@ -38,6 +38,16 @@ terulet ElsoFoablak(const asztal& a, int w, int h) {
         const terulet k = KepTerulet(fer_w > 64 ? fer_w : 64, fer_h > 48 ? fer_h : 48);
         t.w = k.w;
         t.h = k.h;
+    } else {
+        // On a large screen a whole multiple of the game's size, so that the
+        // first window is no stamp in the middle; a tenth of the usable area
+        // stays free around it.
+        int n = 1;
+        while (static_cast<long>(n + 1) * w * 10 <= static_cast<long>(fer_w) * 9 &&
+               static_cast<long>(n + 1) * h * 10 <= static_cast<long>(fer_h) * 9)
+            ++n;
+        t.w = n * w;
+        t.h = n * h;
     }
     t.x = kw / 2 - t.w / 2;
     t.y = kh / 2 - t.h / 2;

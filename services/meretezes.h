@@ -32,6 +32,8 @@ struct asztal {
 // (never below 64 x 48); moved, frame and all, inside the usable area where it
 // would stick out. An empty usable area counts as the whole screen, an empty
 // screen as w x h.
+// On a usable area with room for a whole multiple of w x h within nine tenths
+// of it (3840 x 2160: twice), that multiple.
 terulet ElsoFoablak(const asztal& a, int w, int h);
 
 // The largest 4:3 area centred in a drawable of w x h pixels (at least 1 x 1).

@@ -51,6 +51,8 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
             b.foablakban = true;
         } else if (o == "--scaled") {
             b.meretezett = true;
+        } else if (o == "--prefer-scaled") {
+            b.meretezett_alap = true;
         } else if (o == "--fullscreen") {
             b.teljes = true;
         } else if (o == "--vsync" || o == "--no-vsync") {
@@ -159,6 +161,9 @@ std::string ParancssorSugo(const char* billentyu, const char* leiras) {
                      "picture scaled to the window's size; the display mode is left alone"},
         {"--scaled", "full screen at the desktop's own resolution, the picture scaled to fit with black "
                      "bars; the display mode is left alone"},
+        {"--prefer-scaled", "as --scaled unless the settings file chooses the display (a switch made in "
+                            "the game is kept there), for a start from the desktop; where there is no "
+                            "scaled full screen, the usual default"},
         {"--vsync", "draw a frame once per refresh of the display (the default)"},
         {"--no-vsync", "draw frames as fast as they come instead"},
         {"--plain-drawing", "draw every frame the straightforward way: the background from its objects, "
@@ -191,9 +196,11 @@ std::string ParancssorSugo(const char* billentyu, const char* leiras) {
         {"Enter", "skip a logo; start the round; leave a result window; in the menu and the level "
                   "selector, choose"},
         {"R", "play the level again after a lost round or a match"},
-        {"Escape", "open the menu during a round; in the menu, go up one level; in the level "
-                   "selector, back to the menu"},
-        {"mouse", "in the menu and the level selector: move the cursor; the left button chooses"},
+        {"Escape", "open the menu during a round; in the menu, go up one level (at the top, back to "
+                   "the round); in the level selector, back to the menu"},
+        {"mouse", "in the menu and the level selector: move the cursor; the left button chooses, the "
+                  "right one goes back"},
+        {"P", "pause the round, or go on"},
         {"M", "mute the sound, or turn it back on"},
         {"gamepads", "pad 1 plays as player 1's keys, pad 2 as player 2's"},
     });

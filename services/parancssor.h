@@ -10,6 +10,7 @@ struct inditas {
     bool foablakban = false;    // --window: a centred window, the display left alone
     bool meretezett = false;    // --scaled: full screen at the desktop's mode, picture scaled
     bool teljes = false;        // --fullscreen: the display switched to 1024 x 768
+    bool meretezett_alap = false;  // --prefer-scaled: scaled unless the settings file chooses
     bool vsync = true;          // wait for the display's refresh; --no-vsync: run uncapped
     bool vsync_adott = false;   // --vsync or --no-vsync was given
     bool sima_rajz = false;     // --plain-drawing: the background from its list every frame, no state left out

@@ -36,11 +36,14 @@ indulo_kepernyo BeallitasokBetolt(const inditas& b, const platform_jellemzok& j,
     const std::string fajl = BeallitasFajlHelye();
     beallitas::ertekek e;
     std::vector<std::string> uzenetek;
+    bool adott = false;
     const beallitas::allapot a =
-        fajl.empty() ? beallitas::allapot::nincs : beallitas::Betolt(fajl, e, uzenetek);
+        fajl.empty() ? beallitas::allapot::nincs : beallitas::Betolt(fajl, e, uzenetek, &adott);
     for (const std::string& u : uzenetek) std::fprintf(stderr, "zorvanta: %s\n", u.c_str());
 
     beallitas::valtozas parancssor;
+    // Only the default: the settings file's own choice, and this run's options, stand.
+    if (b.meretezett_alap && !adott && j.meretezett) parancssor.megjelenes = beallitas::kepernyo::meretezett;
     if (b.foablakban) parancssor.megjelenes = beallitas::kepernyo::foablak;
     if (b.meretezett) parancssor.megjelenes = beallitas::kepernyo::meretezett;
     if (b.teljes) parancssor.megjelenes = beallitas::kepernyo::teljes;

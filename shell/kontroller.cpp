@@ -10,6 +10,7 @@ void KontrollerBillentyuk(int i, const kontroller_allapot& a, bool (&tartott)[25
     if (a.fel) tartott[JatekKod(muvelet::fel)] = true;
     if (a.le) tartott[JatekKod(muvelet::le)] = true;
     if (a.a || a.start) tartott[JatekKod(muvelet::belep)] = true;
+    if (a.start) tartott[BILL_P] = true;  // Start pauses a round too
     if (a.b || a.vissza) tartott[JatekKod(muvelet::vissza)] = true;
     if (a.y) tartott[JatekKod(muvelet::ujra)] = true;
 }
@@ -17,7 +18,11 @@ void KontrollerBillentyuk(int i, const kontroller_allapot& a, bool (&tartott)[25
 void kontroller_forditas::Allapot(const kontroller_allapot (&a)[KONTROLLER_DB]) {
     bool most[256] = {};
     for (int i = 0; i < KONTROLLER_DB; ++i) KontrollerBillentyuk(i, a[i], most);
-    for (int k = 1; k < 256; ++k) {
+    // P goes first: Start's P then reaches a start window before its Enter
+    // closes it (a window ignores P), and in play pauses before Enter comes.
+    for (int n = 0; n < 256; ++n) {
+        const int k = n == 0 ? BILL_P : n == BILL_P ? 0 : n;
+        if (k == 0) continue;
         if (most[k] == lenyomva[k]) continue;
         lenyomva[k] = most[k];
         // The second parameter as Windows fills a key's: one press, and on

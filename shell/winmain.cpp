@@ -232,12 +232,14 @@ void HangIndit(hang_lejatszo& l, const inditas& b, kimeneti_fajl& naplo) {
     if (naplo.Nyitva()) l.NaploBeallit(&naplo);
     HangLejatszoBeallit(&l);
     HangKimenetBeallit(&l);
+    HangNemaJel() = l.Nema();
 }
 
 void HangLeallit(hang_lejatszo& l) {
     if (HangLejatszo() != &l) return;
     HangKimenetBeallit(nullptr);
     HangLejatszoBeallit(nullptr);
+    HangNemaJel() = false;
     l.Leallit();
 }
 
@@ -248,6 +250,7 @@ void NemaValt() {
     hang_lejatszo* l = HangLejatszo();
     if (!l) return;
     l->NemaBeallit(!l->Nema());
+    HangNemaJel() = l->Nema();
     beallitas::valtozas v;
     v.nemitas = l->Nema();
     beallitas::Visszair(v);

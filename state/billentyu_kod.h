@@ -27,6 +27,7 @@ enum billentyu_kod : int {
     BILL_A = 'A',
     BILL_D = 'D',
     BILL_M = 'M',  // the shell's: mute (no key of the game)
+    BILL_P = 'P',  // pause
     BILL_R = 'R',
     BILL_NUM0 = 96,  // the keypad's digits follow in order
     BILL_NUM_SZOR = 106,

@@ -106,6 +106,7 @@ bool sdl_platform::FoablakLetrehoz(kepernyo_tipus tipus, const terulet& hely) {
     // SDL has no device context of its own: a window that cannot be made is
     // the drawing surface that cannot be had, which the creation handler says.
     foablak = SDL_CreateWindow("Zorvanta", x, y, hely.w, hely.h, jelzok);
+    keret_probak = tipus == kepernyo_tipus::foablak ? 600 : 0;
     UzenetKuld({WM_CREATE, 0, 0});
     return true;
 }
@@ -166,8 +167,36 @@ void sdl_platform::MutatoSzabadit(bool szabad, int x, int y) {
     SDL_ShowCursor(szabad ? SDL_ENABLE : SDL_DISABLE);
 }
 
+void sdl_platform::KeretIgazit() {
+    if (keret_probak <= 0 || !foablak || !(SDL_GetWindowFlags(foablak) & SDL_WINDOW_SHOWN)) return;
+    --keret_probak;
+    int fent = 0, bal = 0, lent = 0, jobb = 0;
+    if (SDL_GetWindowBordersSize(foablak, &fent, &bal, &lent, &jobb) != 0) {
+        keret_probak = 0;  // the driver cannot say
+        return;
+    }
+    if (fent + bal + lent + jobb == 0) return;  // not framed yet
+    keret_probak = 0;
+    asztal a;
+    if (!Asztal(a)) return;
+    a.keret_fent = fent;
+    a.keret_bal = bal;
+    a.keret_lent = lent;
+    a.keret_jobb = jobb;
+    int w = 0, h = 0, x = 0, y = 0;
+    SDL_GetWindowSize(foablak, &w, &h);
+    SDL_GetWindowPosition(foablak, &x, &y);
+    const terulet t = ElsoFoablak(a, 1024, 768);
+    const terulet& u = a.hasznalhato;
+    const bool fer = u.w <= 0 || (w + bal + jobb <= u.w && h + fent + lent <= u.h);
+    if (fer || (t.w >= w && t.h >= h)) return;
+    SDL_SetWindowSize(foablak, t.w, t.h);
+    SDL_SetWindowPosition(foablak, t.x, t.y);
+}
+
 bool sdl_platform::KovetkezoUzenet(uzenet& u, bool bemenettel) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    KeretIgazit();
     if (bemenettel) return SdlKovetkezo(u, mutato_szabad);
     SDL_Event e;
     if (!SDL_PollEvent(&e)) return false;

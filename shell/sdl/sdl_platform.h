@@ -75,6 +75,11 @@ private:
     // while the window still exists, then the window goes.
     void FoablakBezar();
     void TeljesKepernyoValt();
+    // Under a window manager the frame of a window is known only once it shows
+    // (_NET_FRAME_EXTENTS): the first time it is, a first window whose frame
+    // does not fit the usable area is made the largest 4:3 size that does.
+    // Asked for a few seconds of passes at most, then never again.
+    void KeretIgazit();
 
     SDL_Window* foablak = nullptr;
     SDL_GLContext kontextus = nullptr;
@@ -83,6 +88,7 @@ private:
     std::vector<kepernyo_mod> modok;
     bool modok_olvasva = false;
     bool mutato_szabad = false;
+    int keret_probak = 0;  // passes left to wait for the first window's frame
     bool hang_nyitva = false;
     std::vector<Mix_Chunk*> hatasok;
     std::vector<Mix_Music*> zenek;

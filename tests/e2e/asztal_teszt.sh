@@ -2,7 +2,7 @@
 # The game on desktops without a 1024 x 768 mode (Xvfb screens of 1280 x 1024
 # and 1920 x 1080), started from the desktop file's command line, read back
 # from the X screen:
-#  - a plain start refuses the display mode there (why the desktop file says --scaled);
+#  - a plain start refuses the display mode there (why the desktop file says --prefer-scaled);
 #  - the desktop file's command draws the game, letterboxed: black bars, the
 #    picture in the largest centred 4:3 area;
 #  - with a replay frozen in the menu (frame time 0), that area shows the
@@ -29,6 +29,8 @@ cleanup() {
     [[ -n ${ZV_ASZTAL_MARAD:-} ]] && cp "$work"/*.png "$ZV_ASZTAL_MARAD"/ 2>/dev/null; rm -rf "$work"
 }
 trap cleanup EXIT
+# A settings file of the run's own: --prefer-scaled gives way to a saved display.
+export XDG_CONFIG_HOME="$work/config"
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 pass() { echo "ok:   $*"; }

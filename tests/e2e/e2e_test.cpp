@@ -207,7 +207,9 @@ TEST(E2eKor, GyozelemMentiAPalyatEsPipatRajzol) {
     ASSERT_GE(siker, 0);
     EXPECT_EQ(j.nyom[siker].at("world"), "0");
     EXPECT_EQ(Mezo(j.nyom[siker].at("p1"), 6), 2.0);  // a meteor scores 2
-    EXPECT_EQ(j.nyom[siker].at("completed"), "0");
+    // Recorded the moment the window opens.
+    EXPECT_EQ(j.nyom[siker - 1].at("completed"), "0");
+    EXPECT_EQ(j.nyom[siker].at("completed"), "1");
     const nyom_sor& vege = j.nyom.back();
     EXPECT_EQ(vege.at("screen"), "selector");
     EXPECT_EQ(vege.at("completed"), "1");
@@ -216,21 +218,46 @@ TEST(E2eKor, GyozelemMentiAPalyatEsPipatRajzol) {
     EXPECT_EQ(kod, std::string("\x01\0\0\0\x01\0\0\0", 8));
 
     // The tick sits on the bottom-right corner of thumbnail 1, centred on
-    // (280, 397.5); nothing else of the screen changed.
+    // (280, 397.5), the level's best ("Best 2") in its bottom-left corner;
+    // nothing else of the screen changed.
     const auto elotte = Png(kep + "/elotte.png");
     const auto utana = Png(kep + "/utana.png");
     ASSERT_FALSE(elotte.empty());
     ASSERT_FALSE(utana.empty());
-    int pipa_elteres = 0, mashol_elteres = 0;
+    int pipa_elteres = 0, legjobb_elteres = 0, mashol_elteres = 0;
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 1024; ++x) {
             const std::size_t i = (static_cast<std::size_t>(y) * 1024 + x) * 3;
             const bool mas = !std::equal(&elotte[i], &elotte[i] + 3, &utana[i]);
             const bool pipan = x >= 264 && x < 296 && y >= 381 && y < 414;
-            (pipan ? pipa_elteres : mashol_elteres) += mas;
+            const bool legjobbon = x >= 30 && x < 130 && y >= 366 && y < 394;
+            (pipan ? pipa_elteres : legjobbon ? legjobb_elteres : mashol_elteres) += mas;
         }
     EXPECT_GT(pipa_elteres, 50);
+    EXPECT_GT(legjobb_elteres, 50);
     EXPECT_EQ(mashol_elteres, 0);
+}
+
+// A won level is kept whichever way its success window is left: Escape and
+// the menu back to the selector, or the menu's "Quit".
+TEST(E2eKor, GyozelemEscapeVagyKilepesUtanIsMegmarad) {
+    struct eset {
+        const char* skript;
+        const char* kepernyo;  // the last pass
+    };
+    for (const eset& e : {eset{"gyozelem_escape.zvs", "selector"}, eset{"gyozelem_kilepes.zvs", "menu"}}) {
+        ADAT_KELL(adat, std::string("gyozelem_") + e.kepernyo);
+        Terkep(adat + "/palya/p1.tga", {{2, 12}});
+        const jatszas j = Jatszik(adat, skriptek + e.skript);
+        ASSERT_EQ(j.e.status, 0) << e.skript << Hiba(j);
+        const int siker = Elso(j.nyom, {{"window", "success"}});
+        ASSERT_GE(siker, 0) << e.skript;
+        EXPECT_EQ(j.nyom[siker].at("completed"), "1") << e.skript;
+        EXPECT_GE(Elso(j.nyom, {{"screen", "menu"}}, siker), 0) << e.skript;
+        EXPECT_EQ(j.nyom.back().at("screen"), e.kepernyo) << e.skript;
+        EXPECT_EQ(j.nyom.back().at("completed"), "1") << e.skript;
+        EXPECT_EQ(teszt::FajlOlvas(adat + "/kod.dat"), std::string("\x01\0\0\0\x01\0\0\0", 8)) << e.skript;
+    }
 }
 
 // The README's example replay wins level 1 as the build makes it, every meteor
@@ -430,6 +457,45 @@ TEST(E2eFelvetel, FelvettMenetUgyanazt) {
     for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i + 1;
     // The script reached a round, so the comparison covers moving objects.
     EXPECT_GE(Elso(eredeti.nyom, {{"screen", "game"}, {"window", "none"}}), 0);
+}
+
+// A pause: from the pass of P on nothing of the round changes, through the
+// menu and back, until P again; a recording of the session replays the same.
+TEST(E2eKor, SzunetMindentMegallitEsAFelvetelMegtartja) {
+    ADAT_KELL(adat1, "szunet1");
+    ADAT_KELL(adat2, "szunet2");
+    const std::string felvetel = teszt::UjKonyvtar("felvetel") + "/menet.zvs";
+    const jatszas j = Jatszik(adat1, skriptek + "szunet.zvs", {"--record", felvetel});
+    ASSERT_EQ(j.e.status, 0) << Hiba(j);
+    const int jatek = Elso(j.nyom, {{"screen", "game"}, {"window", "none"}});
+    ASSERT_GE(jatek, 0);
+    // What the round is, without the pass number and the screen.
+    auto Kor = [](const nyom_sor& n) {
+        return n.at("p1") + " " + n.at("world") + " " + n.at("items") + " " + n.at("explosions");
+    };
+    // The pass of P: the first in play whose round is as the pass before.
+    int szunet = jatek + 1;
+    while (szunet < static_cast<int>(j.nyom.size()) && Kor(j.nyom[szunet]) != Kor(j.nyom[szunet - 1])) ++szunet;
+    ASSERT_GT(szunet, jatek + 5) << "the craft was flying";
+    const int menu = Elso(j.nyom, {{"screen", "menu"}}, szunet);
+    const int vissza = Elso(j.nyom, {{"screen", "game"}}, menu);
+    ASSERT_GT(menu, szunet);
+    ASSERT_GT(vissza, menu);
+    EXPECT_EQ(j.nyom[vissza].at("window"), "none");
+    int tovabb = -1;
+    for (int i = szunet; i < static_cast<int>(j.nyom.size()); ++i)
+        if (Kor(j.nyom[i]) != Kor(j.nyom[szunet - 1])) {
+            tovabb = i;
+            break;
+        }
+    // Nothing changed from the pause through the menu until the second P.
+    ASSERT_GT(tovabb, vissza + 4) << "moved in pass " << tovabb + 1;
+    EXPECT_EQ(j.nyom[tovabb].at("screen"), "game");
+    const jatszas ujra = Jatszik(adat2, felvetel);
+    ASSERT_EQ(ujra.e.status, 0) << Hiba(ujra);
+    const auto a = teszt::Sorok(j.nyom_ut), b = teszt::Sorok(ujra.nyom_ut);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i + 1;
 }
 
 TEST(E2eFelvetel, UgyanazASkriptKetszerUgyanaz) {

@@ -23,8 +23,11 @@ TEST(Rajzolo, AVisszajatszasMindenKepkockajaAzonosMindketUton) {
     const std::string adat = teszt::AdatMasolat("rajzolo_hash");
     if (adat.empty()) GTEST_SKIP() << "no built data directory " ZV_ADAT_DIR;
     const std::string nyom = teszt::UjKonyvtar("nyom") + "/nyom.txt";
+    // Each run on its own copy: what the first one keeps (best scores) must
+    // not show in the second.
+    const std::string adat2 = teszt::AdatMasolat("rajzolo_hash2");
     const auto gyors = Hashek(adat, {"--trace", nyom});
-    const auto sima = Hashek(adat, {"--plain-drawing"});
+    const auto sima = Hashek(adat2, {"--plain-drawing"});
     ASSERT_GT(gyors.size(), 1000u);
     ASSERT_EQ(gyors.size(), sima.size());
     int elteres = 0;

@@ -282,7 +282,7 @@ TEST(Telepites, AzAsztaliFajlokAtmennekAzEllenorzokon) {
     // The desktop file names what was installed: the command, which starts on
     // any screen, a window as its action, and the icon.
     const std::string asztali = teszt::FajlOlvas(p + "/share/applications/io.github.zorvanta.zorvanta.desktop");
-    EXPECT_NE(asztali.find("\nExec=zorvanta --scaled\n"), std::string::npos);
+    EXPECT_NE(asztali.find("\nExec=zorvanta --prefer-scaled\n"), std::string::npos);
     EXPECT_NE(asztali.find("\nActions=window;\n"), std::string::npos);
     EXPECT_NE(asztali.find("\n[Desktop Action window]\nName=Play in a window\nExec=zorvanta --window\n"),
               std::string::npos);

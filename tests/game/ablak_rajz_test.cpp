@@ -7,6 +7,7 @@
 #include "files.h"
 #include "game/ablak.h"
 #include "game/alkalmazas.h"
+#include "hang/hang.h"
 #include "objects/jatekos.h"
 #include "objects/rajz_seged.h"
 #include "objects/vilag.h"
@@ -119,6 +120,80 @@ TEST_F(Ablak, AzEgyJatekosAblakokSzovegeiAzAsztalSzerint) {
     }
 }
 
+// A one-player result window adds the round's score and the level's best
+// (this round's when it is higher), centred in player 1's yellow; without a
+// round, the design's lines alone.
+TEST_F(Ablak, AzEredmenyablakokAPontotEsALegjobbatIrjak) {
+    Font(Mintas);
+    ASSERT_TRUE(teszt::PalyaIr(1, teszt::UresPalya()));
+    struct eset {
+        int legjobb;  // in the file beforehand, -1 none
+        const char* pont_sor;
+    } esetek[] = {{-1, "Score: 7   Best: 7 "}, {40, "Score: 7   Best: 40 "}, {3, "Score: 7   Best: 7 "}};
+    for (const eset& e : esetek) {
+        std::remove("legjobb.dat");
+        if (e.legjobb >= 0) {
+            ASSERT_TRUE(teszt::FajlIr("legjobb.dat", {1, 0, 0, 0, 1, 0, 0, 0, static_cast<std::uint8_t>(e.legjobb), 0, 0, 0}));
+        }
+        alkalmazas alk;
+        alk.UjJatek(1);
+        alk.Jatekos1()->PontNovel(3);
+        alk.Jatekos1()->PontNovel(23);
+        ASSERT_EQ(alk.Jatekos1()->Pont(), 7);
+        EXPECT_EQ(PontSzoveg(&alk), e.pont_sor);
+        const double x = 512 - (static_cast<double>(std::string(e.pont_sor).size() - 2) * 12 + 19) / 2;
+        ablak_2 v(ABLAK);
+        v.AlkBeallit(&alk);
+        EXPECT_TRUE(Rajz(v) == Vart({{"You failed this map! ", 320, 300, 12, 23, 1, 0.3254f, 0.3254f},
+                                     {e.pont_sor, x, 350, 12, 19, 0.941f, 0.941f, 0.745f},
+                                     {"Press enter to continue! ", 340, 400, 12, 19, 1, 1, 1},
+                                     {"Press r to play again! ", 340, 430, 12, 19, 1, 1, 1}}))
+            << e.pont_sor;
+        ablak_3 ny(ABLAK);
+        ny.AlkBeallit(&alk);
+        EXPECT_TRUE(Rajz(ny) == Vart({{"Congratulations! ", 410, 300, 12, 23, 0.559f, 1, 0.5f},
+                                      {"You completed this map! ", 370, 340, 12, 23, 0.559f, 1, 0.5f},
+                                      {e.pont_sor, x, 390, 12, 19, 0.941f, 0.941f, 0.745f},
+                                      {"Press enter to continue! ", 350, 440, 12, 19, 1, 1, 1}}))
+            << e.pont_sor;
+    }
+}
+
+// While sound is muted a small sign stands in the bottom-right corner of every
+// screen; nothing there otherwise.
+TEST_F(Ablak, NemitvaAJelASarokban) {
+    Font(Kocka);
+    alkalmazas alk;  // the first logo
+    for (const bool nema : {false, true}) {
+        HangNemaJel() = nema;
+        teszt::GlAlapallapot();
+        alk.Fut();
+        const auto hangszoro = teszt::Pixel(976, 747);
+        EXPECT_EQ(hangszoro[0] > 150, nema);
+        const auto x = teszt::Pixel(990 + 13, 730 + 13);  // the middle of the x's cell
+        EXPECT_EQ(x[0] > 150 && x[1] < 120, nema);
+    }
+    HangNemaJel() = false;
+}
+
+// A one-player round writes player 1's score where a two-player round does.
+TEST_F(Ablak, EgyJatekosKorbenIsLatszikAPont) {
+    Font(Kocka);
+    ASSERT_TRUE(teszt::PalyaIr(1, teszt::UresPalya()));
+    alkalmazas alk;
+    alk.UjJatek(1);
+    alk.Hatter_lista()->Torol(nullptr, true);
+    alk.FvTargy_lista()->Torol(nullptr, true);
+    alk.Jatekos1()->PontNovel(3);  // 2
+    teszt::GlAlapallapot();
+    alk.Rajzol();
+    // The block in the middle of the "2" cell (40 x 40 at (30, 30)), in yellow.
+    const auto p = teszt::Pixel(30 + 17, 30 + 15);
+    EXPECT_GT(p[0], 150);
+    EXPECT_GT(p[1], 150);
+    EXPECT_LT(p[2], p[0]);
+}
+
 struct meccs_eset {
     int p1_harmas, p1_otos, p2_harmas, p2_otos;  // PontNovel(3) gives 2, PontNovel(23) gives 5
     const char* eredmeny;
@@ -209,6 +284,46 @@ TEST_F(Ablak, AKezdoAblakAzAthelyezettKulcsokatNevezi) {
                                  {e.sorok[1], 340, 380, 10, 19, 0.559f, 1, 0.5f},
                                  {e.sorok[2], 340, 410, 10, 19, 0.559f, 1, 0.5f}}))
             << e.sorok[0] << e.sorok[1];
+    }
+    AktKiosztasBeallit(AlapKiosztas());
+}
+
+// A two-player round's start window names player 2's keys under player 1's
+// lines, the moved ones by their names; a one-player round's shows none.
+TEST_F(Ablak, AKetJatekosKezdoAblakAMasodikJatekosKulcsait) {
+    Font(Mintas);
+    ASSERT_TRUE(teszt::PalyaIr(1, teszt::UresPalya()));
+    const struct {
+        bool ketten;
+        int j2_bal, j2_jobb;
+        const char* sor3;
+        const char* sor4;
+    } esetek[] = {
+        {true, 'A', 'D', "Green player, left: A ", "Green player, right: D "},
+        {true, 'Q', 39, "Green player, left: Q ", "Green player, right: Right "},
+        {false, 'A', 'D', nullptr, nullptr},
+    };
+    for (const auto& e : esetek) {
+        kiosztas k = AlapKiosztas();
+        k[muvelet::j2_bal] = e.j2_bal;
+        k[muvelet::j2_jobb] = e.j2_jobb;
+        AktKiosztasBeallit(k);
+        alkalmazas alk;
+        alk.MultiplayerBe(e.ketten);
+        alk.UjJatek(1);
+        ablak_1 a(ABLAK);
+        a.AlkBeallit(&alk);
+        std::vector<sor> sorok = {{"Press enter to start the game! ", 320, 290, 12, 23, 1, 1, 1},
+                                  {"Turn to left: Left cursor ", 340, 380, 10, 19, 0.559f, 1, 0.5f},
+                                  {"Turn to right: Right cursor ", 340, 410, 10, 19, 0.559f, 1, 0.5f}};
+        if (e.sor3) {
+            EXPECT_EQ(ablak_1::Szoveg(3), e.sor3);
+            EXPECT_EQ(ablak_1::Szoveg(4), e.sor4);
+            sorok.push_back({e.sor3, 340, 445, 10, 19, 0.45f, 0.95f, 0.6f});
+            sorok.push_back({e.sor4, 340, 475, 10, 19, 0.45f, 0.95f, 0.6f});
+        }
+        const auto kep = Rajz(a);
+        EXPECT_TRUE(kep == Vart(sorok)) << e.ketten << e.j2_bal;
     }
     AktKiosztasBeallit(AlapKiosztas());
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int ENTER = BILL_ENTER, ESCAPE = BILL_ESCAPE, R = BILL_R;
+constexpr int ENTER = BILL_ENTER, ESCAPE = BILL_ESCAPE, R = BILL_R, P = BILL_P;
 
 class Alkalmazas : public testing::Test {
 protected:
@@ -149,6 +149,52 @@ TEST_F(Alkalmazas, ASikerFeljegyziAPalyat) {
     EXPECT_TRUE(a->JatekVegeJelzo());
     a->UjJatek(1);
     EXPECT_FALSE(a->JatekVegeJelzo());
+}
+
+// P in play: nothing moves, the game's clock stands (so the item timer does
+// not run on through the pause), Escape still opens the menu and the round
+// comes back paused; P again goes on. Over a window P means nothing.
+TEST_F(Alkalmazas, PSzunetelteti) {
+    Kor(1);
+    Kocka({P});
+    EXPECT_FALSE(a->Szunet());  // the start window
+    EXPECT_TRUE(a->KezdoAblak());
+    Kocka({ENTER});
+    for (int i = 0; i < 5; ++i) Kocka();
+    Kocka({P});
+    ASSERT_TRUE(a->Szunet());
+    const jatekos* j = a->Jatekos1();
+    const float x = j->X(), y = j->Y(), energia = j->EnergiaKijelzo()->Szazalek();
+    const std::time_t ora = NaptarIdo();
+    const std::time_t targy = a->TargyIdozito()->ElteltIdo();
+    for (int i = 0; i < 50; ++i) {
+        teszt::OraLeptet(1);
+        Kocka();
+    }
+    EXPECT_EQ(NaptarIdo(), ora);
+    EXPECT_EQ(j->X(), x);
+    EXPECT_EQ(j->Y(), y);
+    EXPECT_EQ(j->EnergiaKijelzo()->Szazalek(), energia);
+    Kocka({ESCAPE});
+    EXPECT_TRUE(a->MenuFut());
+    a->MenuBe(false);
+    Kocka();
+    EXPECT_TRUE(a->Szunet());
+    EXPECT_EQ(j->X(), x);
+    Kocka({P});
+    EXPECT_FALSE(a->Szunet());
+    EXPECT_NE(j->X(), x);
+    EXPECT_EQ(NaptarIdo(), ora);  // the 50 paused seconds are left out
+    EXPECT_EQ(a->TargyIdozito()->ElteltIdo(), targy);
+    teszt::OraLeptet(1);
+    Kocka();
+    EXPECT_EQ(NaptarIdo(), ora + 1);
+    // A new round is never paused.
+    Kocka({P});
+    ASSERT_TRUE(a->Szunet());
+    a->JatekVege();
+    EXPECT_FALSE(a->Szunet());
+    EXPECT_EQ(NaptarIdo(), ora + 1);
 }
 
 TEST_F(Alkalmazas, ALogokIdoreVagyBillentyureLepnek) {

@@ -19,6 +19,8 @@
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "game/haladas.h"
+#include "game/legjobb.h"
+#include "objects/jatekos.h"
 #include "tamogatas/kor_tamogatas.h"
 
 namespace {
@@ -335,6 +337,105 @@ TEST_F(Haladas, EgyideibenIroFolyamatokSemmitNemVesztenek) {
         for (int i = 0; i < PALYA; ++i) vart.push_back(100 * (f + 1) + i);
     EXPECT_EQ(p, vart);
     EXPECT_TRUE(Ideiglenesek().empty());
+}
+
+// The best scores: a file of their own beside the progress file.
+
+TEST(Legjobb, AFajlAHaladasMellett) {
+    const std::pair<const char*, const char*> esetek[] = {
+        {"kod.dat", "legjobb.dat"},
+        {"/home/a/.local/share/zorvanta/kod.dat", "/home/a/.local/share/zorvanta/legjobb.dat"},
+        {"C:\\Users\\a\\Zorvanta\\kod.dat", "C:\\Users\\a\\Zorvanta\\legjobb.dat"},
+    };
+    for (const auto& e : esetek) EXPECT_EQ(legjobb::Fajl(e.first), e.second) << e.first;
+}
+
+// Written as the bytes say; merged with what the file holds (the higher score
+// of each level); read back as far as its whole pairs go.
+TEST_F(Haladas, ALegjobbFajlBajtjaiEsAzEgyesites) {
+    legjobb::pontok p = {{3, 12}, {1, 300}};
+    ASSERT_EQ(legjobb::Ment("legjobb.dat", p), haladas::allapot::rendben);
+    EXPECT_EQ(Beolvas("legjobb.dat"),
+              (bajtok{2, 0, 0, 0, 1, 0, 0, 0, 44, 1, 0, 0, 3, 0, 0, 0, 12, 0, 0, 0}));
+    // Another copy of the game: a lower score for 1, a higher one for 3, a new level.
+    legjobb::pontok q = {{1, 5}, {3, 20}, {7, 0}};
+    ASSERT_EQ(legjobb::Ment("legjobb.dat", q), haladas::allapot::rendben);
+    EXPECT_EQ(q, (legjobb::pontok{{1, 300}, {3, 20}, {7, 0}}));
+    legjobb::pontok r;
+    ASSERT_EQ(legjobb::Olvas("legjobb.dat", r), haladas::allapot::rendben);
+    EXPECT_EQ(r, q);
+    for (const auto& e : std::filesystem::directory_iterator("."))
+        EXPECT_NE(e.path().filename().string().rfind("legjobb.dat.tmp", 0), 0u) << e.path();
+
+    const struct {
+        const char* nev;
+        bajtok fajl;
+        legjobb::pontok vart;
+    } hibasak[] = {
+        {"count larger than the pairs", {9, 0, 0, 0, 2, 0, 0, 0, 5, 0, 0, 0}, {{2, 5}}},
+        {"negative count", {0xff, 0xff, 0xff, 0xff, 2, 0, 0, 0, 5, 0, 0, 0}, {{2, 5}}},
+        {"half a pair", {2, 0, 0, 0, 2, 0, 0, 0, 5, 0, 0, 0, 4, 0}, {{2, 5}}},
+        {"level 0 and a level twice", {3, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 2, 0, 0, 0, 5, 0, 0, 0, 2, 0, 0, 0, 8, 0, 0, 0}, {{2, 8}}},
+        {"too short for a count", {1, 0}, {}},
+    };
+    for (const auto& h : hibasak) {
+        Kiir("legjobb.dat", h.fajl);
+        ASSERT_EQ(legjobb::Olvas("legjobb.dat", r), haladas::allapot::rendben) << h.nev;
+        EXPECT_EQ(r, h.vart) << h.nev;
+    }
+}
+
+// A best-score file that cannot be read is never written over, and the game
+// goes on with the session's bests; kod.dat is not touched by them.
+TEST_F(Haladas, OlvashatatlanLegjobbFajlotNemIrFelul) {
+    ASSERT_TRUE(std::filesystem::create_directories("legjobb.dat/benne"));
+    legjobb::pontok p = {{1, 4}};
+    EXPECT_EQ(legjobb::Ment("legjobb.dat", p), haladas::allapot::olvashatatlan);
+    EXPECT_EQ(legjobb::Olvas("legjobb.dat", p), haladas::allapot::olvashatatlan);
+    alkalmazas a;
+    a.UjJatek(1);
+    a.Jatekos1()->PontNovel(3);
+    a.AblakBeallit(false, true, false, false);
+    EXPECT_EQ(a.Legjobb(1), 2);
+    EXPECT_TRUE(std::filesystem::is_directory("legjobb.dat"));
+    EXPECT_FALSE(std::filesystem::exists("kod.dat"));
+}
+
+// A one-player round that ends (lost or won) keeps its score when it beats the
+// level's best; a two-player round keeps none. The progress file keeps its format.
+TEST_F(Haladas, AKorVegeAzEgyJatekosLegjobbatFeljegyzi) {
+    {
+        alkalmazas a;
+        EXPECT_EQ(a.Legjobb(1), -1);
+        a.UjJatek(1);
+        a.Jatekos1()->PontNovel(23);  // 5
+        a.AblakBeallit(false, true, false, false);
+        EXPECT_EQ(a.Legjobb(1), 5);
+        a.JatekVege();
+        a.UjJatek(1);
+        a.Jatekos1()->PontNovel(3);  // 2: lower, the best stays
+        a.AblakBeallit(false, false, true, false);
+        EXPECT_EQ(a.Legjobb(1), 5);
+        a.JatekVege();
+        a.UjJatek(3);
+        a.Jatekos1()->PontNovel(3);
+        a.Jatekos1()->PontNovel(3);
+        a.AblakBeallit(false, false, true, false);
+        EXPECT_EQ(a.Legjobb(3), 4);
+        a.JatekVege();
+    }
+    EXPECT_EQ(Beolvas("legjobb.dat"), (bajtok{2, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0}));
+    EXPECT_EQ(Beolvas("kod.dat"), (bajtok{2, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0}));
+    ASSERT_TRUE(teszt::PalyaIr(1, teszt::UresPalya(), true));
+    alkalmazas b;
+    EXPECT_EQ(b.Legjobb(1), 5);  // read back at the start
+    b.MultiplayerBe(true);
+    b.UjJatek(1);
+    b.Jatekos1()->PontNovel(23);
+    b.Jatekos1()->PontNovel(23);
+    b.AblakBeallit(false, false, false, true);
+    EXPECT_EQ(b.Legjobb(1), 5);
+    EXPECT_EQ(Beolvas("legjobb.dat"), (bajtok{2, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0}));
 }
 
 }  // namespace

@@ -109,16 +109,17 @@ TEST_F(MenuKepernyo, EscapeFelmegyEgySzintet_AFelsoSzintenAzElsoElemre) {
 }
 
 // A lost focus opens the menu at the top level, above wherever the player
-// left it (two levels down too); Escape opens it where it was left.
+// left it (two levels down too), on the way back to the game where the level
+// has one; Escape opens it where it was left.
 TEST_F(MenuKepernyo, ElvesztettFokuszAFelsoSzintet_AzEscapeAzElhagyottat) {
     struct eset {
         const char* menu_txt;
         std::vector<int> utvonal;  // rows clicked from the top level
         const char* elhagyott;     // the item then current
-        const char* fent;          // the top-level item above it
+        const char* fent;          // after the lost focus: the top level's way back, else the item above
     } esetek[] = {
-        {alap_menu, {0}, "One\n", "Play\n"},
-        {"A\n1\nB\n1\nC\n4\n2\n2\nD\n6\n", {0, 0}, "C\n", "A\n"},
+        {alap_menu, {0}, "One\n", "Back\n"},
+        {"A\n1\nB\n1\nC\n4\n2\n2\nD\n6\n", {0, 0}, "C\n", "D\n"},
         {"A\n1\nB\n4\n2\nD\n1\nE\n5\n", {1}, "E\n", "D\n"},
     };
     for (const eset& e : esetek)
@@ -149,6 +150,73 @@ TEST_F(MenuKepernyo, ElvesztettFokuszAFelsoSzintet_AzEscapeAzElhagyottat) {
             }
             EXPECT_TRUE(alk_->MenuFut());
             EXPECT_EQ(Akt(), fokusz ? e.fent : e.elhagyott) << e.menu_txt << fokusz;
+        }
+}
+
+// Over a waiting round the keys start on "Back to the game": the pointer left
+// over another item does not take the highlight until it moves; Enter takes
+// the player back, Down goes on from there.
+TEST_F(MenuKepernyo, KorFelettAVisszaKiemelt) {
+    for (const int billentyu : {BILL_ENTER, BILL_LE}) {
+        alk_.reset();
+        konyvtar.Palyak(1, false);
+        Epit();
+        for (int i = 0; i < 3; ++i) {
+            keys[BILL_ENTER] = true;
+            alk_->logok();
+            keys[BILL_ENTER] = false;
+            alk_->logok();
+        }
+        alk_->UjJatek(1);
+        alk_->MenuBe(false);
+        const jatekos* j = alk_->Jatekos1();
+        Kurzor(40, SorY(0));  // over "Play"
+        alk_->FokuszElveszett();
+        Lepes();
+        EXPECT_EQ(Akt(), "Back\n");
+        Tus(billentyu);
+        if (billentyu == BILL_ENTER) {
+            EXPECT_FALSE(alk_->MenuFut());
+            EXPECT_EQ(alk_->Jatekos1(), j);
+        } else {
+            EXPECT_EQ(Akt(), "Quit\n");
+        }
+    }
+    // The pointer moved: the item under it is highlighted, as always.
+    alk_->MenuBe(false);
+    alk_->FokuszElveszett();
+    ASSERT_EQ(Akt(), "Back\n");
+    Kurzor(40, SorY(0));
+    Lepes();
+    EXPECT_EQ(Akt(), "Play\n");
+}
+
+// Escape, and the right button for a player with the mouse alone: up a level;
+// at the top level back to a waiting round (without one it stays).
+TEST_F(MenuKepernyo, EscapeEsJobbGombFelfeleEsVisszaAKorbe) {
+    konyvtar.Palyak(1, false);
+    for (const bool jobb : {false, true})
+        for (const bool kor : {false, true}) {
+            alk_.reset();
+            Epit();
+            if (kor) alk_->UjJatek(1);
+            alk_->MenuBe(true);
+            Klikk(40, SorY(0));
+            ASSERT_EQ(Akt(), "One\n");
+            auto Vissza = [&] {
+                jobb_eger = jobb;
+                keys[BILL_ESCAPE] = !jobb;
+                m->menu_iranyit();
+                jobb_eger = false;
+                keys[BILL_ESCAPE] = false;
+                m->menu_iranyit();
+            };
+            Vissza();
+            EXPECT_EQ(Akt(), "Play\n") << jobb << kor;
+            EXPECT_TRUE(alk_->MenuFut()) << jobb << kor;
+            Vissza();
+            EXPECT_EQ(alk_->MenuFut(), !kor) << jobb << kor;
+            EXPECT_EQ(alk_->Jatekos1() != nullptr, kor);
         }
 }
 

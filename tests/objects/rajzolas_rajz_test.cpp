@@ -2,8 +2,11 @@
 // they face, and what the gauges and the shield show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -11,8 +14,10 @@
 #include "objects/jatekos.h"
 #include "objects/kijelzo.h"
 #include "objects/vilag.h"
+#include "render/megjelenites.h"
 #include "render/textura_index.h"
 #include "tamogatas/gl_kornyezet.h"
+#include "tamogatas/kor_tamogatas.h"
 #include "tamogatas/proba_texturak.h"
 
 namespace {
@@ -159,9 +164,9 @@ TEST_F(Rajzolas, PajzsFenyeAzEnergiatolFugg) {
         float energia;
         szin vart;  // (1, 1, 0.7) x alpha, added onto black
     };
-    // Alpha (E - 50) / 50 + 0.2: 0.2 at 50, 0.7 at 75, clamped to 1 at 100.
-    for (const eset& e : {eset{100, {255, 255, 178}}, eset{75, {178, 178, 125}},
-                          eset{50, {51, 51, 36}}, eset{49.99f, FEKETE}}) {
+    // Alpha 0.6 + (E - 50) / 125: 0.6 at 50, 0.8 at 75, 1 at 100.
+    for (const eset& e : {eset{100, {255, 255, 178}}, eset{75, {204, 204, 143}},
+                          eset{50, {153, 153, 107}}, eset{49.99f, FEKETE}}) {
         teszt::GlAlapallapot();
         const float t[13] = {100, 100, 20, 20, 2, 100, 0, 3.0f, 0, 1, 1, 1, 30};
         jatekos j(t);
@@ -175,3 +180,54 @@ TEST_F(Rajzolas, PajzsFenyeAzEnergiatolFugg) {
 }
 
 }  // namespace
+
+namespace {
+
+double Fenyesseg(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    auto lin = [](std::uint8_t v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+}  // namespace
+
+// The shield's ring with the data maker's picture, at the lowest energy that
+// raises it: its brightest pixels stand at 3 : 1 or more (the contrast ratio
+// the trail is measured by, bench/nyom_kontraszt.py) against black space and
+// against the median nebula around the trails of the busy levels (relative
+// luminance 0.055, an sRGB grey of 66).
+TEST_F(Rajzolas, APajzsGyurujeEgyPillantasraLatszik) {
+    GL_KORNYEZET_KELL();
+    const std::filesystem::path forras = std::filesystem::path(ZV_ADAT_DIR) / "textura";
+    if (!std::filesystem::exists(forras / "t15.tga")) GTEST_SKIP() << "no built data in " ZV_ADAT_DIR;
+    teszt::munka_konyvtar mk("pajzs");
+    std::filesystem::copy(forras, "textura");
+    TexturaBetolt();
+    for (const int hatter : {0, 66}) {
+        const double hatter_l = Fenyesseg(hatter, hatter, hatter);
+        teszt::GlAlapallapot();
+        glClearColor(hatter / 255.0f, hatter / 255.0f, hatter / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const float t[13] = {500, 370, 20, 20, 2, 100, 0, 3.0f, 0, 0.941f, 0.941f, 0.745f, 30};
+        jatekos j(t);
+        j.EnergiaKijelzo()->SzazalekCsokkent(50);
+        j.Rajzol();
+        // The ring: 10 to 14 pixels from the centre of the 30 x 30 glow.
+        std::vector<double> gyuru;
+        for (int y = 365; y < 405; ++y)
+            for (int x = 495; x < 535; ++x) {
+                const double d = std::hypot(x + 0.5 - 510, y + 0.5 - 380);
+                if (d < 10 || d > 14) continue;
+                const auto p = teszt::Pixel(x, y);
+                gyuru.push_back(Fenyesseg(p[0], p[1], p[2]));
+            }
+        ASSERT_GT(gyuru.size(), 100u);
+        std::sort(gyuru.rbegin(), gyuru.rend());
+        double legfenyesebb = 0;
+        for (int i = 0; i < 10; ++i) legfenyesebb += gyuru[static_cast<std::size_t>(i)] / 10;
+        EXPECT_GE((legfenyesebb + 0.05) / (hatter_l + 0.05), 3.0) << "background " << hatter;
+    }
+    TexturaFelszabadit();
+}

@@ -153,6 +153,22 @@ TEST_F(PalyaValaszto, EscapeVisszaAMenube) {
     EXPECT_TRUE(keys_be[27]);
 }
 
+// The right button leaves the selector as Escape does; held, once.
+TEST_F(PalyaValaszto, JobbGombAMenube) {
+    Epit(3);
+    Kurzor(KepX(0), KepY(0));
+    jobb_eger = true;
+    pv->Iranyit();
+    EXPECT_TRUE(alk_->MenuFut());
+    EXPECT_FALSE(alk_->PalyaValasztoFut());
+    EXPECT_EQ(alk_->Jatekos1(), nullptr);
+    alk_->PalyaValaszto(true);
+    alk_->MenuBe(false);
+    pv->Iranyit();
+    EXPECT_TRUE(alk_->PalyaValasztoFut());
+    jobb_eger = false;
+}
+
 TEST_F(PalyaValaszto, NyomvaTartottGombEgyszerIndit) {
     konyvtar.Palyak(1, false);
     Epit(3);

@@ -49,6 +49,10 @@ TEST(Meretezes, AzElsoAblakAKepernyoHasznalhatoTeruletereFer) {
         {"nothing usable said", {1366, 768, {0, 0, 0, 0}, 0, 0, 0, 0}, {171, 0, 1024, 768}},
         {"no screen said", {0, 0, {0, 0, 0, 0}, 0, 0, 0, 0}, {0, 0, 1024, 768}},
         {"a tiny screen", {40, 30, {0, 0, 40, 30}, 0, 0, 0, 0}, {0, 0, 64, 48}},
+        // A large screen: a whole multiple of the game's size, a tenth of the area left around it.
+        {"3840 x 2160", {3840, 2160, {0, 0, 3840, 2112}, 8, 31, 8, 8}, {896, 312, 2048, 1536}},
+        {"2560 x 1440: no room for twice", {2560, 1440, {0, 0, 2560, 1400}, 0, 0, 0, 0}, {768, 336, 1024, 768}},
+        {"5120 x 2880", {5120, 2880, {0, 0, 5120, 2880}, 0, 0, 0, 0}, {1024, 288, 3072, 2304}},
     };
     for (const eset& e : esetek) {
         SCOPED_TRACE(e.nev);

@@ -97,6 +97,20 @@ TEST_F(BeallitasInditas, AFajlEsFolotteAParancssorEgyFutasra) {
          false, ""},
         {"scaled where there is none", "display = scaled\n", {}, false, kepernyo_tipus::teljes, true,
          "display = scaled is not available here; full screen instead"},
+        // --prefer-scaled sets the default alone.
+        {"--prefer-scaled, no file", nullptr, {"--prefer-scaled"}, true, kepernyo_tipus::asztali, true, ""},
+        {"--prefer-scaled, no display line", "vsync = off\n", {"--prefer-scaled"}, true,
+         kepernyo_tipus::asztali, false, ""},
+        {"--prefer-scaled under window", "display = window\n", {"--prefer-scaled"}, true,
+         kepernyo_tipus::foablak, true, ""},
+        {"--prefer-scaled under fullscreen", "display = fullscreen\n", {"--prefer-scaled"}, true,
+         kepernyo_tipus::teljes, true, ""},
+        {"--prefer-scaled, a bad display line", "display = sideways\n", {"--prefer-scaled"}, true,
+         kepernyo_tipus::asztali, true, "zorvanta.conf:1: display"},
+        {"--prefer-scaled with --window", nullptr, {"--prefer-scaled", "--window"}, true,
+         kepernyo_tipus::foablak, true, ""},
+        {"--prefer-scaled where there is none", nullptr, {"--prefer-scaled"}, false, kepernyo_tipus::teljes,
+         true, ""},
         {"bad lines", "display = sideways\nvsync = maybe\n", {}, true, kepernyo_tipus::teljes, true,
          "zorvanta.conf:1: display"},
     };
@@ -117,6 +131,16 @@ TEST_F(BeallitasInditas, AFajlEsFolotteAParancssorEgyFutasra) {
     EXPECT_NE(hiba.find(fajl + ":1: "), std::string::npos) << hiba;
     EXPECT_NE(hiba.find(fajl + ":2: "), std::string::npos) << hiba;
     EXPECT_NE(hiba.find("fullscreen"), std::string::npos) << hiba;
+}
+
+// A desktop start with --prefer-scaled keeps what Alt+Enter chose the time before.
+TEST_F(BeallitasInditas, ElonyosMeretezettMegtartjaAValasztast) {
+    EXPECT_EQ(Betolt({"--prefer-scaled"}, false, true).tipus, kepernyo_tipus::asztali);
+    KijelzoValasztva(kepernyo_tipus::foablak);
+    EXPECT_EQ(Betolt({"--prefer-scaled"}, false, true).tipus, kepernyo_tipus::foablak);
+    KijelzoValasztva(kepernyo_tipus::asztali);
+    EXPECT_EQ(Betolt({"--prefer-scaled"}, false, true).tipus, kepernyo_tipus::asztali);
+    EXPECT_EQ(Betolt({}, false, true).tipus, kepernyo_tipus::asztali);
 }
 
 // The keys of the file are the layout of a live run; a replay keeps the

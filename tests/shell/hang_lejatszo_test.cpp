@@ -157,6 +157,7 @@ TEST_F(HangLejatszo, NemaEsM) {
     WinProc({WM_KEYDOWN, BILL_M, 0});
     WinProc({WM_KEYDOWN, BILL_M, 0});  // the key repeating
     EXPECT_TRUE(l.Nema());
+    EXPECT_TRUE(HangNemaJel());  // the game shows its sign
     ASSERT_EQ(Hivasok('c').size(), 1u);
     ASSERT_EQ(Hivasok('g').size(), 1u);
     EXPECT_EQ(Hivasok('g')[0].bal, 0.0f);
@@ -167,6 +168,7 @@ TEST_F(HangLejatszo, NemaEsM) {
     p.hang_hivasok.clear();
     WinProc({WM_KEYDOWN, BILL_M, 0});
     EXPECT_FALSE(l.Nema());
+    EXPECT_FALSE(HangNemaJel());
     ASSERT_EQ(Hivasok('g').size(), 1u);
     EXPECT_EQ(Hivasok('g')[0].bal, 1.0f);
     l.Szol({hatas::energia, 512, 1, 1});

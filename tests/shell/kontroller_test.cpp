@@ -54,13 +54,13 @@ TEST(Kontroller, MelyikReszMelyikBillentyu) {
         {"stick full left", 0, [](kontroller_allapot& a) { a.kar_x = -32768; }, {BILL_BAL}},
         {"d-pad up and down", 1, [](kontroller_allapot& a) { a.fel = a.le = true; }, {BILL_FEL, BILL_LE}},
         {"A", 1, [](kontroller_allapot& a) { a.a = true; }, {BILL_ENTER}},
-        {"Start", 0, [](kontroller_allapot& a) { a.start = true; }, {BILL_ENTER}},
+        {"Start", 0, [](kontroller_allapot& a) { a.start = true; }, {BILL_ENTER, BILL_P}},
         {"B", 0, [](kontroller_allapot& a) { a.b = true; }, {BILL_ESCAPE}},
         {"Back", 1, [](kontroller_allapot& a) { a.vissza = true; }, {BILL_ESCAPE}},
         {"Y", 0, [](kontroller_allapot& a) { a.y = true; }, {BILL_R}},
         {"everything", 0,
          [](kontroller_allapot& a) { a.bal = a.jobb = a.fel = a.le = a.a = a.b = a.y = a.start = a.vissza = true; },
-         {BILL_ENTER, BILL_ESCAPE, BILL_BAL, BILL_FEL, BILL_JOBB, BILL_LE, BILL_R}},
+         {BILL_ENTER, BILL_ESCAPE, BILL_BAL, BILL_FEL, BILL_JOBB, BILL_LE, BILL_P, BILL_R}},
         {"a pad not there holds nothing", 0,
          [](kontroller_allapot& a) { a = {}; a.a = a.bal = true; }, {}},
     };
@@ -91,18 +91,24 @@ TEST(Kontroller, AllapotvaltozasokUzenetekke) {
     EXPECT_EQ(Uzenetek(a, nincs), v{"down 13"});
     EXPECT_EQ(Uzenetek(a, nincs), v{});  // held: no repeats
     a.start = true;
-    EXPECT_EQ(Uzenetek(a, nincs), v{});
+    EXPECT_EQ(Uzenetek(a, nincs), v{"down 80"});  // Start's pause
     a.a = false;
     EXPECT_EQ(Uzenetek(a, nincs), v{});  // Start still holds Enter
     b.a = true;
     a.start = false;
-    EXPECT_EQ(Uzenetek(a, b), v{});      // pad 2's A took over
+    EXPECT_EQ(Uzenetek(a, b), v{"up 80"});  // pad 2's A took over Enter
     b.a = false;
     b.bal = true;
     a.kar_x = 20000;
     EXPECT_EQ(Uzenetek(a, b), (v{"up 13", "down 39", "down 65"}));
     EXPECT_EQ(Uzenetek(a, nincs), v{"up 65"});  // pad 2 pulled out while turning
     EXPECT_EQ(Uzenetek(nincs, nincs), v{"up 39"});
+    // Start alone: its P comes before its Enter, so that a start window,
+    // which ignores P, is still up when P arrives.
+    b = Pad();
+    b.start = true;
+    EXPECT_EQ(Uzenetek(nincs, b), (v{"down 80", "down 13"}));
+    EXPECT_EQ(Uzenetek(nincs, nincs), (v{"up 80", "up 13"}));
     // The second parameter as Windows fills a key's.
     a = Pad();
     a.y = true;

@@ -435,6 +435,13 @@ TEST_F(Keszito, HibasPalyaForrastElutasit) {
         s[r * 33 + c] = jel;
         return s;
     };
+    // Swaying planets every fourth cell of five rows (clear of player 1's
+    // start): nowhere for a label.
+    auto Bolygok = [](std::string s) {
+        for (int r : {2, 6, 10, 16, 20})
+            for (int c = 2; c < 32; c += 4) s[static_cast<std::size_t>(r * 33 + c)] = 'S';
+        return s;
+    };
     // Every source but the nameless one is named.
     const std::string n = "nev Test\n";
     struct eset {
@@ -453,6 +460,7 @@ TEST_F(Keszito, HibasPalyaForrastElutasit) {
         {"no name", "szin 1 2 3\n" + cserel(5, 5, 'M'), "no name"},
         {"name too long for the thumbnail", "nev " + std::string(40, 'W') + "\nszin 1 2 3\n" + cserel(5, 5, 'M'),
          "too long"},
+        {"no place for the name clear of planets", n + "szin 1 2 3\n" + Bolygok(sorok), "no place for the name"},
     };
     for (const eset& e : esetek) {
         SCOPED_TRACE(e.miert);

@@ -182,12 +182,37 @@ std::vector<std::uint8_t> PalyaTerkep(const palya& p) {
     return k;
 }
 
+namespace {
+
+// The label's text width: its number, its name, and on a two-player level its line.
+// On a two-player level "two players" stands beside the number, so that the
+// label is no taller than a one-player level's.
+float FeliratSzeles(const palya& p, betuk& b) {
+    float szam = b.sans.Szelesseg(std::to_string(p.sorszam), 20);
+    if (p.multi) szam += 8 + b.sans.Szelesseg("two players", 13);
+    return std::max(szam, b.sans.Szelesseg(p.nev, NEV_MERET));
+}
+
+}  // namespace
+
+felirat_doboz FeliratHelye(const palya& p, float w) {
+    return FeliratHely(p.sorok, p.multi, 9 + w, 46, KEP_W, KEP_H);
+}
+
 bool NevFer(const palya& p, betuk& b, std::string& hiba) {
     const float w = b.sans.Szelesseg(p.nev, NEV_MERET);
-    if (w <= NEV_SZELES) return true;
-    hiba = "the name \"" + p.nev + "\" is too long for the thumbnail (" + std::to_string(static_cast<int>(w)) +
-           " px, at most " + std::to_string(NEV_SZELES) + ")";
-    return false;
+    if (w > NEV_SZELES) {
+        hiba = "the name \"" + p.nev + "\" is too long for the thumbnail (" + std::to_string(static_cast<int>(w)) +
+               " px, at most " + std::to_string(NEV_SZELES) + ")";
+        return false;
+    }
+    const felirat_doboz d = FeliratHelye(p, FeliratSzeles(p, b));
+    for (const felirat_doboz& a : FeliratAkadalyok(p.sorok, p.multi, true))
+        if (d.Metszi(a)) {
+            hiba = "the thumbnail has no place for the name that covers no planet or flyer";
+            return false;
+        }
+    return true;
 }
 
 kep PalyaKep(const palya& p, betuk& b) {
@@ -285,20 +310,25 @@ kep PalyaKep(const palya& p, betuk& b) {
     // on any tint and what lies under them still shows.
     const std::string szam = std::to_string(p.sorszam);
     const char* ket = "two players";
-    float w = std::max(b.sans.Szelesseg(szam, 20), b.sans.Szelesseg(p.nev, NEV_MERET));
-    if (p.multi) w = std::max(w, b.sans.Szelesseg(ket, 13));
-    const float also = p.multi ? 65.0f : 50.0f;
+    const float w = FeliratSzeles(p, b);
+    // In the band that covers the least: never over a planet or a flyer.
+    const felirat_doboz d = FeliratHelye(p, w);
     Rajzol(k, [&](float x, float y, szin& cc, float& a) {
         cc = Szin(0.02f, 0.03f, 0.08f);
-        a = 0.5f * Fedettseg(LekerekitettTeglalapTav(x, y, 4, 4, 13 + w, also, 5));
-    }, 2, false, Doboz(4, 4, 13 + w, also));
+        a = 0.5f * Fedettseg(LekerekitettTeglalapTav(x, y, d.x0, d.y0, d.x1, d.y1, 5));
+    }, 2, false, Doboz(d.x0, d.y0, d.x1, d.y1));
     auto felirat = [&](const std::string& s, float y, int meret, const szin& c) {
-        b.sans.Ir(k, s, 10, y + 1, meret, Szin(0, 0, 0), 0.85f);
-        b.sans.Ir(k, s, 9, y, meret, c);
+        b.sans.Ir(k, s, d.x0 + 6, d.y0 + y - 3, meret, Szin(0, 0, 0), 0.85f);
+        b.sans.Ir(k, s, d.x0 + 5, d.y0 + y - 4, meret, c);
     };
     felirat(szam, 25, 20, Szin(1.0f, 0.92f, 0.7f));
     felirat(p.nev, 43, NEV_MERET, Szin(0.88f, 0.92f, 1.0f));
-    if (p.multi) felirat(ket, 59, 13, Szin(0.4f, 0.95f, 0.55f));
+    if (p.multi) {
+        // Beside the number, on its baseline.
+        const float x = 8 + b.sans.Szelesseg(szam, 20);
+        b.sans.Ir(k, ket, d.x0 + 6 + x, d.y0 + 22, 13, Szin(0, 0, 0), 0.85f);
+        b.sans.Ir(k, ket, d.x0 + 5 + x, d.y0 + 21, 13, Szin(0.4f, 0.95f, 0.55f));
+    }
     return k;
 }
 

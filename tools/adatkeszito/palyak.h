@@ -2,6 +2,7 @@
 // pixel per 32 x 32 cell, tint in row 24) and as thumbnails for the selector.
 #pragma once
 
+#include "tools/adatkeszito/felirat_hely.h"
 #include "tools/adatkeszito/texturak.h"
 
 #include <cstdint>
@@ -33,7 +34,10 @@ std::vector<std::uint8_t> PalyaTerkep(const palya& p);
 // 256 x 256 picture, with its number and name in the corner.
 enum { KEP_W = 256, KEP_H = 192, KEP_MERET = 256 };
 enum { NEV_MERET = 15, NEV_SZELES = 200 };  // the name's size and widest extent in pixels
-// Whether the name fits the thumbnail; otherwise false with the reason in hiba.
+// Where the label of the level goes for a text w pixels wide (FeliratHely).
+felirat_doboz FeliratHelye(const palya& p, float w);
+// Whether the name fits the thumbnail, and its label has a place that covers no
+// planet or flyer; otherwise false with the reason in hiba.
 bool NevFer(const palya& p, betuk& b, std::string& hiba);
 kep PalyaKep(const palya& p, betuk& b);
 
