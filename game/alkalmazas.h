@@ -46,11 +46,11 @@ public:
     void RobbanasIndit(float _x, float _y, bool _pajzs);
     void PalyaNovel();
     // A map that is missing, cannot be decoded into cells (not a whole 32-bit
-    // TGA picture) or is larger than PALYA_LEGNAGYOBB cells either way ends the
+    // TGA picture) or has more than PALYA_CELLAK cells (of any shape) ends the
     // game with "Level Error" naming the file, and status 1.
     void ListaBetolt(int _palya);
     void ListaTorol();
-    static constexpr int PALYA_LEGNAGYOBB = 512;
+    static constexpr int PALYA_CELLAK = 512 * 512;
 
     bool Multiplayer() const { return multiplayer; }
     void MultiplayerBe(bool _be) { multiplayer = _be; }
