@@ -45,6 +45,9 @@ public:
     // embers when the shield took the ram, the plain burst otherwise.
     void RobbanasIndit(float _x, float _y, bool _pajzs);
     void PalyaNovel();
+    // A win that could not be written while another copy held the file,
+    // written now (the end of the run); one line when it still cannot be.
+    void HaladasFuggoMent();
     // A map that is missing, cannot be decoded into cells (not a whole 32-bit
     // TGA picture) or has more than PALYA_CELLAK cells (of any shape) ends the
     // game with "Level Error" naming the file, and status 1.
@@ -131,6 +134,9 @@ private:
     int tp_db;
     int* teljesitett_palya;
     bool haladas_memoriaban;
+    // A win not yet written: another copy held the file (said once).
+    bool haladas_fuggo = false;
+    bool haladas_foglalt_mondva = false;
     int logo_hang;  // the logo whose sting has sounded
 };
 

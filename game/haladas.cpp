@@ -96,8 +96,9 @@ allapot Olvas(const char* fajl, std::vector<int>& palyak) {
 
 allapot Ment(const char* fajl, std::vector<int>& palyak) {
     if (!MappakLetrehoz(fajl)) return allapot::irhatatlan;
-    sys_zar* zar = SysZarol((std::string(fajl) + ".lock").c_str());
-    if (!zar) return allapot::irhatatlan;
+    bool foglalt = false;
+    sys_zar* zar = SysZarol((std::string(fajl) + ".lock").c_str(), foglalt);
+    if (!zar) return foglalt ? allapot::foglalt : allapot::irhatatlan;
     std::vector<int> lemez;
     if (Olvas(fajl, lemez) == allapot::olvashatatlan) {
         SysZarFelold(zar);

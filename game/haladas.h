@@ -13,6 +13,7 @@ enum class allapot {
     olvashatatlan,  // something is there that cannot be read (no permission, an
                     // I/O error, not a regular file): it must never be replaced
     irhatatlan,     // the new file could not be written; the old one is as it was
+    foglalt,        // another copy of the game held the lock for longer than a second
 };
 
 // The level numbers in the file, as far as its whole entries go: a count that
@@ -30,7 +31,9 @@ allapot Olvas(const char* fajl, std::vector<int>& palyak);
 // temporary file of this process, flushed to the disk, then renamed over it,
 // so a failure at any point leaves the old file as it was; the folders leading
 // to it are made when missing. A file that cannot be read is left alone
-// (olvashatatlan) and palyak is not changed.
+// (olvashatatlan) and palyak is not changed. While another copy holds the lock
+// for more than about a second nothing is written (foglalt) and palyak is not
+// changed: the caller keeps it and tries again later.
 allapot Ment(const char* fajl, std::vector<int>& palyak);
 
 }  // namespace haladas

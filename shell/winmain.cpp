@@ -523,6 +523,9 @@ int Indul(platform& p, int argc, char** argv) {
         naplo_kod = 1;
     }
 
+    // What another copy's lock kept back is written before the run ends.
+    JatekFuggoMent();
+    beallitas::FuggoVisszair();
     JatekTorol();
     TexturaFelszabadit();
     // Whatever the quit message left: a context made after an early shutdown,

@@ -32,6 +32,12 @@ void SysUzenet(const char* szoveg, const char* cim);
 // regi to uj, replacing uj when it exists, in one step. False on failure.
 bool SysLemezre(std::FILE* f);
 bool SysCsere(const char* regi, const char* uj);
+// Gives uj the owner and group of regi where they differ (a file of the
+// player's rewritten by root stays the player's); true when they are the
+// same afterwards, or where the system has no such notion.
+bool SysTulajAtvesz(const char* regi, const char* uj);
+// Whether a process of that number runs now (a stale temporary file's owner).
+bool SysFolyamatEl(unsigned long azonosito);
 // Makes the folder (private to the user where the system has such rights);
 // true when it exists afterwards.
 bool SysMappa(const char* ut);
@@ -45,10 +51,12 @@ std::FILE* SysOlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret);
 // a name ("<ut>.tmp.<process>.<n>", in nev) that no other process writes at the
 // same time. Null when none can be made.
 std::FILE* SysUjFajl(const char* ut, std::string& nev);
-// An advisory lock on the file ut (made when missing): waits while another
-// process holds it, and holds it until SysZarFelold. Null when it cannot be had.
+// An advisory lock on the file ut (made when missing), held until
+// SysZarFelold. While another process holds it, it waits about a second at
+// most (the frame loop must not stall); null then with foglalt set, and null
+// without it when the lock cannot be had at all.
 struct sys_zar;
-sys_zar* SysZarol(const char* ut);
+sys_zar* SysZarol(const char* ut, bool& foglalt);
 void SysZarFelold(sys_zar* z);
 
 // Every data file the game reads (pictures, level maps, sounds, the menu, the

@@ -330,12 +330,20 @@ TEST(haladas_windowson, FileServicesForTheProgressFile) {
     static std::string zar_ut;
     static volatile LONG megvan = 0;
     zar_ut = fajl + ".lock";
-    sys_zar* elso = SysZarol(zar_ut.c_str());
+    bool foglalt = true;
+    sys_zar* elso = SysZarol(zar_ut.c_str(), foglalt);
     ASSERT_NE(elso, nullptr);
+    EXPECT_FALSE(foglalt);
+    // Held: another holder gives up after about a second, and says why.
+    const ULONGLONG elotte = GetTickCount64();
+    EXPECT_EQ(SysZarol(zar_ut.c_str(), foglalt), nullptr);
+    EXPECT_TRUE(foglalt);
+    EXPECT_LT(GetTickCount64() - elotte, 10000u);
     HANDLE szal = CreateThread(
         nullptr, 0,
         [](LPVOID) -> DWORD {
-            sys_zar* masik = SysZarol(zar_ut.c_str());
+            bool f = false;
+            sys_zar* masik = SysZarol(zar_ut.c_str(), f);
             InterlockedExchange(&megvan, 1);
             SysZarFelold(masik);
             return masik ? 0 : 1;
