@@ -36,4 +36,8 @@ allapot Olvas(const char* fajl, std::vector<int>& palyak);
 // changed: the caller keeps it and tries again later.
 allapot Ment(const char* fajl, std::vector<int>& palyak);
 
+// Removes the temporary files a rewrite of fajl left when its process was
+// killed ("<fajl>.tmp.<process>.<n>" of a process that no longer runs).
+void RegiIdeiglenesekTorol(const char* fajl);
+
 }  // namespace haladas
