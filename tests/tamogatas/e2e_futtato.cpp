@@ -9,7 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -152,6 +157,31 @@ futas_eredmeny Megvar(futo& f) {
     e.kimenet = FajlOlvas(f.ki);
     e.hiba = FajlOlvas(f.hiba);
     return e;
+}
+
+futas_eredmeny Megvar(futo& f, double hatar_mp) {
+    const auto vege = std::chrono::steady_clock::now() + std::chrono::duration<double>(hatar_mp);
+    while (f.pid >= 0) {
+        int st = 0;
+        const pid_t r = waitpid(f.pid, &st, WNOHANG);
+        if (r == f.pid) {
+            f.pid = -1;
+            futas_eredmeny e{WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st), FajlOlvas(f.ki),
+                             FajlOlvas(f.hiba)};
+            return e;
+        }
+        if (r < 0 && errno != EINTR) break;
+        if (std::chrono::steady_clock::now() >= vege) {
+            kill(f.pid, SIGKILL);
+            while (waitpid(f.pid, &st, 0) < 0 && errno == EINTR) {
+            }
+            f.pid = -1;
+            return {-2, FajlOlvas(f.ki),
+                    "the run did not end within " + std::to_string(hatar_mp) + " s\n" + FajlOlvas(f.hiba)};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return Megvar(f);
 }
 
 namespace {

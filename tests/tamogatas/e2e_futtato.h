@@ -46,6 +46,9 @@ struct futo {
 };
 futo Elindit(const futas_mod& m, const std::vector<std::string>& argumentumok);
 futas_eredmeny Megvar(futo& f);
+// The same within hatar_mp seconds (polled): a run still going then is killed,
+// and its status is -2 with what it waited for in hiba.
+futas_eredmeny Megvar(futo& f, double hatar_mp);
 
 // Writes a level map of 32 x 25 cells: the listed (column, row) cells red
 // (a meteor heading right), the tint pixel grey. False when it cannot be written.
