@@ -37,7 +37,7 @@ kimeneti_fajl::~kimeneti_fajl() {
 
 bool kimeneti_fajl::Megnyit(const char* fajl, std::string& hiba) {
     // Written beside the target and renamed over it by Lezar.
-    f = SysKimenetNyit(fajl, ideiglenes);
+    f = SysKimenetNyit(fajl, ideiglenes, true);
     if (!f) {
         hiba = std::string(fajl) + ": cannot be written";
         return false;

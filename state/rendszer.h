@@ -49,8 +49,9 @@ bool SysMappa(const char* ut);
 std::FILE* SysOlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret);
 // A new file beside ut for a whole-file rewrite, open for binary writing, with
 // a name ("<ut>.tmp.<process>.<n>", in nev) that no other process writes at the
-// same time. Null when none can be made.
-std::FILE* SysUjFajl(const char* ut, std::string& nev);
+// same time. Null when none can be made. szoveg: a text stream (line ends as
+// the system writes them: CR LF on Windows).
+std::FILE* SysUjFajl(const char* ut, std::string& nev, bool szoveg = false);
 // An advisory lock on the file ut (made when missing), held until
 // SysZarFelold. While another process holds it, it waits about a second at
 // most (the frame loop must not stall); null then with foglalt set, and null
@@ -120,14 +121,15 @@ inline const char* SysOlvasasOka(sys_olvasas o) {
 // no regular file (/dev/stdout, a device) is written as it is: nothing is
 // renamed over it and nothing removed. ideiglenes: the temporary's name, or
 // empty when ut is written itself. Null when nothing can be written.
-inline std::FILE* SysKimenetNyit(const char* ut, std::string& ideiglenes) {
+// szoveg: a text stream (CR LF on Windows), as a trace or a recording is.
+inline std::FILE* SysKimenetNyit(const char* ut, std::string& ideiglenes, bool szoveg = false) {
     ideiglenes.clear();
     bool nincs = false;
     std::uint64_t meret = 0;
     std::FILE* r = SysOlvasMegnyit(ut, nincs, meret);
     if (r) std::fclose(r);
-    if (!r && !nincs) return std::fopen(ut, "wb");
-    return SysUjFajl(ut, ideiglenes);
+    if (!r && !nincs) return std::fopen(ut, szoveg ? "w" : "wb");
+    return SysUjFajl(ut, ideiglenes, szoveg);
 }
 // Closes f; when jo and every byte went out, the temporary takes ut's place,
 // else it is removed and ut is as it was. True when ut holds the whole output.

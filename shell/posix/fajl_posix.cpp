@@ -49,7 +49,7 @@ std::FILE* SysOlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret) {
     return f;
 }
 
-std::FILE* SysUjFajl(const char* ut, std::string& nev) {
+std::FILE* SysUjFajl(const char* ut, std::string& nev, bool) {
     static unsigned sorszam = 0;
     for (int proba = 0; proba < 100; ++proba) {
         nev = std::string(ut) + ".tmp." + std::to_string(getpid()) + "." + std::to_string(sorszam++);

@@ -57,7 +57,7 @@ std::FILE* SysOlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret) {
     return f;
 }
 
-std::FILE* SysUjFajl(const char* ut, std::string& nev) {
+std::FILE* SysUjFajl(const char* ut, std::string& nev, bool szoveg) {
     static unsigned sorszam = 0;
     for (int proba = 0; proba < 100; ++proba) {
         nev = std::string(ut) + ".tmp." + std::to_string(GetCurrentProcessId()) + "." +
@@ -68,7 +68,7 @@ std::FILE* SysUjFajl(const char* ut, std::string& nev) {
             if (GetLastError() == ERROR_FILE_EXISTS) continue;  // left by a process that had our number
             return nullptr;
         }
-        std::FILE* f = Folyam(h, _O_WRONLY | _O_BINARY, "wb");
+        std::FILE* f = szoveg ? Folyam(h, _O_WRONLY | _O_TEXT, "w") : Folyam(h, _O_WRONLY | _O_BINARY, "wb");
         if (!f) DeleteFileA(nev.c_str());
         return f;
     }
