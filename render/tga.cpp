@@ -4,10 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <vector>
 
 #include "render/rajzolo.h"
-#include "state/rendszer.h"
 
 namespace {
 
@@ -32,10 +30,6 @@ TGAImg::~TGAImg() {
     delete[] pData;
 }
 
-int TGAImg::Load(const char* szFilename) { return Olvas(szFilename, true); }
-
-int TGAImg::PalyaBetolt(const char* szFilename) { return Olvas(szFilename, false); }
-
 int TGAImg::Dekodol(const unsigned char* adat, std::size_t meret, bool maszk) {
     delete[] pImage;
     pImage = nullptr;
@@ -51,30 +45,6 @@ int TGAImg::Dekodol(const unsigned char* adat, std::size_t meret, bool maszk) {
         lDataSize = meret;
     }
     return Feldolgoz(maszk);
-}
-
-int TGAImg::Olvas(const char* szFilename, bool textura) {
-    delete[] pImage;
-    pImage = nullptr;
-    delete[] pPalette;
-    pPalette = nullptr;
-    delete[] pData;
-    pData = nullptr;
-    lDataSize = 0;
-
-    // Through the one reader of data files: a FIFO or a device is refused, not waited on.
-    std::vector<unsigned char> adat;
-    if (!szFilename || SysBeolvas(szFilename, ADAT_KEP_HATAR, adat) != sys_olvasas::jo) return Hiba(NINCS_FAJL);
-    if (!adat.empty()) {
-        pData = new (std::nothrow) unsigned char[adat.size()];
-        if (!pData) return Hiba(NINCS_MEMORIA);
-        std::memcpy(pData, adat.data(), adat.size());
-        lDataSize = adat.size();
-    }
-
-    const int kod = Feldolgoz(textura);
-    if (kod != OK || !textura) return kod;
-    return Feltolt();
 }
 
 int TGAImg::Hiba(int kod) {
