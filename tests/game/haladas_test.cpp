@@ -357,7 +357,11 @@ TEST_F(Haladas, EgyideibenIroFolyamatokSemmitNemVesztenek) {
             std::vector<int> sajat;
             for (int i = 0; i < PALYA; ++i) {
                 sajat.push_back(100 * (f + 1) + i);
-                if (haladas::Ment("kod.dat", sajat) != haladas::allapot::rendben) _exit(1);
+                // A lock held past a second (a slow disk) is tried again, as the game does.
+                haladas::allapot a;
+                while ((a = haladas::Ment("kod.dat", sajat)) == haladas::allapot::foglalt) {
+                }
+                if (a != haladas::allapot::rendben) _exit(1);
             }
             for (int i = 0; i < PALYA; ++i)
                 if (std::count(sajat.begin(), sajat.end(), 100 * (f + 1) + i) != 1) _exit(2);
