@@ -61,6 +61,9 @@ void alkalmazas::Init() {
     m = new menu(this);
     p_valaszto = new palya_valaszto(this);
     std::vector<int> palyak;
+    // What a save killed half-way left behind (the file itself is whole).
+    haladas::RegiIdeiglenesekTorol(SysHaladasFajl());
+    haladas::RegiIdeiglenesekTorol(legjobb::Fajl(SysHaladasFajl()).c_str());
     if (haladas::Olvas(SysHaladasFajl(), palyak) == haladas::allapot::olvashatatlan)
         HaladasOlvashatatlan();
     HaladasAtvesz(palyak);

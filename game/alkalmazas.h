@@ -50,12 +50,15 @@ public:
     // embers when the shield took the ram, the plain burst otherwise.
     void RobbanasIndit(float _x, float _y, bool _pajzs);
     void PalyaNovel();
+    // A win that could not be written while another copy held the file,
+    // written now (the end of the run); one line when it still cannot be.
+    void HaladasFuggoMent();
     // A map that is missing, cannot be decoded into cells (not a whole 32-bit
-    // TGA picture) or is larger than PALYA_LEGNAGYOBB cells either way ends the
+    // TGA picture) or has more than PALYA_CELLAK cells (of any shape) ends the
     // game with "Level Error" naming the file, and status 1.
     void ListaBetolt(int _palya);
     void ListaTorol();
-    static constexpr int PALYA_LEGNAGYOBB = 512;
+    static constexpr int PALYA_CELLAK = 512 * 512;
 
     bool Multiplayer() const { return multiplayer; }
     void MultiplayerBe(bool _be) { multiplayer = _be; }
@@ -143,6 +146,9 @@ private:
     bool haladas_memoriaban;
     std::map<int, int> legjobb_pontok;  // level -> best score
     bool legjobb_memoriaban;     // its file cannot be read: never written over
+    // A win not yet written: another copy held the file (said once).
+    bool haladas_fuggo = false;
+    bool haladas_foglalt_mondva = false;
     int logo_hang;  // the logo whose sting has sounded
 };
 

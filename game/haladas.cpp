@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -100,8 +102,9 @@ allapot Olvas(const char* fajl, std::vector<int>& palyak) {
 
 allapot Ment(const char* fajl, std::vector<int>& palyak) {
     if (!Mappak(fajl)) return allapot::irhatatlan;
-    sys_zar* zar = SysZarol((std::string(fajl) + ".lock").c_str());
-    if (!zar) return allapot::irhatatlan;
+    bool foglalt = false;
+    sys_zar* zar = SysZarol((std::string(fajl) + ".lock").c_str(), foglalt);
+    if (!zar) return foglalt ? allapot::foglalt : allapot::irhatatlan;
     std::vector<int> lemez;
     if (Olvas(fajl, lemez) == allapot::olvashatatlan) {
         SysZarFelold(zar);
@@ -113,6 +116,29 @@ allapot Ment(const char* fajl, std::vector<int>& palyak) {
     if (!jo) return allapot::irhatatlan;
     palyak.swap(uj);
     return allapot::rendben;
+}
+
+void RegiIdeiglenesekTorol(const char* fajl) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path ut(fajl);
+    const std::string elotag = ut.filename().string() + ".tmp.";
+    const fs::path mappa = ut.has_parent_path() ? ut.parent_path() : fs::path(".");
+    fs::directory_iterator it(mappa, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string nev = it->path().filename().string();
+        if (nev.compare(0, elotag.size(), elotag) != 0) continue;
+        // "<fajl>.tmp.<process>.<n>": only ours, and only of a process gone.
+        const char* p = nev.c_str() + elotag.size();
+        char* vege = nullptr;
+        const unsigned long folyamat = std::strtoul(p, &vege, 10);
+        if (vege == p || *vege != '.' || !vege[1]) continue;
+        const char* n = vege + 1;
+        std::strtoul(n, &vege, 10);
+        if (*vege || SysFolyamatEl(folyamat)) continue;
+        std::error_code t;
+        if (it->is_regular_file(t)) fs::remove(it->path(), t);
+    }
 }
 
 }  // namespace haladas

@@ -15,6 +15,7 @@ enum class allapot {
     olvashatatlan,  // something is there that cannot be read (no permission, an
                     // I/O error, not a regular file): it must never be replaced
     irhatatlan,     // the new file could not be written; the old one is as it was
+    foglalt,        // another copy of the game held the lock for longer than a second
 };
 
 // The level numbers in the file, as far as its whole entries go: a count that
@@ -32,7 +33,9 @@ allapot Olvas(const char* fajl, std::vector<int>& palyak);
 // temporary file of this process, flushed to the disk, then renamed over it,
 // so a failure at any point leaves the old file as it was; the folders leading
 // to it are made when missing. A file that cannot be read is left alone
-// (olvashatatlan) and palyak is not changed.
+// (olvashatatlan) and palyak is not changed. While another copy holds the lock
+// for more than about a second nothing is written (foglalt) and palyak is not
+// changed: the caller keeps it and tries again later.
 allapot Ment(const char* fajl, std::vector<int>& palyak);
 
 // The pieces of that safe write, for the other files kept beside this one
@@ -44,5 +47,8 @@ bool Csere(const char* fajl, const std::vector<unsigned char>& bajtok);
 // Little-endian int32 into the bytes of a file.
 void Ir32(std::vector<unsigned char>& ki, std::int32_t ertek);
 bool Olvas32(std::FILE* f, std::int32_t& ertek);
+// Removes the temporary files a rewrite of fajl left when its process was
+// killed ("<fajl>.tmp.<process>.<n>" of a process that no longer runs).
+void RegiIdeiglenesekTorol(const char* fajl);
 
 }  // namespace haladas

@@ -22,6 +22,10 @@ void JatekFokuszElveszett() {
     if (alk) alk->FokuszElveszett();
 }
 
+void JatekFuggoMent() {
+    if (alk) alk->HaladasFuggoMent();
+}
+
 void JatekTorol() {
     delete alk;
     alk = nullptr;

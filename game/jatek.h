@@ -17,6 +17,9 @@ void JatekKepkocka();
 void JatekKurzorMozgat(float _x, float _y);
 // The window lost the focus.
 void JatekFokuszElveszett();
+// The end of the run: what could not be written while another copy of the
+// game held the progress file is written now.
+void JatekFuggoMent();
 // Frees the application.
 void JatekTorol();
 // A player as the trace shows it; van false when there is none.

@@ -93,7 +93,18 @@ void alkalmazas::PalyaNovel() {
     switch (haladas::Ment(SysHaladasFajl(), palyak)) {
     case haladas::allapot::rendben:
         // Levels another copy of the game recorded meanwhile are ours now too.
+        haladas_fuggo = false;
         HaladasAtvesz(palyak);
+        break;
+    case haladas::allapot::foglalt:
+        // Kept here, and written with the next win or at the end of the run.
+        haladas_fuggo = true;
+        if (!haladas_foglalt_mondva)
+            std::fprintf(stderr,
+                         "zorvanta: another copy of the game holds the progress file %s; this win is kept "
+                         "and written with the next one or at the end\n",
+                         SysHaladasFajl());
+        haladas_foglalt_mondva = true;
         break;
     case haladas::allapot::olvashatatlan:
         HaladasOlvashatatlan();
@@ -107,6 +118,17 @@ void alkalmazas::PalyaNovel() {
         SysKilep(1);
     }
     }
+}
+
+void alkalmazas::HaladasFuggoMent() {
+    if (!haladas_fuggo || haladas_memoriaban) return;
+    haladas_fuggo = false;
+    std::vector<int> palyak(teljesitett_palya, teljesitett_palya + tp_db);
+    const haladas::allapot a = haladas::Ment(SysHaladasFajl(), palyak);
+    if (a == haladas::allapot::rendben) return;
+    std::fprintf(stderr, "zorvanta: the progress file %s %s; the wins kept since are not saved\n",
+                 SysHaladasFajl(),
+                 a == haladas::allapot::foglalt ? "is still held by another copy of the game" : "could not be written");
 }
 
 void alkalmazas::HaladasAtvesz(const std::vector<int>& _palyak) {
@@ -140,6 +162,7 @@ void alkalmazas::LegjobbFeljegyez() {
     legjobb_pontok[akt_palya] = j1->Pont();
     if (legjobb_memoriaban) return;
     // A best that cannot be saved stays for the session; the game goes on.
+    // One held back by another copy's lock goes with the next best.
     std::map<int, int> p = legjobb_pontok;
     const haladas::allapot a = legjobb::Ment(legjobb::Fajl(SysHaladasFajl()).c_str(), p);
     if (a == haladas::allapot::rendben)

@@ -53,8 +53,9 @@ haladas::allapot Olvas(const char* fajl, pontok& p) {
 
 haladas::allapot Ment(const char* fajl, pontok& p) {
     if (!haladas::Mappak(fajl)) return haladas::allapot::irhatatlan;
-    sys_zar* zar = SysZarol((std::string(fajl) + ".lock").c_str());
-    if (!zar) return haladas::allapot::irhatatlan;
+    bool foglalt = false;
+    sys_zar* zar = SysZarol((std::string(fajl) + ".lock").c_str(), foglalt);
+    if (!zar) return foglalt ? haladas::allapot::foglalt : haladas::allapot::irhatatlan;
     pontok lemez;
     if (Olvas(fajl, lemez) == haladas::allapot::olvashatatlan) {
         SysZarFelold(zar);

@@ -2,6 +2,7 @@
 // meteors, planets and flyers; a background tinted by the map and the items
 // are scattered at random.
 #include <cstdlib>
+#include <vector>
 
 #include "files.h"
 #include "game/alkalmazas.h"
@@ -9,6 +10,7 @@
 #include "objects/vilag.h"
 #include "render/hatter_kep.h"
 #include "render/tga.h"
+#include "state/rendszer.h"
 
 namespace {
 
@@ -36,23 +38,29 @@ void alkalmazas::ListaBetolt(int _palya) {
     char nev[100];
     std::snprintf(nev, sizeof nev, multiplayer ? "multi_palya/p%d.tga" : "palya/p%d.tga", _palya);
 
-    std::FILE* f = std::fopen(nev, "rb");
-    if (!f) PalyaHiba(nev, "cannot be opened.");
-    // The size is judged from the header, before anything is allocated for the map.
-    unsigned char fejlec[18];
-    const std::size_t fejlec_db = std::fread(fejlec, 1, sizeof fejlec, f);
-    std::fclose(f);
-    int szel = 0, mag = 0;
-    if (TGAImg::FejlecMeret(fejlec, fejlec_db, szel, mag) &&
-        (szel > PALYA_LEGNAGYOBB || mag > PALYA_LEGNAGYOBB)) {
+    // Through the one reader of data files: a FIFO or a device is refused, not waited on.
+    std::vector<unsigned char> fajl;
+    const sys_olvasas o = SysBeolvas(nev, ADAT_PALYA_HATAR, fajl);
+    if (o == sys_olvasas::nincs) PalyaHiba(nev, "cannot be opened.");
+    if (o != sys_olvasas::jo) {
         char miert[120];
-        std::snprintf(miert, sizeof miert, "is %d x %d cells; a level map may have at most %d x %d.",
-                      szel, mag, PALYA_LEGNAGYOBB, PALYA_LEGNAGYOBB);
+        std::snprintf(miert, sizeof miert, "cannot be read: it %s.", SysOlvasasOka(o));
+        PalyaHiba(nev, miert);
+    }
+    // The size is judged from the header, before anything is allocated for the
+    // map; a header of no size at all is no picture, and said so below.
+    int szel = 0, mag = 0;
+    if (TGAImg::FejlecMeret(fajl.data(), fajl.size(), szel, mag) && szel > 0 && mag > 0 &&
+        static_cast<long long>(szel) * mag > PALYA_CELLAK) {
+        char miert[120];
+        std::snprintf(miert, sizeof miert, "is %d x %d cells; a level map may have at most %d cells.", szel,
+                      mag, PALYA_CELLAK);
         PalyaHiba(nev, miert);
     }
 
     TGAImg* terkep = new TGAImg;
-    const bool olvasva = terkep->PalyaBetolt(nev) == TGAImg::OK;
+    const bool olvasva = terkep->Dekodol(fajl.data(), fajl.size(), false) == TGAImg::OK;
+    fajl = {};
     szel = terkep->GetWidth();
     mag = terkep->GetHeight();
     const unsigned char* kep = terkep->GetImg();

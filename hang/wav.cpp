@@ -102,26 +102,3 @@ bool WavOlvas(const std::vector<std::uint8_t>& b, wav_hang& _h, std::string& _hi
     _hiba = fmt ? "no data chunk" : "no fmt chunk";
     return false;
 }
-
-bool WavBetolt(const std::string& _ut, wav_hang& _h, std::string& _hiba) {
-    std::FILE* f = std::fopen(_ut.c_str(), "rb");
-    if (!f) {
-        _hiba = "cannot open " + _ut;
-        return false;
-    }
-    std::vector<std::uint8_t> b;
-    std::uint8_t puffer[65536];
-    std::size_t n;
-    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) b.insert(b.end(), puffer, puffer + n);
-    const bool hibas = std::ferror(f) != 0;
-    std::fclose(f);
-    if (hibas) {
-        _hiba = "cannot read " + _ut;
-        return false;
-    }
-    if (!WavOlvas(b, _h, _hiba)) {
-        _hiba = _ut + ": " + _hiba;
-        return false;
-    }
-    return true;
-}

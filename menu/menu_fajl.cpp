@@ -1,8 +1,10 @@
 // Reading "menu.txt" into the menu tree.
 #include <climits>
+#include <vector>
 
 #include "files.h"
 #include "menu/menu.h"
+#include "state/rendszer.h"
 
 namespace {
 
@@ -13,18 +15,15 @@ const int sor_szoveg = 98;
 // The next line into sor (100 bytes), line feed included when there is one. A
 // carriage return before the line feed is dropped; text past 98 characters is
 // dropped up to the line feed, which is kept. False at end of file.
-bool SorOlvas(std::FILE* f, char* sor) {
+bool SorOlvas(const std::vector<unsigned char>& f, std::size_t& poz, char* sor) {
     int n = 0;
     bool olvasott = false;
-    int c;
-    while ((c = std::getc(f)) != EOF) {
+    while (poz < f.size()) {
+        int c = f[poz++];
         olvasott = true;
-        if (c == '\r') {
-            const int d = std::getc(f);
-            if (d == '\n')
-                c = '\n';
-            else if (d != EOF)
-                std::ungetc(d, f);
+        if (c == '\r' && poz < f.size() && f[poz] == '\n') {
+            c = '\n';
+            ++poz;
         }
         if (c == '\n') {
             sor[n++] = '\n';
@@ -52,11 +51,14 @@ void menu::MenuOlvas() {
     kovetkezo_szint = false;
     elso_futas = true;
 
-    std::FILE* f = std::fopen(menu_fajl, "r");
-    if (!f) OlvasasiHiba("Failed to read the menu file menu.txt");
+    // Through the one reader of data files: a FIFO or a device is refused, not waited on.
+    std::vector<unsigned char> f;
+    if (SysBeolvas(menu_fajl, ADAT_SZOVEG_HATAR, f) != sys_olvasas::jo)
+        OlvasasiHiba("Failed to read the menu file menu.txt");
 
     char sor[100];
-    while (SorOlvas(f, sor)) {
+    std::size_t poz = 0;
+    while (SorOlvas(f, poz, sor)) {
         m_irany = SorErteke(sor);
         // Before the first item there is no current item for a directive.
         if (m_irany != 0 && !menu_start) continue;
@@ -66,9 +68,6 @@ void menu::MenuOlvas() {
             Utasitas(m_irany);
         elso_futas = false;
     }
-    const bool hibas = std::ferror(f) != 0;
-    std::fclose(f);
-    if (hibas) OlvasasiHiba("Failed to read the menu file menu.txt");
     if (!menu_start) OlvasasiHiba("The menu file menu.txt holds no menu item");
 
     menu_akt = menu_start;

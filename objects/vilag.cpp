@@ -1,5 +1,7 @@
 #include "objects/vilag.h"
 
+#include <cmath>
+
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "hang/hang.h"
@@ -139,7 +141,8 @@ void repulo::UjLoves() {
     }
     // Reference frames, fractions kept: a flyer fires as often at any frame
     // rate, and at frame factor 1 on every 21st frame. What a frame carries
-    // past a shot counts towards the next one.
+    // past a shot counts towards the next one, but less than a whole interval:
+    // after one long frame the rest of a burst does not follow frame by frame.
     loves_szamlalo += IdoSzorzo();
     if (loves_szamlalo < LOVES_KOZ) return;
     const double szog = irany / 180.0 * pi;
@@ -151,6 +154,7 @@ void repulo::UjLoves() {
         Hang(hatas::repulo_loves, x);
     }
     loves_szamlalo -= LOVES_KOZ;
+    if (loves_szamlalo >= LOVES_KOZ) loves_szamlalo = std::fmod(loves_szamlalo, LOVES_KOZ);
     --loves_db;
 }
 

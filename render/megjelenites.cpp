@@ -8,6 +8,7 @@
 
 #include "render/hatter_kep.h"
 #include "render/textura_index.h"
+#include "state/rendszer.h"
 
 TGAImg* textura = nullptr;
 int textura_db = 0;
@@ -20,32 +21,38 @@ namespace {
 
 constexpr std::size_t NEV_HOSSZ = 100;
 
-// Files numbered from 1; the first number that does not open ends the set.
+// Files numbered from 1; the first number by which nothing is there ends the
+// set. Nothing is opened for it: a FIFO or a folder in the set is counted, and
+// named when it is read.
 int Szamol(const char* minta) {
     char nev[NEV_HOSSZ];
     int n = 1;
     for (;; ++n) {
         std::snprintf(nev, sizeof nev, minta, n);
-        std::FILE* f = std::fopen(nev, "rb");
-        if (!f) break;
-        std::fclose(f);
+        bool nincs = false;
+        std::uint64_t meret = 0;
+        std::FILE* f = SysOlvasMegnyit(nev, nincs, meret);
+        if (f) std::fclose(f);
+        if (!f && nincs) break;
     }
     return n - 1;
 }
 
 // One of the three sets: its file names, how many files a complete set has
-// (0: as many as there are), and which of its elements have been read.
+// (0: as many as there are; a thumbnail set has one for each level map, named
+// by terkep), and which of its elements have been read.
 struct keszlet {
     const char* minta;
     TGAImg*& tomb;
     int& db;
     int vart;
+    const char* terkep;
     std::vector<bool> olvasva;
 };
 
-keszlet keszletek[3] = {{"textura/t%d.tga", textura, textura_db, TEXTURA_SZAM, {}},
-                        {"palya_kep/p%d.tga", p_textura, p_textura_db, 0, {}},
-                        {"multi_palya_kep/p%d.tga", pm_textura, pm_textura_db, 0, {}}};
+keszlet keszletek[3] = {{"textura/t%d.tga", textura, textura_db, TEXTURA_SZAM, nullptr, {}},
+                        {"palya_kep/p%d.tga", p_textura, p_textura_db, 0, "palya/p%d.tga", {}},
+                        {"multi_palya_kep/p%d.tga", pm_textura, pm_textura_db, 0, "multi_palya/p%d.tga", {}}};
 
 // A gap in a set is named at once; a picture that does not decode is named
 // when it is first read. Either way what uses it draws without its texture,
@@ -54,7 +61,9 @@ void Elokeszit(keszlet& k) {
     k.db = Szamol(k.minta);
     k.tomb = k.db > 0 ? new TGAImg[k.db] : nullptr;
     k.olvasva.assign(static_cast<std::size_t>(k.db), false);
-    if (k.db < k.vart) {
+    // A missing thumbnail hides its level and those after it from the selector.
+    const int vart = k.terkep ? Szamol(k.terkep) : k.vart;
+    if (k.db < vart) {
         char nev[NEV_HOSSZ];
         std::snprintf(nev, sizeof nev, k.minta, k.db + 1);
         std::fprintf(stderr, "zorvanta: %s is missing; it and those numbered after it are not loaded\n",
@@ -75,7 +84,9 @@ void Olvas(keszlet& k, int i) {
     char nev[NEV_HOSSZ];
     std::snprintf(nev, sizeof nev, k.minta, i + 1);
     const int kod = k.tomb[i].Load(nev);
-    if (kod != TGAImg::OK)
+    if (kod == TGAImg::NINCS_FAJL)
+        std::fprintf(stderr, "zorvanta: %s cannot be read (not a regular file, or too large); what uses it draws without it\n", nev);
+    else if (kod != TGAImg::OK)
         std::fprintf(stderr, "zorvanta: %s cannot be decoded (TGA code %d); what uses it draws without it\n",
                      nev, kod);
     RajzTextura(elotte.textura);

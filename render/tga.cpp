@@ -30,10 +30,6 @@ TGAImg::~TGAImg() {
     delete[] pData;
 }
 
-int TGAImg::Load(const char* szFilename) { return Olvas(szFilename, true); }
-
-int TGAImg::PalyaBetolt(const char* szFilename) { return Olvas(szFilename, false); }
-
 int TGAImg::Dekodol(const unsigned char* adat, std::size_t meret, bool maszk) {
     delete[] pImage;
     pImage = nullptr;
@@ -49,58 +45,6 @@ int TGAImg::Dekodol(const unsigned char* adat, std::size_t meret, bool maszk) {
         lDataSize = meret;
     }
     return Feldolgoz(maszk);
-}
-
-int TGAImg::Olvas(const char* szFilename, bool textura) {
-    delete[] pImage;
-    pImage = nullptr;
-    delete[] pPalette;
-    pPalette = nullptr;
-    delete[] pData;
-    pData = nullptr;
-    lDataSize = 0;
-
-    if (!szFilename) return Hiba(NINCS_FAJL);
-    std::FILE* f = std::fopen(szFilename, "rb");
-    if (!f) return Hiba(NINCS_FAJL);
-    // Read until the end rather than trusting the size the stream reports: a
-    // directory opens and claims to be exabytes long. A plausible size only
-    // sizes the first buffer, so that a picture is read in one piece.
-    long jelzett = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) jelzett = std::ftell(f);
-    std::rewind(f);
-    std::size_t kapacitas = 0;
-    const std::size_t elso =
-        jelzett > 0 && jelzett < (64L << 20) ? static_cast<std::size_t>(jelzett) + 1 : 65536;
-    for (;;) {
-        if (lDataSize == kapacitas) {
-            const std::size_t uj_kapacitas = std::max(kapacitas * 2, elso);
-            unsigned char* uj = new (std::nothrow) unsigned char[uj_kapacitas];
-            if (!uj) {
-                std::fclose(f);
-                return Hiba(NINCS_MEMORIA);
-            }
-            if (lDataSize) std::memcpy(uj, pData, lDataSize);
-            delete[] pData;
-            pData = uj;
-            kapacitas = uj_kapacitas;
-        }
-        const std::size_t k = std::fread(pData + lDataSize, 1, kapacitas - lDataSize, f);
-        if (k == 0) break;
-        lDataSize += k;
-    }
-    const bool hibas = std::ferror(f) != 0;
-    std::fclose(f);
-    if (hibas) return Hiba(NINCS_FAJL);
-    if (lDataSize == 0) {
-        // As a file that never opened: nothing to read.
-        delete[] pData;
-        pData = nullptr;
-    }
-
-    const int kod = Feldolgoz(textura);
-    if (kod != OK || !textura) return kod;
-    return Feltolt();
 }
 
 int TGAImg::Hiba(int kod) {

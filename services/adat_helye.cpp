@@ -50,9 +50,17 @@ adat_talalat AdatKeres(const adat_kereses& k, bool (*van)(const std::string& map
 
 std::string AdatHiba(const adat_talalat& t) {
     if (t.nezett.size() == 1 && (t.nezett[0].rfind("--data ", 0) == 0 ||
-                                 t.nezett[0].rfind("ZORVANTA_DATA=", 0) == 0))
+                                 t.nezett[0].rfind("ZORVANTA_DATA=", 0) == 0)) {
+        // A folder that is not there is named as such, not as one that lacks a file.
+        const std::string mappa = t.nezett[0].substr(t.nezett[0].find_first_of(" =") + 1);
+        struct stat st;
+        const char* miert = stat(mappa.c_str(), &st) != 0 ? "it does not exist"
+                            : !S_ISDIR(st.st_mode)          ? "it is not a folder"
+                                                            : nullptr;
+        if (miert) return "cannot use the data directory of " + t.nezett[0] + ": " + miert;
         return "cannot use the data directory of " + t.nezett[0] + ": it holds no " +
                proba_fajl;
+    }
     std::string s = "no game data found: looked for ";
     s += proba_fajl;
     s += " in ";

@@ -376,6 +376,35 @@ std::string Cel(const std::string& fajl) {
     return p.string();
 }
 
+// A setting's name is one word: letters, digits, '.', '_', '-'.
+bool NevSzo(const std::string& nev) {
+    for (const char c : nev)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-') return false;
+    return !nev.empty();
+}
+
+// Read as a settings file: every line a setting (a name of one word, known
+// or not), a comment or blank. Any other text is someone else's file.
+bool BeallitasFajl(const std::string& szoveg) {
+    bool jo = true;
+    int n = 0;
+    Sorok(szoveg, [&](std::size_t eleje, std::size_t vege, std::size_t) {
+        ++n;
+        const sor s = SorElemez(szoveg.substr(eleje, vege - eleje), n == 1);
+        if (s.tipus == sor::rossz || (s.tipus == sor::beallitas && !NevSzo(s.nev))) jo = false;
+    });
+    return jo;
+}
+
+// No one may write it: the player made it read-only.
+bool CsakOlvashato(const std::string& fajl) {
+    namespace fs = std::filesystem;
+    std::error_code hiba_kod;
+    const fs::perms p = fs::status(fajl, hiba_kod).permissions();
+    if (hiba_kod) return false;
+    return (p & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none;
+}
+
 bool Kiir(const std::string& fajl, const std::string& szoveg, bool volt) {
     std::string ideiglenes;
     std::FILE* f = SysUjFajl(fajl.c_str(), ideiglenes);
@@ -388,6 +417,8 @@ bool Kiir(const std::string& fajl, const std::string& szoveg, bool volt) {
         std::error_code hiba_kod;
         const auto jogok = std::filesystem::status(fajl, hiba_kod).permissions();
         if (!hiba_kod) std::filesystem::permissions(ideiglenes, jogok, hiba_kod);
+        // And its owner: rewritten by root, it must stay the player's.
+        jo = SysTulajAtvesz(fajl.c_str(), ideiglenes.c_str());
     }
     jo = jo && SysCsere(ideiglenes.c_str(), fajl.c_str());
     if (!jo) std::remove(ideiglenes.c_str());
@@ -489,7 +520,21 @@ allapot Betolt(const std::string& fajl, ertekek& e, std::vector<std::string>& uz
     elemzes el = Elemez(szoveg);
     e = el.e;
     if (megjelenes_adott) *megjelenes_adott = el.megjelenes_adott;
-    for (const hiba& h : el.hibak) uzenetek.push_back(fajl + ":" + std::to_string(h.sor) + ": " + h.szoveg);
+    // A screenful at most, each line cut to a readable width (a file of bad
+    // lines must not flood the terminal), then how many more there were.
+    for (std::size_t i = 0; i < el.hibak.size() && i < UZENET_SOROK; ++i) {
+        std::string u = fajl + ":" + std::to_string(el.hibak[i].sor) + ": " + el.hibak[i].szoveg;
+        if (u.size() > UZENET_SZELESSEG) {
+            std::size_t v = UZENET_SZELESSEG - 3;
+            while (v > 0 && (static_cast<unsigned char>(u[v]) & 0xC0) == 0x80) --v;  // not inside a character
+            u = u.substr(0, v) + "...";
+        }
+        for (char& c : u)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+        uzenetek.push_back(u);
+    }
+    if (el.hibak.size() > UZENET_SOROK)
+        uzenetek.push_back(fajl + ": and " + std::to_string(el.hibak.size() - UZENET_SOROK) + " more");
     return allapot::rendben;
 }
 
@@ -497,8 +542,9 @@ allapot Ment(const std::string& hova, const valtozas& v) {
     if (hova.empty()) return allapot::irhatatlan;
     const std::string fajl = Cel(hova);
     MappakLetrehoz(fajl);
-    sys_zar* zar = SysZarol((fajl + ".lock").c_str());
-    if (!zar) return allapot::irhatatlan;
+    bool foglalt = false;
+    sys_zar* zar = SysZarol((fajl + ".lock").c_str(), foglalt);
+    if (!zar) return foglalt ? allapot::foglalt : allapot::irhatatlan;
     std::string regi, baj;
     const allapot a = FajlOlvas(fajl, regi, baj);
     if (a == allapot::olvashatatlan) {
@@ -508,7 +554,20 @@ allapot Ment(const std::string& hova, const valtozas& v) {
     ertekek e = Elemez(regi).e;
     Alkalmaz(e, v);
     const std::string uj = Formaz(e, regi);
-    const bool jo = (a == allapot::rendben && uj == regi) || Kiir(fajl, uj, a == allapot::rendben);
+    if (a == allapot::rendben && uj == regi) {
+        SysZarFelold(zar);
+        return allapot::rendben;
+    }
+    // Some other text (a link to another file), or one the player keeps as it is.
+    if (a == allapot::rendben && !BeallitasFajl(regi)) {
+        SysZarFelold(zar);
+        return allapot::idegen;
+    }
+    if (a == allapot::rendben && CsakOlvashato(fajl)) {
+        SysZarFelold(zar);
+        return allapot::csak_olvashato;
+    }
+    const bool jo = Kiir(fajl, uj, a == allapot::rendben);
     SysZarFelold(zar);
     return jo ? allapot::rendben : allapot::irhatatlan;
 }

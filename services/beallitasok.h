@@ -5,6 +5,7 @@
 // and other lines stay as they are, by a whole-file replace.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,6 +83,9 @@ enum class allapot {
     nincs,          // no file: the defaults (nothing is made until a change is written)
     olvashatatlan,  // something is there that cannot be read: never replaced
     irhatatlan,     // the new file could not be written; the old one is as it was
+    foglalt,        // another copy of the game held the lock for longer than a second
+    csak_olvashato, // the player made the file read-only: it is not rewritten
+    idegen,         // not a settings file (a line that is no setting, comment or blank)
 };
 
 // The file's settings into e, or the defaults. uzenetek gets one line for
@@ -96,7 +100,9 @@ allapot Betolt(const std::string& fajl, ertekek& e, std::vector<std::string>& uz
 // is a symbolic link), flushed to the disk, then renamed over it with the old
 // file's permissions; the folders leading to it are made when missing. Any
 // failure leaves the old file as it was. A file that cannot be read is left
-// alone. Nothing is written when the text would not change.
+// alone. Nothing is written when the text would not change. Only a file read
+// as a settings file (settings, comments, blank lines) is rewritten,
+// never a read-only one, and it keeps its owner and group.
 allapot Ment(const std::string& fajl, const valtozas& v);
 
 // Where the file lives: <XDG_CONFIG_HOME>/zorvanta/zorvanta.conf, with
@@ -119,7 +125,14 @@ void AktBeallit(const ertekek& e, const std::string& fajl, bool irhato);
 // A change made in the game (Alt+Enter's display, M's mute): into Akt() at
 // once, and written back into the file (Ment) when the run may write it. A
 // failed write is one line on standard error; the change holds for the run.
+// While another copy holds the file the change is kept (said once) and
+// written with the next one or by FuggoVisszair at the end of the run.
 allapot Visszair(const valtozas& v);
+void FuggoVisszair();
+// At most this many report lines at the start, each cut to this width; the
+// rest are counted in one line.
+constexpr std::size_t UZENET_SOROK = 20;
+constexpr std::size_t UZENET_SZELESSEG = 200;
 
 }  // namespace beallitas
 

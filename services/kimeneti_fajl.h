@@ -1,5 +1,6 @@
 // kimeneti_fajl: a text file the run writes as it goes (a recording, a trace,
-// frame hashes), which says at the end whether every byte reached it.
+// frame hashes), which says at the end whether every byte reached it. It is
+// written beside its name and takes the name only once complete (Lezar).
 #pragma once
 
 #include <cstdio>
@@ -18,7 +19,7 @@ public:
     kimeneti_fajl(const kimeneti_fajl&) = delete;
     kimeneti_fajl& operator=(const kimeneti_fajl&) = delete;
 
-    // Creates (or empties) the file; false with the reason in hiba.
+    // Starts the file (what has the name stays until Lezar); false with the reason in hiba.
     bool Megnyit(const char* fajl, std::string& hiba);
     // printf into the file; a failed write is remembered for Lezar.
     void Ir(const char* forma, ...) ZV_PRINTF_FORMA;
@@ -29,5 +30,6 @@ public:
 private:
     std::FILE* f = nullptr;
     std::string nev;
+    std::string ideiglenes;
     bool hibas = false;
 };

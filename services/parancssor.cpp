@@ -101,6 +101,12 @@ bool ParancssorOlvas(int argc, char** argv, inditas& b, std::string& hiba) {
             }
             if (o == "--host") {
                 b.vj.halo = halo_mod::gazda;
+                // An empty word is a missing address, not an unknown option ''.
+                if (i + 1 < argc && !*argv[i + 1]) {
+                    hiba = "--host needs an address (HOST:PORT, :PORT or HOST), or nothing for the default; "
+                           "it was given an empty one";
+                    return false;
+                }
                 const char* v = i + 1 < argc && GazdaCimE(argv[i + 1]) ? argv[++i] : nullptr;
                 if (!GazdaCimOlvas(v, b.vj.cim, hiba)) {
                     hiba = o + " " + hiba;

@@ -1,5 +1,7 @@
 #include "services/png_iro.h"
 
+#include "state/rendszer.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -91,16 +93,17 @@ bool PngIr(const char* fajl, int szel, int mag, const unsigned char* kep, bool l
     Darab(ki, "IDAT", z);
     Darab(ki, "IEND", {});
 
-    std::FILE* f = std::fopen(fajl, "wb");
+    // Beside the target, which it replaces only once whole: a failed write
+    // leaves what was there (and never removes a device such as /dev/full).
+    std::string ideiglenes;
+    std::FILE* f = SysKimenetNyit(fajl, ideiglenes);
     if (!f) {
         hiba = std::string(fajl) + ": " + std::strerror(errno);
         return false;
     }
     const bool irva = std::fwrite(ki.data(), 1, ki.size(), f) == ki.size();
-    const bool zarva = std::fclose(f) == 0;
-    if (!irva || !zarva) {
+    if (!SysKimenetLezar(f, ideiglenes, fajl, irva)) {
         hiba = std::string(fajl) + ": cannot be written";
-        std::remove(fajl);
         return false;
     }
     return true;

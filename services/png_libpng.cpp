@@ -2,6 +2,7 @@
 #include <png.h>
 
 #include "services/kepernyokep.h"
+#include "state/rendszer.h"
 
 bool KepPngMent(const char* fajl, int szel, int mag, const unsigned char* kep, std::string& hiba) {
     png_image png{};
@@ -11,9 +12,20 @@ bool KepPngMent(const char* fajl, int szel, int mag, const unsigned char* kep, s
     png.format = PNG_FORMAT_RGB;
     // OpenGL gives the bottom row first; a negative stride tells libpng so,
     // and the file comes out top-down.
-    if (!png_image_write_to_file(&png, fajl, 0, kep, -szel * 3, nullptr)) {
-        hiba = std::string(fajl) + ": " + (png.message[0] ? png.message : "cannot be written");
-        png_image_free(&png);
+    // To a stream of our own beside the target, which it replaces only once
+    // whole: libpng's own file writer removes its file when a write fails
+    // (a device such as /dev/full included).
+    std::string ideiglenes;
+    std::FILE* f = SysKimenetNyit(fajl, ideiglenes);
+    if (!f) {
+        hiba = std::string(fajl) + ": cannot be written";
+        return false;
+    }
+    const bool irva = png_image_write_to_stdio(&png, f, 0, kep, -szel * 3, nullptr) != 0;
+    const std::string oka = png.message[0] ? png.message : "cannot be written";
+    png_image_free(&png);
+    if (!SysKimenetLezar(f, ideiglenes, fajl, irva)) {
+        hiba = std::string(fajl) + ": " + (irva ? "cannot be written" : oka);
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "services/skript.h"
 
+#include "state/rendszer.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -146,21 +148,14 @@ bool SkriptElemez(const std::string& szoveg, const char* nev,
 }
 
 bool SkriptBeolvas(const char* fajl, std::vector<skript_parancs>& ki, std::string& hiba) {
-    // Read as a stream, so that a pipe serves as well as a file; a folder
-    // opens but fails at the first read, and that is reported too.
-    std::FILE* f = std::fopen(fajl, "rb");
-    std::string tartalom;
-    bool jo = f != nullptr;
-    if (f) {
-        char darab[4096];
-        for (std::size_t n; (n = std::fread(darab, 1, sizeof darab, f)) > 0;) tartalom.append(darab, n);
-        jo = !std::ferror(f);
-        std::fclose(f);
-    }
-    if (!jo) {
+    // A regular file of bounded size, through the one reader of data files: a
+    // folder, a FIFO or a device (/dev/zero) is no script.
+    std::vector<unsigned char> adat;
+    if (SysBeolvas(fajl, ADAT_SKRIPT_HATAR, adat) != sys_olvasas::jo) {
         hiba = std::string(fajl) + ": cannot be read";
         return false;
     }
+    const std::string tartalom(adat.begin(), adat.end());
     return SkriptElemez(tartalom, fajl, ki, hiba);
 }
 

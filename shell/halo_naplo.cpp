@@ -56,6 +56,9 @@ private:
 
 class vendeg_forras : public naplo_forras {
 public:
+    // A run that ends before its journal is closed (a start that failed after
+    // the connection) leaves no folder behind either.
+    ~vendeg_forras() override { MappaTorol(); }
     bool Indit(const halo_cim& c, bool _jatekos, std::vector<skript_parancs>* s, int _csend_ms,
                std::string& hiba) {
         jatekos = _jatekos;
@@ -116,15 +119,18 @@ public:
     void Vege(const menet& a) override { v.SajatHash(a.sorszam, AllapotHash(a.sorszam)); }
     bool Lezar() override {
         v.Bezar();
-        if (!mappa.empty()) {
-            std::error_code ec;
-            std::filesystem::remove_all(mappa, ec);
-            mappa.clear();
-        }
+        MappaTorol();
         return !hibas;
     }
 
 private:
+    void MappaTorol() {
+        if (mappa.empty()) return;
+        std::error_code ec;
+        std::filesystem::remove_all(mappa, ec);
+        mappa.clear();
+    }
+
     // The host's progress in a folder of this run's own: the game plays from
     // it and writes to it, and the player's own progress is never touched.
     bool HaladasKeszit(std::string& hiba) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/jatek.h"
+#include "services/beallitasok.h"
 #include "shell/platform.h"
 #include "shell/uzenet_sor.h"
 #include "state/rendszer.h"
@@ -78,6 +80,9 @@ void SysUzenetDoboz(const char* szoveg, const char* cim, bool foablakhoz) {
 void SysUzenet(const char* szoveg, const char* cim) { SysUzenetDoboz(szoveg, cim, false); }
 
 void SysKilep(int status) {
+    // What another copy's lock kept back is written before the run ends.
+    JatekFuggoMent();
+    beallitas::FuggoVisszair();
     SysVegsoLeallit();
     std::fflush(nullptr);
     std::exit(status);

@@ -21,4 +21,6 @@ bool PostaKivesz(uzenet& u) {
     return true;
 }
 
+bool PostaVar() { return !sor.empty(); }
+
 void UzenetSorTorol() { sor.clear(); }

@@ -14,6 +14,8 @@ void PostaKilepes(int kod);
 
 // The next posted message, if any. Never blocks.
 bool PostaKivesz(uzenet& u);
+// Whether something is posted and waiting (a close request above all).
+bool PostaVar();
 
 // Called at start-up (and by tests): forgets whatever was posted.
 void UzenetSorTorol();

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -205,12 +206,17 @@ bool UzenetVesz(uzenet& u) {
     return n.ForrasUzenet(u);
 }
 
-// Waits until the wall clock has caught up with the frame times played so far.
+// Waits until the wall clock has caught up with the frame times played so far,
+// in short slices that keep taking the system's messages: a close request
+// (the close box, SIGTERM) ends the wait, and the run, at once.
 void Tempo(platform& p, std::uint64_t kezdet, double jatek_ido, double time_factor) {
+    constexpr double szelet = 0.05;
     for (;;) {
+        if (PostaVar()) return;
         const double hatra = jatek_ido - static_cast<double>(p.Szamlalo() - kezdet) * time_factor;
         if (hatra <= 0.0005) return;
-        p.Alszik(static_cast<unsigned>(hatra * 1000.0));
+        p.Alszik(static_cast<unsigned>(std::min(hatra, szelet) * 1000.0));
+        RendszerUzenetek();
     }
 }
 
@@ -488,7 +494,8 @@ int UzenetHurok(long kepkockak) {
         n.MenetVege();
         MutatoIgazit();
         if (sajat_tempo) {
-            jatek_ido += idotartam;
+            // A script's frame time is heard for at most a second a pass.
+            jatek_ido += std::min(idotartam, 1.0);
             Tempo(p, kezdet, jatek_ido, time_factor);
         }
         // Ends the way a closed window does: the quit message follows.
@@ -579,6 +586,9 @@ int Indul(platform& p, int argc, char** argv) {
         naplo_kod = 1;
     }
 
+    // What another copy's lock kept back is written before the run ends.
+    JatekFuggoMent();
+    beallitas::FuggoVisszair();
     JatekTorol();
     TexturaFelszabadit();
     // Whatever the quit message left: a context made after an early shutdown,

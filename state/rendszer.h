@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // The progress file the game reads and writes: "kod.dat" in the working
 // directory unless the start-up has put it elsewhere before the application
@@ -31,6 +32,12 @@ void SysUzenet(const char* szoveg, const char* cim);
 // regi to uj, replacing uj when it exists, in one step. False on failure.
 bool SysLemezre(std::FILE* f);
 bool SysCsere(const char* regi, const char* uj);
+// Gives uj the owner and group of regi where they differ (a file of the
+// player's rewritten by root stays the player's); true when they are the
+// same afterwards, or where the system has no such notion.
+bool SysTulajAtvesz(const char* regi, const char* uj);
+// Whether a process of that number runs now (a stale temporary file's owner).
+bool SysFolyamatEl(unsigned long azonosito);
 // Makes the folder (private to the user where the system has such rights);
 // true when it exists afterwards.
 bool SysMappa(const char* ut);
@@ -42,10 +49,96 @@ bool SysMappa(const char* ut);
 std::FILE* SysOlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret);
 // A new file beside ut for a whole-file rewrite, open for binary writing, with
 // a name ("<ut>.tmp.<process>.<n>", in nev) that no other process writes at the
-// same time. Null when none can be made.
-std::FILE* SysUjFajl(const char* ut, std::string& nev);
-// An advisory lock on the file ut (made when missing): waits while another
-// process holds it, and holds it until SysZarFelold. Null when it cannot be had.
+// same time. Null when none can be made. szoveg: a text stream (line ends as
+// the system writes them: CR LF on Windows).
+std::FILE* SysUjFajl(const char* ut, std::string& nev, bool szoveg = false);
+// An advisory lock on the file ut (made when missing), held until
+// SysZarFelold. While another process holds it, it waits about a second at
+// most (the frame loop must not stall); null then with foglalt set, and null
+// without it when the lock cannot be had at all.
 struct sys_zar;
-sys_zar* SysZarol(const char* ut);
+sys_zar* SysZarol(const char* ut, bool& foglalt);
 void SysZarFelold(sys_zar* z);
+
+// Every data file the game reads (pictures, level maps, sounds, the menu, the
+// pads' mappings, replay scripts) comes in through SysBeolvas: a regular file
+// only, read whole into memory and never more than the limit of its kind, so
+// that no library opens a name of ours and a FIFO or a device never stalls
+// the start. What went wrong is for the caller's own error path.
+enum class sys_olvasas { jo, nincs, nem_fajl, tul_nagy, hibas };
+
+// Limits per kind, far above what the game's own data holds.
+constexpr std::uint64_t ADAT_KEP_HATAR = 64u << 20;      // textures, thumbnails, the icon
+constexpr std::uint64_t ADAT_PALYA_HATAR = 8u << 20;     // level maps
+constexpr std::uint64_t ADAT_HANG_HATAR = 256u << 20;    // effects and beds
+constexpr std::uint64_t ADAT_SZOVEG_HATAR = 4u << 20;    // menu.txt, the pads' mappings
+constexpr std::uint64_t ADAT_SKRIPT_HATAR = 64u << 20;   // replay scripts
+
+inline sys_olvasas SysBeolvas(const char* ut, std::uint64_t hatar, std::vector<unsigned char>& adat) {
+    adat.clear();
+    bool nincs = false;
+    std::uint64_t meret = 0;
+    std::FILE* f = ut && *ut ? SysOlvasMegnyit(ut, nincs, meret) : nullptr;
+    if (!f) return nincs || !ut || !*ut ? sys_olvasas::nincs : sys_olvasas::nem_fajl;
+    if (meret > hatar) {
+        std::fclose(f);
+        return sys_olvasas::tul_nagy;
+    }
+    // At most the size it had when opened: a file that grows meanwhile is cut there.
+    adat.resize(static_cast<std::size_t>(meret));
+    std::size_t n = 0;
+    while (n < adat.size()) {
+        const std::size_t k = std::fread(adat.data() + n, 1, adat.size() - n, f);
+        if (k == 0) break;
+        n += k;
+    }
+    const bool hibas = std::ferror(f) != 0;
+    std::fclose(f);
+    adat.resize(n);
+    if (hibas) {
+        adat.clear();
+        return sys_olvasas::hibas;
+    }
+    return sys_olvasas::jo;
+}
+
+// The reason in a few words, to follow the file's name in a message.
+inline const char* SysOlvasasOka(sys_olvasas o) {
+    switch (o) {
+    case sys_olvasas::jo: return "was read";
+    case sys_olvasas::nincs: return "does not exist";
+    case sys_olvasas::nem_fajl: return "is not a regular file that can be read";
+    case sys_olvasas::tul_nagy: return "is larger than a file of its kind may be";
+    case sys_olvasas::hibas: return "could not be read to its end";
+    }
+    return "cannot be read";
+}
+
+// Every output of a run (screenshots, recordings, traces, hashes) is written
+// to a temporary file of its own beside ut (SysUjFajl) and renamed over ut
+// only when complete (SysKimenetLezar with jo), so that a failed write never
+// leaves half a file nor removes what was there. A name that is there and is
+// no regular file (/dev/stdout, a device) is written as it is: nothing is
+// renamed over it and nothing removed. ideiglenes: the temporary's name, or
+// empty when ut is written itself. Null when nothing can be written.
+// szoveg: a text stream (CR LF on Windows), as a trace or a recording is.
+inline std::FILE* SysKimenetNyit(const char* ut, std::string& ideiglenes, bool szoveg = false) {
+    ideiglenes.clear();
+    bool nincs = false;
+    std::uint64_t meret = 0;
+    std::FILE* r = SysOlvasMegnyit(ut, nincs, meret);
+    if (r) std::fclose(r);
+    if (!r && !nincs) return std::fopen(ut, szoveg ? "w" : "wb");
+    return SysUjFajl(ut, ideiglenes, szoveg);
+}
+// Closes f; when jo and every byte went out, the temporary takes ut's place,
+// else it is removed and ut is as it was. True when ut holds the whole output.
+inline bool SysKimenetLezar(std::FILE* f, const std::string& ideiglenes, const char* ut, bool jo) {
+    if (!f) return false;
+    jo = jo && std::fflush(f) == 0 && !std::ferror(f);
+    jo = std::fclose(f) == 0 && jo;
+    if (ideiglenes.empty()) return jo;
+    jo = jo && SysCsere(ideiglenes.c_str(), ut);
+    if (!jo) std::remove(ideiglenes.c_str());
+    return jo;
+}

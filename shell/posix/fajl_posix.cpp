@@ -1,11 +1,14 @@
 // The POSIX file services of state/rendszer.h: regular files only for
-// reading, temporary files of our own, flock for the lock, fsync and rename
+// reading, temporary files of our own, flock for the lock (tried for a
+// second at most), the owner kept on a rewrite, fsync and rename
 // for a whole-file rewrite.
 #include "state/rendszer.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -46,7 +49,7 @@ std::FILE* SysOlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret) {
     return f;
 }
 
-std::FILE* SysUjFajl(const char* ut, std::string& nev) {
+std::FILE* SysUjFajl(const char* ut, std::string& nev, bool) {
     static unsigned sorszam = 0;
     for (int proba = 0; proba < 100; ++proba) {
         nev = std::string(ut) + ".tmp." + std::to_string(getpid()) + "." + std::to_string(sorszam++);
@@ -65,24 +68,50 @@ std::FILE* SysUjFajl(const char* ut, std::string& nev) {
     return nullptr;
 }
 
-sys_zar* SysZarol(const char* ut) {
+sys_zar* SysZarol(const char* ut, bool& foglalt) {
+    foglalt = false;
     int fd = open(ut, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) fd = open(ut, O_RDONLY | O_CLOEXEC);  // a lock needs no write access
     if (fd < 0) return nullptr;
-    int r;
-    while ((r = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    timespec kezdet{};
+    clock_gettime(CLOCK_MONOTONIC, &kezdet);
+    for (;;) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) return new sys_zar{fd};
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) break;
+        timespec most{};
+        clock_gettime(CLOCK_MONOTONIC, &most);
+        const double eltelt =
+            static_cast<double>(most.tv_sec - kezdet.tv_sec) + static_cast<double>(most.tv_nsec - kezdet.tv_nsec) / 1e9;
+        if (eltelt >= 1.0) {
+            foglalt = true;
+            break;
+        }
+        const timespec szunet{0, 20 * 1000 * 1000};
+        nanosleep(&szunet, nullptr);
     }
-    if (r != 0) {
-        close(fd);
-        return nullptr;
-    }
-    return new sys_zar{fd};
+    close(fd);
+    return nullptr;
 }
 
 void SysZarFelold(sys_zar* z) {
     if (!z) return;
     close(z->fd);  // releases the lock
     delete z;
+}
+
+bool SysTulajAtvesz(const char* regi, const char* uj) {
+    struct stat r, u;
+    if (stat(regi, &r) != 0 || stat(uj, &u) != 0) return false;
+    if (r.st_uid == u.st_uid && r.st_gid == u.st_gid) return true;
+    return chown(uj, r.st_uid, r.st_gid) == 0;
+}
+
+bool SysFolyamatEl(unsigned long azonosito) {
+    const pid_t pid = static_cast<pid_t>(azonosito);
+    if (pid <= 0 || static_cast<unsigned long>(pid) != azonosito) return false;
+    // EPERM: it runs, as another user.
+    return kill(pid, 0) == 0 || errno == EPERM;
 }
 
 bool SysLemezre(std::FILE* f) { return std::fflush(f) == 0 && fsync(fileno(f)) == 0; }

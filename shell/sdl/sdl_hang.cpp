@@ -11,6 +11,7 @@
 
 #include "hang/hatarolo.h"
 #include "shell/sdl/sdl_platform.h"
+#include "state/rendszer.h"
 
 namespace {
 
@@ -105,7 +106,11 @@ bool sdl_platform::HangNyit(int frekvencia, int puffer, int hangok, std::string&
 
 int sdl_platform::HangBetolt(const char* ut) {
     if (!hang_nyitva) return -1;
-    Mix_Chunk* c = Mix_LoadWAV(ut);
+    // Our reader takes the file (a FIFO or a device never reaches SDL_mixer),
+    // and the mixer decodes it from memory.
+    std::vector<unsigned char> adat;
+    if (SysBeolvas(ut, ADAT_HANG_HATAR, adat) != sys_olvasas::jo || adat.empty()) return -1;
+    Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(adat.data(), static_cast<int>(adat.size())), 1);
     if (!c) return -1;
     hatasok.push_back(c);
     return static_cast<int>(hatasok.size()) - 1;
@@ -113,9 +118,13 @@ int sdl_platform::HangBetolt(const char* ut) {
 
 int sdl_platform::ZeneBetolt(const char* ut) {
     if (!hang_nyitva) return -1;
-    Mix_Music* m = Mix_LoadMUS(ut);
+    // A bed streams from its bytes while it plays: they are kept until it is freed.
+    std::vector<unsigned char> adat;
+    if (SysBeolvas(ut, ADAT_HANG_HATAR, adat) != sys_olvasas::jo || adat.empty()) return -1;
+    Mix_Music* m = Mix_LoadMUS_RW(SDL_RWFromConstMem(adat.data(), static_cast<int>(adat.size())), 1);
     if (!m) return -1;
     zenek.push_back(m);
+    zene_adatok.push_back(std::move(adat));
     return static_cast<int>(zenek.size()) - 1;
 }
 
@@ -162,6 +171,7 @@ void sdl_platform::HangZar() {
     for (Mix_Music* m : zenek) Mix_FreeMusic(m);
     hatasok.clear();
     zenek.clear();
+    zene_adatok.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "services/beallitasok.h"
+#include "state/rendszer.h"
 
 void sdl_kontrollerek::Indit() {
     fut = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
@@ -13,7 +15,11 @@ void sdl_kontrollerek::Indit() {
     const std::size_t per = db.find_last_of('/');
     if (per != std::string::npos) {
         db = db.substr(0, per + 1) + "gamecontrollerdb.txt";
-        if (SDL_RWops* f = SDL_RWFromFile(db.c_str(), "rb")) SDL_GameControllerAddMappingsFromRW(f, 1);
+        // Our reader takes the file, so that a FIFO by that name stalls nothing.
+        std::vector<unsigned char> adat;
+        if (SysBeolvas(db.c_str(), ADAT_SZOVEG_HATAR, adat) == sys_olvasas::jo && !adat.empty())
+            if (SDL_RWops* f = SDL_RWFromConstMem(adat.data(), static_cast<int>(adat.size())))
+                SDL_GameControllerAddMappingsFromRW(f, 1);
     }
     eszkoz_db = -1;
 }

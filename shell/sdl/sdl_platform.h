@@ -92,5 +92,6 @@ private:
     bool hang_nyitva = false;
     std::vector<Mix_Chunk*> hatasok;
     std::vector<Mix_Music*> zenek;
+    std::vector<std::vector<unsigned char>> zene_adatok;  // the beds' bytes, streamed from
     sdl_kontrollerek kontrollerek;
 };

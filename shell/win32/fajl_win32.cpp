@@ -1,5 +1,6 @@
 // The Windows file services of state/rendszer.h: disk files only for
-// reading, temporary files of our own, LockFileEx for the lock, _commit and
+// reading, temporary files of our own, LockFileEx for the lock (tried for a
+// second at most), _commit and
 // MoveFileExA for a whole-file rewrite.
 #include "state/rendszer.h"
 
@@ -56,7 +57,7 @@ std::FILE* SysOlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret) {
     return f;
 }
 
-std::FILE* SysUjFajl(const char* ut, std::string& nev) {
+std::FILE* SysUjFajl(const char* ut, std::string& nev, bool szoveg) {
     static unsigned sorszam = 0;
     for (int proba = 0; proba < 100; ++proba) {
         nev = std::string(ut) + ".tmp." + std::to_string(GetCurrentProcessId()) + "." +
@@ -67,25 +68,34 @@ std::FILE* SysUjFajl(const char* ut, std::string& nev) {
             if (GetLastError() == ERROR_FILE_EXISTS) continue;  // left by a process that had our number
             return nullptr;
         }
-        std::FILE* f = Folyam(h, _O_WRONLY | _O_BINARY, "wb");
+        std::FILE* f = szoveg ? Folyam(h, _O_WRONLY | _O_TEXT, "w") : Folyam(h, _O_WRONLY | _O_BINARY, "wb");
         if (!f) DeleteFileA(nev.c_str());
         return f;
     }
     return nullptr;
 }
 
-sys_zar* SysZarol(const char* ut) {
+sys_zar* SysZarol(const char* ut, bool& foglalt) {
+    foglalt = false;
     HANDLE h = CreateFileA(ut, GENERIC_READ | GENERIC_WRITE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return nullptr;
-    OVERLAPPED ov = {};
-    // One byte at offset 0 stands for the whole file; the call waits for it.
-    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &ov)) {
-        CloseHandle(h);
-        return nullptr;
+    // One byte at offset 0 stands for the whole file; tried for a second at most.
+    const ULONGLONG kezdet = GetTickCount64();
+    for (;;) {
+        OVERLAPPED ov = {};
+        if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ov))
+            return new sys_zar{h};
+        if (GetLastError() != ERROR_LOCK_VIOLATION) break;
+        if (GetTickCount64() - kezdet >= 1000) {
+            foglalt = true;
+            break;
+        }
+        Sleep(20);
     }
-    return new sys_zar{h};
+    CloseHandle(h);
+    return nullptr;
 }
 
 void SysZarFelold(sys_zar* z) {
@@ -94,6 +104,18 @@ void SysZarFelold(sys_zar* z) {
     UnlockFileEx(z->h, 0, 1, 0, &ov);
     CloseHandle(z->h);
     delete z;
+}
+
+// Ownership on Windows is the folder's ACLs', which a new file inherits.
+bool SysTulajAtvesz(const char*, const char*) { return true; }
+
+bool SysFolyamatEl(unsigned long azonosito) {
+    HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(azonosito));
+    if (!h) return GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD kod = 0;
+    const bool el = GetExitCodeProcess(h, &kod) && kod == STILL_ACTIVE;
+    CloseHandle(h);
+    return el;
 }
 
 bool SysLemezre(std::FILE* f) { return std::fflush(f) == 0 && _commit(_fileno(f)) == 0; }

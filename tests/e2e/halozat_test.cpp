@@ -5,7 +5,9 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,6 +49,20 @@ bool Var(const std::string& fajl, const std::string& szoveg, std::chrono::second
         std::this_thread::sleep_for(20ms);
     }
     return false;
+}
+
+// The lines of a running game's trace so far: it writes them beside the
+// trace's name, which the file takes only when the run is over.
+std::size_t FutoNyomSorok(const std::string& nyom) {
+    namespace fs = std::filesystem;
+    const fs::path p(nyom);
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(p.parent_path(), ec))
+        if (e.path().filename().string().rfind(p.filename().string() + ".tmp.", 0) == 0) {
+            const std::string s = teszt::FajlOlvas(e.path().string());
+            return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
+        }
+    return teszt::Sorok(nyom).size();
 }
 
 // The data of one machine: the built data with the level the script plays.
@@ -219,7 +235,7 @@ TEST(Halozat, MegoltJatekosUtanAGazdaJatszik) {
     ASSERT_TRUE(Var(gazda.f.hiba, "joined as player 2")) << teszt::FajlOlvas(gazda.f.hiba);
     // Until its key has reached the host and it has run some passes.
     const auto hatar = std::chrono::steady_clock::now() + 60s;
-    while (teszt::Sorok(jatekos.nyom).size() < 30 && std::chrono::steady_clock::now() < hatar)
+    while (FutoNyomSorok(jatekos.nyom) < 30 && std::chrono::steady_clock::now() < hatar)
         std::this_thread::sleep_for(20ms);
     ASSERT_EQ(kill(jatekos.f.pid, SIGKILL), 0);
     Megvar(jatekos);
@@ -237,6 +253,25 @@ TEST(Halozat, MegoltJatekosUtanAGazdaJatszik) {
     if (le != std::string::npos) {
         EXPECT_NE(felvetel.find("\nup 65\n", le), std::string::npos) << "player 2's key stayed down";
     }
+}
+
+// A watcher whose start fails after it has connected (its data folder is not
+// there) leaves no folder for the host's progress behind.
+TEST(Halozat, SikertelenNezoNemHagyMappat) {
+    const std::string ga = Adat("m_gazda");
+    ADAT_KELL(ga);
+    const int port = SzabadPort();
+    ASSERT_NE(port, 0);
+    gep gazda = Gazda(ga, port);
+    const std::string tmp = teszt::UjKonyvtar("nezo_tmp");
+    teszt::futas_mod m;
+    m.kornyezet = {"TMPDIR=" + tmp};
+    teszt::futas_eredmeny nezo = teszt::Futtat(
+        m, {"--window", "--data", tmp + "/nincs", "--watch", "127.0.0.1:" + std::to_string(port)});
+    Megvar(gazda);
+    EXPECT_EQ(nezo.status, 2) << nezo.hiba;
+    EXPECT_NE(nezo.hiba.find("it does not exist"), std::string::npos) << nezo.hiba;
+    EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "a folder was left in " << tmp;
 }
 
 // Nobody at the address, and a second player 2: a line each, no game.

@@ -2,7 +2,12 @@
 // (zv_hangkevero) against the game without one, and the mix of a busy round.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -127,3 +132,33 @@ TEST(HangE2e, ForgalmasKorKeverekeNemVagEsAzEsemenyekAHelyukon) {
 }
 
 }  // namespace
+
+// A replay heard at its own pace waits no longer than a second a pass, however
+// long the script's frame time (dt 1000000 slept 11.6 days a pass), and while
+// it waits a close request (SIGTERM) ends it at once.
+TEST(HangE2e, SajatTempoLegfeljebbEgyMasodpercEsBezarhato) {
+    const std::string adat = teszt::AdatMasolat("tempo");
+    if (adat.empty()) GTEST_SKIP() << "no built data directory";
+    const std::string dir = teszt::UjKonyvtar("tempo");
+    teszt::FajlIr(dir + "/rovid.zvs", "dt 1000000\nwait 2\n");
+    teszt::FajlIr(dir + "/hosszu.zvs", "wait 2\ndt 1000000\nwait 1000\n");
+    const std::vector<std::string> alap = {"--window", "--sound", "--data", adat, "--play"};
+
+    std::vector<std::string> a = alap;
+    a.push_back(dir + "/rovid.zvs");
+    teszt::futo f = teszt::Elindit({}, a);
+    teszt::futas_eredmeny e = teszt::Megvar(f, 60);
+    EXPECT_EQ(e.status, 0) << e.hiba;
+
+    a = alap;
+    for (const std::string& s : {dir + "/hosszu.zvs", std::string("--shot"), "2:" + dir + "/k.png"}) a.push_back(s);
+    f = teszt::Elindit({}, a);
+    // The picture of pass 2 is there once the long waits have begun.
+    const auto vege = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(dir + "/k.png") && std::chrono::steady_clock::now() < vege)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(std::filesystem::exists(dir + "/k.png")) << "waited 60 s for the picture of pass 2";
+    kill(f.pid, SIGTERM);
+    e = teszt::Megvar(f, 10);
+    EXPECT_EQ(e.status, 0) << e.hiba;
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -303,6 +305,48 @@ TEST_F(Haladas, KetPeldanyEgymasPalyaitIsMegtartja) {
     EXPECT_TRUE(Ideiglenesek().empty());
 }
 
+// Another copy holds the lock: the win does not wait for it (about a second),
+// is kept in memory, said once, and written with the next win or at the end.
+TEST_F(Haladas, FoglaltZarnalAGyozelemMegmaradEsKesobbIrodik) {
+    std::string hiba;
+    const int kod = Gyerekben(
+        [] {
+            const int zar = open("kod.dat.lock", O_RDWR | O_CREAT, 0600);
+            if (zar < 0 || flock(zar, LOCK_EX) != 0) return 10;
+            alkalmazas a;
+            Teljesit(a, 1);
+            Teljesit(a, 3);
+            if (std::filesystem::exists("kod.dat")) return 1;
+            if (a.TpDb() != 2) return 2;
+            close(zar);
+            a.HaladasFuggoMent();
+            return Beolvas("kod.dat") == bajtok{2, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0} ? 0 : 3;
+        },
+        &hiba);
+    EXPECT_EQ(kod, 0) << hiba;
+    EXPECT_EQ(Szamol(hiba, "another copy of the game holds the progress file kod.dat"), 1u) << hiba;
+    EXPECT_EQ(Szamol(hiba, "\n"), 1u) << hiba;
+    EXPECT_TRUE(Ideiglenesek().empty());
+}
+
+// A save killed half-way leaves its temporary file; the next start removes
+// those of processes that no longer run, and only those.
+TEST_F(Haladas, HalottFolyamatIdeiglenesFajljaATorlodik) {
+    std::fflush(nullptr);
+    const pid_t halott = fork();
+    if (halott == 0) _exit(0);
+    int st = 0;
+    ASSERT_EQ(waitpid(halott, &st, 0), halott);
+    const std::string regi = "kod.dat.tmp." + std::to_string(halott) + ".0";
+    const std::string sajat = "kod.dat.tmp." + std::to_string(getpid()) + ".7";
+    for (const std::string& n : {regi, sajat, std::string("kod.dat.tmp.x.1"), std::string("kod.dat.tmpfile")})
+        Kiir(n.c_str(), {1, 0, 0, 0});
+    { alkalmazas a; }
+    EXPECT_FALSE(std::filesystem::exists(regi));
+    for (const char* n : {"kod.dat.tmp.x.1", "kod.dat.tmpfile"}) EXPECT_TRUE(std::filesystem::exists(n)) << n;
+    EXPECT_TRUE(std::filesystem::exists(sajat)) << "a running process's own was removed";
+}
+
 // Several processes recording at once: none fails, none loses a level.
 TEST_F(Haladas, EgyideibenIroFolyamatokSemmitNemVesztenek) {
     constexpr int FOLYAMAT = 4, PALYA = 25;
@@ -315,7 +359,11 @@ TEST_F(Haladas, EgyideibenIroFolyamatokSemmitNemVesztenek) {
             std::vector<int> sajat;
             for (int i = 0; i < PALYA; ++i) {
                 sajat.push_back(100 * (f + 1) + i);
-                if (haladas::Ment("kod.dat", sajat) != haladas::allapot::rendben) _exit(1);
+                // A lock held past a second (a slow disk) is tried again, as the game does.
+                haladas::allapot a;
+                while ((a = haladas::Ment("kod.dat", sajat)) == haladas::allapot::foglalt) {
+                }
+                if (a != haladas::allapot::rendben) _exit(1);
             }
             for (int i = 0; i < PALYA; ++i)
                 if (std::count(sajat.begin(), sajat.end(), 100 * (f + 1) + i) != 1) _exit(2);

@@ -171,9 +171,10 @@ TEST_F(PalyaBetoltes, RosszTerkepSzintHibavalAllLe) {
     };
     const std::vector<std::uint8_t> szines(32 * 25, 1);
     const std::vector<std::uint8_t> paletta(768, 255);
-    constexpr int N = alkalmazas::PALYA_LEGNAGYOBB;
+    constexpr int N = 512;  // a square of the most cells a map may have
+    static_assert(N * N == alkalmazas::PALYA_CELLAK);
     const char* dekodolhatatlan = "cannot be read: it is not a whole 32-bit TGA picture";
-    const char* nagy = "cells; a level map may have at most 512 x 512";
+    const char* nagy = "cells; a level map may have at most 262144 cells";
     const rossz_terkep_eset esetek[] = {
         {"empty", {}, dekodolhatatlan},
         {"cut short", csonka(teszt::TgaBajtok(meteor)), dekodolhatatlan},
@@ -181,8 +182,10 @@ TEST_F(PalyaBetoltes, RosszTerkepSzintHibavalAllLe) {
         {"not a picture", {'l', 'e', 'v', 'e', 'l', ' ', '1', '\n'}, dekodolhatatlan},
         {"24-bit", teszt::TgaBajtok(k24), dekodolhatatlan},
         {"colour-mapped", teszt::SzinesBajtok(32, 25, szines, paletta), dekodolhatatlan},
-        {"too wide", teszt::TgaBajtok(teszt::UresPalya(N + 1, 25)), nagy},
-        {"too high", teszt::TgaBajtok(teszt::UresPalya(32, N + 1)), nagy},
+        {"too wide", teszt::TgaBajtok(teszt::UresPalya(N * N / 25 + 1, 25)), nagy},
+        {"too high", teszt::TgaBajtok(teszt::UresPalya(32, N * N / 32 + 1)), nagy},
+        // A header of random bytes: no size to speak of, so no picture.
+        {"negative size", teszt::Fejlec({0, 0, 2, 0, 0, 0, 0, 0, 0xc79d, 0x5ab2, 32, 0x20}), dekodolhatatlan},
         // Judged by the header alone: nothing is allocated for what it claims.
         {"too large, header only", teszt::Fejlec({0, 0, 2, 0, 0, 0, 0, 0, 30000, 30000, 32, 0x20}), nagy},
     };
@@ -205,6 +208,15 @@ TEST_F(PalyaBetoltes, RosszTerkepSzintHibavalAllLe) {
     const auto v = Elemek(a.Terep_lista());
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0]->X(), 32 * (N - 1));
+    // The cap is on the cells, not on each side: a long strip plays.
+    teszt::tga_kep csik = teszt::UresPalya(600, 25);
+    teszt::Kepont(csik, 599, 24, 255, 0, 0);
+    ASSERT_TRUE(teszt::PalyaIr(n + 1, csik));
+    alkalmazas b;
+    b.ListaBetolt(n + 1);
+    const auto w = Elemek(b.Terep_lista());
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0]->X(), 32 * 599);
 }
 
 TEST_F(PalyaBetoltes, KetjatekosMapaAMultiPalyakKozul) {

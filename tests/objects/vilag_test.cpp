@@ -224,6 +224,30 @@ TEST_F(Loves, RepuloMindenKepkockaidonUgyanakkorLo) {
     }
 }
 
+// One long frame (a stall of seconds) fires one shot; what it carries past it
+// stays below one interval, so the rest of the burst keeps its spacing instead
+// of following on consecutive frames.
+TEST_F(Loves, HosszuKepkockaUtanNemSorozatbanLo) {
+    std::srand(5);
+    repulo_proba p(alk_p);
+    idotartam = 0.0117;
+    p.r->UjLoves();
+    proba_ora += 10;
+    ASSERT_GE(p.r->LovesDb(), 3);
+    idotartam = 5.0;  // some 427 reference frames
+    p.r->UjLoves();
+    EXPECT_EQ(p.Lovesek(), 1);
+    EXPECT_LT(p.r->LovesSzamlalo(), 21);
+    idotartam = 0.0117;
+    int kepkocka = 0;
+    while (p.Lovesek() < 2 && kepkocka < 100) {
+        p.r->UjLoves();
+        ++kepkocka;
+    }
+    EXPECT_EQ(p.Lovesek(), 2);
+    EXPECT_GE(kepkocka, 2) << "the next shot came on the very next frame";
+}
+
 TEST_F(Loves, ALovedekARepuloEleBeEsAHaladasIranyaba) {
     struct eset {
         float irany;

@@ -83,6 +83,33 @@ TEST(AdatHelye, AHibaMegnevezMindenNezettHelyet) {
     EXPECT_EQ(p.find("/opt/zv"), std::string::npos) << p;
 }
 
+// A named data folder that is not there, or is a file, is said to be so; one
+// that is there but lacks the textures is said to lack them.
+TEST(AdatHelye, ANemLetezoMappaNemLetezikAHibaban) {
+    Letezo().clear();
+    const std::string ures = teszt::UjKonyvtar("ures_adat");
+    teszt::FajlIr(ures + "/fajl", "x");
+    const struct {
+        std::string mappa;
+        const char* miert;
+    } esetek[] = {
+        {ures + "/nincs_ilyen", "/nincs_ilyen: it does not exist"},
+        {ures + "/fajl", "/fajl: it is not a folder"},
+        {ures, ": it holds no textura/t1.tga"},
+    };
+    for (const auto& e : esetek) {
+        adat_kereses k;
+        k.parancssor = e.mappa;
+        const std::string h = AdatHiba(AdatKeres(k, Van));
+        EXPECT_NE(h.find(e.miert), std::string::npos) << h;
+        k.parancssor.clear();
+        k.kornyezet = e.mappa;
+        const std::string z = AdatHiba(AdatKeres(k, Van));
+        EXPECT_NE(z.find("ZORVANTA_DATA=" + e.mappa), std::string::npos) << z;
+        EXPECT_NE(z.find(e.miert), std::string::npos) << z;
+    }
+}
+
 TEST(AdatHelye, AMappaAkkorAdatmappaHaAzElsoTexturaFajlkentVanBenne) {
     const std::string jo = teszt::UjKonyvtar("jo"), rossz = teszt::UjKonyvtar("rossz");
     fs::create_directories(jo + "/textura");

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -368,6 +372,128 @@ TEST_F(BeallitasFajl, SikertelenIrasARegiFajltEpenHagyja) {
     EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
     EXPECT_EQ(Olvas(fajl), regi);
     EXPECT_EQ(Ideiglenesek(mappa), 0);
+}
+
+// A file the player made read-only, and one that is no settings file (a link
+// to some other text), are not rewritten; the change is refused with a reason.
+TEST_F(BeallitasFajl, CsakOlvashatoEsIdegenFajlMarad) {
+    fs::create_directories("dotfiles");
+    const struct {
+        const char* nev;
+        std::string szoveg;
+        bool link;
+        allapot vart;
+    } esetek[] = {
+        {"read-only", "mute = off\n", false, allapot::csak_olvashato},
+        {"notes", "Buy milk\nCall home\n", true, allapot::idegen},
+        {"shell", "export PATH=/usr/bin\n", true, allapot::idegen},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        fs::remove_all("cfg");
+        fs::create_directories(mappa);
+        const std::string cel = e.link ? "dotfiles/" + std::string(e.nev) : fajl;
+        teszt::FajlIr(cel, e.szoveg);
+        if (e.link) {
+            fs::create_symlink("../../" + cel, fajl);
+        } else {
+            ASSERT_EQ(chmod(fajl.c_str(), 0444), 0);
+        }
+        beallitas::valtozas v;
+        v.nemitas = true;
+        EXPECT_EQ(beallitas::Ment(fajl, v), e.vart);
+        EXPECT_EQ(Olvas(cel), e.szoveg);
+        EXPECT_EQ(Ideiglenesek(e.link ? "dotfiles" : mappa), 0);
+        if (!e.link) {
+            EXPECT_EQ(fs::status(fajl).permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+    }
+    // A settings file with a setting this version does not know is still one.
+    fs::remove_all("cfg");
+    Ir("future.thing = 3\n");
+    beallitas::valtozas v;
+    v.nemitas = true;
+    EXPECT_EQ(beallitas::Ment(fajl, v), allapot::rendben);
+    EXPECT_EQ(Olvas(fajl), "future.thing = 3\nmute = on\n");
+}
+
+// Rewritten by root, a file of the player's stays the player's.
+TEST_F(BeallitasFajl, TulajdonosEsCsoportMarad) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give the file to another owner";
+    Ir("mute = off\n");
+    ASSERT_EQ(chown(fajl.c_str(), 4321, 4322), 0);
+    beallitas::valtozas v;
+    v.nemitas = true;
+    ASSERT_EQ(beallitas::Ment(fajl, v), allapot::rendben);
+    EXPECT_EQ(Olvas(fajl), "mute = on\n");
+    struct stat st;
+    ASSERT_EQ(stat(fajl.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+}
+
+// Another copy holds the lock: each change gives up after about a second
+// (the frame loop must go on), the first says so once, and what was kept is
+// written at the end once the lock is free.
+TEST_F(BeallitasFajl, FoglaltZarnalAValtozasMegmaradEsAVegenIrodik) {
+    Ir("mute = off\n");
+    const int zar = open((fajl + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(zar, 0);
+    ASSERT_EQ(flock(zar, LOCK_EX), 0);
+    int kesz[2], mehet[2];
+    ASSERT_EQ(pipe(kesz), 0);
+    ASSERT_EQ(pipe(mehet), 0);
+    const std::string hibak = "stderr.txt";
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(60);  // the bound on the whole: a lock that is waited on for ever fails here
+        close(zar);
+        const int e = open(hibak.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(e, 2);
+        beallitas::AktBeallit(beallitas::ertekek{}, fajl, true);
+        beallitas::valtozas m, d;
+        m.nemitas = true;
+        d.megjelenes = beallitas::kepernyo::foablak;
+        const auto elotte = std::chrono::steady_clock::now();
+        const bool foglalt = beallitas::Visszair(m) == allapot::foglalt && beallitas::Visszair(d) == allapot::foglalt;
+        const double mp = std::chrono::duration<double>(std::chrono::steady_clock::now() - elotte).count();
+        char c = 1;
+        if (write(kesz[1], &c, 1) != 1 || read(mehet[0], &c, 1) != 1) _exit(4);
+        beallitas::FuggoVisszair();
+        _exit(!foglalt ? 1 : mp > 10 ? 2 : 0);
+    }
+    char c = 0;
+    EXPECT_EQ(read(kesz[0], &c, 1), 1);
+    EXPECT_EQ(Olvas(fajl), "mute = off\n") << "written while the lock was held";
+    close(zar);
+    EXPECT_EQ(write(mehet[1], &c, 1), 1);
+    int st = 0;
+    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+    }
+    for (int f : {kesz[0], kesz[1], mehet[0], mehet[1]}) close(f);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
+    EXPECT_EQ(Olvas(fajl), "mute = on\ndisplay = window\n");
+    const std::string h = Olvas(hibak);
+    EXPECT_EQ(std::count(h.begin(), h.end(), '\n'), 1) << h;
+    EXPECT_NE(h.find("another copy of the game holds it"), std::string::npos) << h;
+}
+
+// A file of bad lines: a screenful of reports at most, each cut to a
+// readable width, then how many more there were.
+TEST_F(BeallitasFajl, RosszSorokbolEgyKepernyonyi) {
+    std::string szoveg;
+    for (int i = 0; i < 100; ++i) szoveg += "bad line " + std::to_string(i) + "\n";
+    szoveg = std::string(60000, 'x') + "\n" + szoveg;
+    Ir(szoveg);
+    beallitas::ertekek e;
+    std::vector<std::string> u;
+    ASSERT_EQ(beallitas::Betolt(fajl, e, u), allapot::rendben);
+    ASSERT_EQ(u.size(), beallitas::UZENET_SOROK + 1);
+    for (const std::string& s : u) EXPECT_LE(s.size(), beallitas::UZENET_SZELESSEG) << s.substr(0, 80);
+    EXPECT_EQ(u[0].rfind(fajl + ":1: ", 0), 0u) << u[0].substr(0, 80);
+    EXPECT_EQ(u.back(), fajl + ": and " + std::to_string(101 - beallitas::UZENET_SOROK) + " more");
 }
 
 }  // namespace

@@ -208,4 +208,11 @@ TEST(Parancssor, HaloOpciok) {
         EXPECT_EQ(b.vj.cim.gep, e.gep);
         EXPECT_EQ(b.vj.cim.port, e.port);
     }
+    // An empty address is named as one, not as an unknown option ''.
+    inditas b;
+    std::string hiba;
+    std::vector<std::string> ures = {"--host", ""};
+    EXPECT_FALSE(Olvas(ures, b, hiba));
+    EXPECT_NE(hiba.find("--host needs an address"), std::string::npos) << hiba;
+    EXPECT_EQ(hiba.find("unknown option"), std::string::npos) << hiba;
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "services/skript.h"
+#include "state/rendszer.h"
 
 namespace {
 
@@ -108,9 +112,18 @@ TEST(SkriptElemzes, AHibaUzenetAHatartNevezi) {
     }
 }
 
-// A file that is missing, and a folder, which opens but holds no text.
+// A file that is missing, a folder, which opens but holds no text, a FIFO
+// (which would wait for a writer), a device without end, and a file larger
+// than any script.
 TEST(SkriptElemzes, OlvashatatlanFajlHiba) {
-    for (const std::string& nev : {testing::TempDir() + "/nincs_ilyen_skript.zvs", testing::TempDir()}) {
+    const std::string fifo = testing::TempDir() + "/skript_fifo.zvs";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string nagy = testing::TempDir() + "/nagy_skript.zvs";
+    { std::ofstream(nagy) << "wait 1\n"; }
+    std::filesystem::resize_file(nagy, ADAT_SKRIPT_HATAR + 1);  // sparse: nothing written
+    for (const std::string& nev :
+         {testing::TempDir() + "/nincs_ilyen_skript.zvs", testing::TempDir(), fifo, std::string("/dev/zero"), nagy}) {
         std::vector<skript_parancs> p;
         std::string hiba;
         EXPECT_FALSE(SkriptBeolvas(nev.c_str(), p, hiba)) << nev;

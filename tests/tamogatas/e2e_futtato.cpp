@@ -11,12 +11,13 @@
 
 #include <signal.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 extern char** environ;
 
@@ -189,6 +190,14 @@ bool MegvarLegfeljebb(futo& f, int ms, futas_eredmeny& e) {
     e.kimenet = FajlOlvas(f.ki);
     e.hiba = FajlOlvas(f.hiba);
     return vege;
+}
+
+futas_eredmeny Megvar(futo& f, double hatar_mp) {
+    futas_eredmeny e;
+    if (MegvarLegfeljebb(f, static_cast<int>(hatar_mp * 1000), e)) return e;
+    e.status = -2;
+    e.hiba = "the run did not end within " + std::to_string(hatar_mp) + " s\n" + e.hiba;
+    return e;
 }
 
 namespace {

@@ -49,6 +49,9 @@ futas_eredmeny Megvar(futo& f);
 // The same, for at most ms: false when it was still running then (it is
 // killed, and e says so with status 128 + SIGKILL).
 bool MegvarLegfeljebb(futo& f, int ms, futas_eredmeny& e);
+// The same within hatar_mp seconds (polled): a run still going then is killed,
+// and its status is -2 with what it waited for in hiba.
+futas_eredmeny Megvar(futo& f, double hatar_mp);
 
 // Writes a level map of 32 x 25 cells: the listed (column, row) cells red
 // (a meteor heading right), the tint pixel grey. False when it cannot be written.

@@ -19,6 +19,7 @@
 #include "shell/system.h"
 #include "shell/uzenet_sor.h"
 #include "shell/winmain.h"
+#include "state/rendszer.h"
 
 namespace {
 
@@ -315,6 +316,25 @@ TEST(haladas_windowson, FileServicesForTheProgressFile) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(meret, 5u);
     std::fclose(f);
+    // The one reader of data files: a device is no file, a file is read whole, up to its limit.
+    std::vector<unsigned char> adat;
+    EXPECT_EQ(SysBeolvas("NUL", ADAT_SZOVEG_HATAR, adat), sys_olvasas::nem_fajl);
+    EXPECT_EQ(SysBeolvas((k / "mappa").string().c_str(), ADAT_SZOVEG_HATAR, adat), sys_olvasas::nem_fajl);
+    EXPECT_EQ(SysBeolvas((k / "kod.dat").string().c_str(), 4, adat), sys_olvasas::tul_nagy);
+    EXPECT_EQ(SysBeolvas((k / "kod.dat").string().c_str(), 5, adat), sys_olvasas::jo);
+    EXPECT_EQ(std::string(adat.begin(), adat.end()), "12345");
+    // An output replaces its target only once whole, through a temporary beside it.
+    std::string ideiglenes;
+    std::FILE* ki = SysKimenetNyit((k / "kod.dat").string().c_str(), ideiglenes);
+    ASSERT_NE(ki, nullptr);
+    EXPECT_FALSE(ideiglenes.empty());
+    std::fputs("new", ki);
+    EXPECT_FALSE(SysKimenetLezar(ki, ideiglenes, (k / "kod.dat").string().c_str(), false));
+    EXPECT_FALSE(std::filesystem::exists(ideiglenes));
+    std::ifstream regi(k / "kod.dat", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(regi), {}), "12345");
+    regi.close();
+    EXPECT_TRUE(SysFolyamatEl(GetCurrentProcessId()));
 
     const std::string fajl = (k / "kod.dat").string();
     std::string a, b;
@@ -330,12 +350,20 @@ TEST(haladas_windowson, FileServicesForTheProgressFile) {
     static std::string zar_ut;
     static volatile LONG megvan = 0;
     zar_ut = fajl + ".lock";
-    sys_zar* elso = SysZarol(zar_ut.c_str());
+    bool foglalt = true;
+    sys_zar* elso = SysZarol(zar_ut.c_str(), foglalt);
     ASSERT_NE(elso, nullptr);
+    EXPECT_FALSE(foglalt);
+    // Held: another holder gives up after about a second, and says why.
+    const ULONGLONG elotte = GetTickCount64();
+    EXPECT_EQ(SysZarol(zar_ut.c_str(), foglalt), nullptr);
+    EXPECT_TRUE(foglalt);
+    EXPECT_LT(GetTickCount64() - elotte, 10000u);
     HANDLE szal = CreateThread(
         nullptr, 0,
         [](LPVOID) -> DWORD {
-            sys_zar* masik = SysZarol(zar_ut.c_str());
+            bool f = false;
+            sys_zar* masik = SysZarol(zar_ut.c_str(), f);
             InterlockedExchange(&megvan, 1);
             SysZarFelold(masik);
             return masik ? 0 : 1;
