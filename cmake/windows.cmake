@@ -4,18 +4,28 @@
 # and a zip of both. No SDL; scripts/windows-test.sh plays the built game under
 # Wine.
 
-add_subdirectory(shell/win32)
+enable_language(RC)
 
 # ---- the data directory: made by the data maker of a host build -------------
 set(ZV_HOST_BUILD ${CMAKE_SOURCE_DIR}/build CACHE PATH
     "A Linux build of this tree, whose data maker writes the data directory")
 set(ZV_ADAT ${CMAKE_BINARY_DIR}/data)
+# The icons the data maker draws for the desktop, copied for the program's own.
+set(ZV_IKONOK ${CMAKE_BINARY_DIR}/ikon)
+set(zv_ikonok "")
+foreach(m 16 22 24 32 48 64 128 256)
+  list(APPEND zv_ikonok ${ZV_IKONOK}/${m}x${m}/apps/zorvanta.png)
+endforeach()
 add_custom_target(adatok ALL
   COMMAND ${CMAKE_COMMAND} --build ${ZV_HOST_BUILD} --target adatok
   COMMAND ${CMAKE_COMMAND} -DHONNAN=${ZV_HOST_BUILD}/data -DHOVA=${ZV_ADAT}
           -P ${CMAKE_SOURCE_DIR}/cmake/adat_masol.cmake
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${ZV_HOST_BUILD}/ikon ${ZV_IKONOK}
+  BYPRODUCTS ${zv_ikonok}
   COMMENT "Copying the data directory of the host build"
   VERBATIM)
+
+add_subdirectory(shell/win32)
 
 # ---- the zip: zorvanta/zorvanta.exe and zorvanta/data/ ----------------------
 set(ZV_CSOMAG ${CMAKE_BINARY_DIR}/csomag)
