@@ -6,6 +6,19 @@
 
 enable_language(RC)
 
+# The version of the resources, the README and the installer: the changelog's,
+# the release the players see.
+file(STRINGS ${CMAKE_SOURCE_DIR}/debian/changelog zv_cl_sor LIMIT_COUNT 1)
+string(REGEX MATCH "\\(([0-9]+(\\.[0-9]+)*)" _ "${zv_cl_sor}")
+set(ZV_CL_VALTOZAT ${CMAKE_MATCH_1})
+if(NOT ZV_CL_VALTOZAT)
+  message(FATAL_ERROR "no version in the first line of debian/changelog")
+endif()
+string(REPLACE "." ";" zv_reszek "${ZV_CL_VALTOZAT}.0.0.0")
+list(SUBLIST zv_reszek 0 4 zv_reszek)
+list(JOIN zv_reszek "," ZV_VALTOZAT_VESSZO)
+list(JOIN zv_reszek "." ZV_VALTOZAT_4)
+
 # ---- the data directory: made by the data maker of a host build -------------
 set(ZV_HOST_BUILD ${CMAKE_SOURCE_DIR}/build CACHE PATH
     "A Linux build of this tree, whose data maker writes the data directory")
@@ -27,13 +40,19 @@ add_custom_target(adatok ALL
 
 add_subdirectory(shell/win32)
 
-# ---- the zip: zorvanta/zorvanta.exe and zorvanta/data/ ----------------------
+# ---- the zip and the installer ----------------------------------------------
+# The zip: zorvanta/ with zorvanta.exe, data/, README.txt (how to play, the
+# keys, where the progress lives) and LICENSE.txt, both with Windows line ends.
+# The installer (NSIS) installs the same folder.
+configure_file(${CMAKE_SOURCE_DIR}/dist/windows/README.txt.in ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 set(ZV_CSOMAG ${CMAKE_BINARY_DIR}/csomag)
-set(ZV_ZIP ${CMAKE_BINARY_DIR}/zorvanta-${PROJECT_VERSION}-win64.zip)
+set(ZV_ZIP ${CMAKE_BINARY_DIR}/zorvanta-${ZV_CL_VALTOZAT}-win64.zip)
 add_custom_target(zip
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${ZV_CSOMAG}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ZV_CSOMAG}/zorvanta
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:zorvanta> ${ZV_CSOMAG}/zorvanta/
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:zorvanta> ${CMAKE_BINARY_DIR}/README.txt
+          ${CMAKE_BINARY_DIR}/LICENSE.txt ${ZV_CSOMAG}/zorvanta/
   COMMAND ${CMAKE_COMMAND} -DHONNAN=${ZV_ADAT} -DHOVA=${ZV_CSOMAG}/zorvanta/data
           -P ${CMAKE_SOURCE_DIR}/cmake/adat_masol.cmake
   COMMAND ${CMAKE_COMMAND} -E chdir ${ZV_CSOMAG}
@@ -41,6 +60,20 @@ add_custom_target(zip
   DEPENDS zorvanta adatok
   COMMENT "Packing ${ZV_ZIP}"
   VERBATIM)
+find_program(ZV_MAKENSIS makensis)
+if(ZV_MAKENSIS)
+  set(ZV_TELEPITO ${CMAKE_BINARY_DIR}/zorvanta-${ZV_CL_VALTOZAT}-win64-setup.exe)
+  add_custom_target(telepito
+    COMMAND ${CMAKE_COMMAND} -DMAPPA=${ZV_CSOMAG}/zorvanta -DKI=${CMAKE_BINARY_DIR}/telepito_adatok.nsh
+            -P ${CMAKE_SOURCE_DIR}/cmake/nsis_adatok.cmake
+    COMMAND ${ZV_MAKENSIS} -V2 -DVALTOZAT=${ZV_CL_VALTOZAT} -DVALTOZAT4=${ZV_VALTOZAT_4}
+            -DFORRAS=${ZV_CSOMAG}/zorvanta -DADATOK=${CMAKE_BINARY_DIR}/telepito_adatok.nsh
+            -DIKON=${CMAKE_BINARY_DIR}/shell/win32/zorvanta.ico -DKIMENET=${ZV_TELEPITO}
+            ${CMAKE_SOURCE_DIR}/dist/windows/zorvanta.nsi
+    DEPENDS zip
+    COMMENT "Making ${ZV_TELEPITO}"
+    VERBATIM)
+endif()
 
 # ---- tests of the Win32 shell, run under Wine by ctest ---------------------
 # GoogleTest from Debian's sources, built with the cross compiler.
@@ -54,6 +87,7 @@ if(IS_DIRECTORY ${ZV_GTEST_FORRAS})
   add_executable(zorvanta_win32_tests
     ${CMAKE_SOURCE_DIR}/tests/shell/win32/beallitasok_win32_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/shell/win32/kontroller_win32_test.cpp
+    ${CMAKE_SOURCE_DIR}/tests/shell/win32/profil_win32_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/shell/win32/shell_win32_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/shell/win32/veletlen_test.cpp
     ${CMAKE_SOURCE_DIR}/shell/win32/veletlen.cpp)
