@@ -95,6 +95,10 @@ if(IS_DIRECTORY ${ZV_GTEST_FORRAS})
   target_link_libraries(zorvanta_win32_tests PRIVATE zv_shell zv_win32 zv_services zv_game
                         OpenGL::GL GTest::gtest GTest::gtest_main)
   target_link_options(zorvanta_win32_tests PRIVATE -static -static-libgcc -static-libstdc++)
+  # The Wine tests' reader of a message box shown by the game.
+  add_executable(zv_doboz_olvaso ${CMAKE_SOURCE_DIR}/tests/shell/win32/doboz_olvaso.cpp)
+  target_compile_options(zv_doboz_olvaso PRIVATE ${ZV_WARNINGS})
+  target_link_options(zv_doboz_olvaso PRIVATE -static -static-libgcc -static-libstdc++)
   # Wine runs the whole binary once per test; listing them would need Wine at
   # configure time, so the binary is one test.
   add_test(NAME win32_shell COMMAND zorvanta_win32_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
