@@ -326,9 +326,13 @@ d = sys.stdin.buffer.read()
 n = struct.unpack_from("<H", d, 4)[0]
 print(" ".join(str(d[6 + 14 * i] or 256) for i in range(n)))')
 manifest=$(wrestool -x --raw --type=24 "$exe" 2>/dev/null || true)
-fileversion=$(wrestool -x --raw --type=16 "$exe" | strings -el | sed -n '/^FileVersion$/{n;p;q}')
+fileversion=$(wrestool -x --raw --type=16 "$exe" | strings -el | sed -n '/^FileVersion$/{n;p}')
+# Read whole, not through grep -q: an early exit would fail the pipe.
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+sections=$(x86_64-w64-mingw32-objdump -h "$exe")
+symbols=$(x86_64-w64-mingw32-nm "$exe" 2>&1 || true)
 echo "  resources: $icons icon(s) of $sizes pixels; FileVersion $fileversion"
-if x86_64-w64-mingw32-objdump -p "$exe" | grep -q 'Resource Directory \[\.rsrc\]' &&
+if grep -q 'Resource Directory \[\.rsrc\]' <<<"$headers" &&
    grep -q 'type=group_icon' <<<"$res" && grep -q 'type=version' <<<"$res" && grep -q -- '--type=24 --name=1 ' <<<"$res" &&
    [[ $sizes == "16 22 24 32 48 64 128 256" && $fileversion == "$changelog_version ($commit)" ]] &&
    grep -q 'PerMonitorV2' <<<"$manifest" && grep -q '<activeCodePage[^>]*>UTF-8<' <<<"$manifest" &&
@@ -337,7 +341,7 @@ if x86_64-w64-mingw32-objdump -p "$exe" | grep -q 'Resource Directory \[\.rsrc\]
 else
     fail "the exe's resources:"; echo "$res" | sed 's/^/    /'
 fi
-if x86_64-w64-mingw32-nm "$exe" 2>&1 | grep -q 'no symbols' && ! x86_64-w64-mingw32-objdump -h "$exe" | grep -q debug; then
+if grep -q 'no symbols' <<<"$symbols" && ! grep -q debug <<<"$sections"; then
     pass "the release zorvanta.exe is stripped ($(( $(stat -c %s "$exe") / 1024 )) KiB)"
 else
     fail "the release zorvanta.exe is not stripped"
