@@ -415,35 +415,40 @@ if [[ $rc == 0 && -f "$inst/zorvanta.exe" && -f "$inst/data/textura/t1.tga" && -
 else
     fail "the silent install (status $rc)"; echo "$reg" | sed 's/^/    /'
 fi
-# The shortcut: the installed exe, --scaled, its icon.
-python3 - "$lnk" "C:\\users\\$uuser\\AppData\\Local\\Programs\\Zorvanta\\zorvanta.exe" >"$work/lnk.txt" 2>&1 <<'PY' ||
-import re, sys
-d = open(sys.argv[1], "rb").read()
-texts = [m.group().decode("utf-16le") for m in re.finditer(rb"(?:[^\x00][\x00-\x04]){3,}", d)]
-# Each string of the link comes after its length, which may read as a character.
-assert any(t.endswith("--scaled") for t in texts), texts
-assert any(t.lower().endswith(sys.argv[2].lower()) for t in texts), texts
-print("shortcut: " + " | ".join(texts[-3:]))
-PY
-    fail "the Start-menu shortcut: $(tail -1 "$work/lnk.txt")"
+# The shortcut: the installed exe, --scaled, from its folder, its icon. Wine's
+# own start of a link goes through the link's ANSI path, which has lost the
+# user's name (Orzo_u): the target is read from the link's Unicode items and
+# run as Windows runs it.
+exe_win="C:\\users\\$uuser\\AppData\\Local\\Programs\\Zorvanta\\zorvanta.exe"
+exe_dir=${exe_win%\\zorvanta.exe}
+mapfile -t link < <(python3 scripts/lnk_olvas.py "$lnk" 2>&1 || true)
+if [[ ${#link[@]} == 4 && "${link[0],,}" == "${exe_win,,}" && "${link[1],,}" == "${exe_dir,,}" &&
+      "${link[2]}" == --scaled && "${link[3],,}" == "${exe_win,,}" ]]; then
+    pass "the Start-menu shortcut: ${link[0]} ${link[2]}, in its folder, with its icon"
+else
+    fail "the Start-menu shortcut: ${link[*]}"
+fi
 # An older version's progress beside the installed data: the game started
-# from the shortcut takes it into the profile, and leaves it there.
+# as the shortcut says takes it into the profile, and leaves it there.
 printf '\001\000\000\000\007\000\000\000' >"$inst/data/kod.dat"
-(cd "$work" && uw wine start /unix "$lnk") >/dev/null 2>&1 &
+target=$(uw winepath -u "${link[0]}" 2>/dev/null)
+folder=$(uw winepath -u "${link[1]}" 2>/dev/null)
+(cd "$folder" && exec env WINEPREFIX="$uprefix" USER="$uuser" LOGNAME="$uuser" timeout 300 wine "$target" ${link[2]}) \
+    >/dev/null 2>&1 &
+linkgame=$!
 for _ in $(seq 600); do
     [[ "$(od -An -tx1 "$profile/kod.dat" 2>/dev/null | tr -d ' \n')" == 0100000007000000 ]] && break
     sleep 0.2
 done
 if [[ "$(od -An -tx1 "$profile/kod.dat" 2>/dev/null | tr -d ' \n')" == 0100000007000000 &&
       -f "$inst/data/kod.dat" ]]; then
-    pass "the Start-menu shortcut starts the installed game, which merges the old kod.dat into the profile"
+    pass "the shortcut's target starts the installed game, which merges the old kod.dat into the profile"
 else
-    fail "started from the shortcut, no merged kod.dat in $profile"
+    fail "started as the shortcut says, no merged kod.dat in $profile"
 fi
-# The game of the shortcut plays on until closed: the prefix's processes end.
-uw wineserver -k 2>/dev/null || true
-uw wineserver -w 2>/dev/null || true
-uw wineserver -p 60 2>/dev/null || true
+# It plays on (--scaled) until closed.
+kill "$linkgame" 2>/dev/null || true
+wait "$linkgame" 2>/dev/null || true
 # The won level goes into the profile, after the merged one; the Linux game
 # with the same old file beside its data writes the same bytes.
 rc=0
@@ -490,6 +495,34 @@ else
     fail "the uninstall (status $rc) left: ${left:-nothing} ; shortcut $( [[ -e "$lnk" ]] && echo kept || echo gone)"
 fi
 uw wineserver -k 2>/dev/null || true
+
+# Where the user's name is ASCII, Wine starts the link itself: the installer
+# in the main prefix, its Start-menu entry started through start.exe (the
+# game found by the merge of an old kod.dat), then uninstalled again.
+ainst=$(dirname "$appdata")/Local/Programs/Zorvanta
+alnk="$appdata/Microsoft/Windows/Start Menu/Programs/Zorvanta.lnk"
+mkdir -p "$work/kept"
+[[ -d "$appdata/zorvanta" ]] && mv "$appdata/zorvanta" "$work/kept/"
+(cd "$work" && timeout 300 wine "$setup" /S) >/dev/null 2>&1 || true
+printf '\001\000\000\000\052\000\000\000' >"$ainst/data/kod.dat"
+(cd "$work" && timeout 300 wine start /unix "$alnk") >/dev/null 2>&1 &
+for _ in $(seq 600); do
+    [[ "$(od -An -tx1 "$appdata/zorvanta/kod.dat" 2>/dev/null | tr -d ' \n')" == 010000002a000000 ]] && break
+    sleep 0.2
+done
+if [[ "$(od -An -tx1 "$appdata/zorvanta/kod.dat" 2>/dev/null | tr -d ' \n')" == 010000002a000000 ]]; then
+    pass "the Start-menu shortcut started through Wine starts the installed game"
+else
+    fail "the Start-menu shortcut started through Wine: no game came"
+fi
+# The game of the shortcut plays on (--scaled): the prefix's processes end.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+wineserver -p 60 2>/dev/null || true
+(cd "$work" && timeout 300 wine "$ainst/uninstall.exe" /S) >/dev/null 2>&1 || true
+for _ in $(seq 600); do [[ -e "$ainst/zorvanta.exe" || -e "$ainst/uninstall.exe" ]] || break; sleep 0.2; done
+rm -rf "$ainst" "$appdata/zorvanta"
+[[ -d "$work/kept/zorvanta" ]] && mv "$work/kept/zorvanta" "$appdata/"
 
 # ---- a network game over loopback between the two builds ---------------------
 # net NAME HOSTKIND GUESTKIND GUESTOPTION: the host plays a scripted two-player
