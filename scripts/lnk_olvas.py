@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads a Windows shortcut (.lnk, the shell link format): prints its target
-(from the item list, in Unicode), its working folder, its arguments and its
-icon, one a line. For the Wine tests (scripts/windows-test.sh), where the
+(from the item list, in Unicode; empty when the link has none), its working
+folder, its arguments, its icon, and the target as the link information has
+it (in the ANSI code page, as Wine writes it), one a line. For the Wine tests (scripts/windows-test.sh), where the
 shortcut is checked and its target run.
 
     python3 scripts/lnk_olvas.py FILE.lnk
@@ -65,8 +66,21 @@ def main():
         names = [n for n in names if n]
         if names:
             target = names[0] + "\\" + "\\".join(names[1:])
-    if flags & 0x2:  # the link information (its paths in the ANSI code page)
-        pos += struct.unpack_from("<I", d, pos)[0]
+    info_path = ""
+    if flags & 0x2:  # the link information: the local path, in Unicode where it has one
+        size, header, _, _, local, _, suffix = struct.unpack_from("<7I", d, pos)
+        info = d[pos:pos + size]
+        if header >= 0x24:
+            off = struct.unpack_from("<I", info, 0x1C)[0]
+            raw = info[off:]
+            end = 0
+            while end + 1 < len(raw) and raw[end:end + 2] != b"\0\0":
+                end += 2
+            info_path = raw[:end].decode("utf-16le")
+        else:
+            info_path = info[local:].split(b"\0", 1)[0].decode("cp1252", "replace")
+            info_path += info[suffix:].split(b"\0", 1)[0].decode("cp1252", "replace")
+        pos += size
     strings = {}
     unicode = flags & 0x80
     for bit, key in ((0x4, "name"), (0x8, "relative"), (0x10, "folder"), (0x20, "arguments"), (0x40, "icon")):
@@ -82,6 +96,7 @@ def main():
     print(strings.get("folder", ""))
     print(strings.get("arguments", ""))
     print(strings.get("icon", ""))
+    print(info_path)
 
 
 main()

@@ -415,24 +415,28 @@ if [[ $rc == 0 && -f "$inst/zorvanta.exe" && -f "$inst/data/textura/t1.tga" && -
 else
     fail "the silent install (status $rc)"; echo "$reg" | sed 's/^/    /'
 fi
-# The shortcut: the installed exe, --scaled, from its folder, its icon. Wine's
-# own start of a link goes through the link's ANSI path, which has lost the
-# user's name (Orzo_u): the target is read from the link's Unicode items and
-# run as Windows runs it.
+# The shortcut: the installed exe, --scaled, from its folder, its icon. Wine
+# writes the target's path in the ANSI code page, where the user's name is
+# lost (Orzo_u), and its Unicode item list only sometimes; its own start of
+# the link goes through that ANSI path and fails. So the target is read from
+# the link (the items, or the ANSI path, which must be the exe's path in
+# Wine's best fit) and run as Windows runs it.
 exe_win="C:\\users\\$uuser\\AppData\\Local\\Programs\\Zorvanta\\zorvanta.exe"
 exe_dir=${exe_win%\\zorvanta.exe}
+exe_ansi=$(python3 -c 'import sys, unicodedata
+print("".join(c for c in unicodedata.normalize("NFKD", sys.argv[1]) if not unicodedata.combining(c)))' "$exe_win")
 mapfile -t link < <(python3 scripts/lnk_olvas.py "$lnk" 2>&1 || true)
-if [[ ${#link[@]} == 4 && "${link[0],,}" == "${exe_win,,}" && "${link[1],,}" == "${exe_dir,,}" &&
-      "${link[2]}" == --scaled && "${link[3],,}" == "${exe_win,,}" ]]; then
-    pass "the Start-menu shortcut: ${link[0]} ${link[2]}, in its folder, with its icon"
+if [[ ${#link[@]} == 5 && ( "${link[0],,}" == "${exe_win,,}" || ( -z "${link[0]}" && "${link[4],,}" == "${exe_ansi,,}" ) ) &&
+      "${link[1],,}" == "${exe_dir,,}" && "${link[2]}" == --scaled && "${link[3],,}" == "${exe_win,,}" ]]; then
+    pass "the Start-menu shortcut: ${link[0]:-${link[4]}} ${link[2]}, in ${link[1]}, with its icon"
 else
     fail "the Start-menu shortcut: ${link[*]}"
 fi
 # An older version's progress beside the installed data: the game started
 # as the shortcut says takes it into the profile, and leaves it there.
 printf '\001\000\000\000\007\000\000\000' >"$inst/data/kod.dat"
-target=$(uw winepath -u "${link[0]}" 2>/dev/null)
-folder=$(uw winepath -u "${link[1]}" 2>/dev/null)
+target=$(realpath -m "$(uw winepath -u "${link[0]:-${link[3]}}" 2>/dev/null)")
+folder=$(realpath -m "$(uw winepath -u "${link[1]}" 2>/dev/null)")
 (cd "$folder" && exec env WINEPREFIX="$uprefix" USER="$uuser" LOGNAME="$uuser" timeout 300 wine "$target" ${link[2]}) \
     >/dev/null 2>&1 &
 linkgame=$!
@@ -500,12 +504,14 @@ uw wineserver -k 2>/dev/null || true
 # in the main prefix, its Start-menu entry started through start.exe (the
 # game found by the merge of an old kod.dat), then uninstalled again.
 ainst=$(dirname "$appdata")/Local/Programs/Zorvanta
-alnk="$appdata/Microsoft/Windows/Start Menu/Programs/Zorvanta.lnk"
+# By drive_c: a path through dosdevices/c: has a colon Wine's start cannot take.
+alnk="$(realpath "$appdata")/Microsoft/Windows/Start Menu/Programs/Zorvanta.lnk"
 mkdir -p "$work/kept"
 [[ -d "$appdata/zorvanta" ]] && mv "$appdata/zorvanta" "$work/kept/"
 (cd "$work" && timeout 300 wine "$setup" /S) >/dev/null 2>&1 || true
 printf '\001\000\000\000\052\000\000\000' >"$ainst/data/kod.dat"
-(cd "$work" && timeout 300 wine start /unix "$alnk") >/dev/null 2>&1 &
+(cd "$work" && exec timeout 150 wine start /unix "$alnk") >/dev/null 2>&1 &
+astart=$!
 for _ in $(seq 600); do
     [[ "$(od -An -tx1 "$appdata/zorvanta/kod.dat" 2>/dev/null | tr -d ' \n')" == 010000002a000000 ]] && break
     sleep 0.2
@@ -517,6 +523,7 @@ else
 fi
 # The game of the shortcut plays on (--scaled): the prefix's processes end.
 wineserver -k 2>/dev/null || true
+wait "$astart" 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 wineserver -p 60 2>/dev/null || true
 (cd "$work" && timeout 300 wine "$ainst/uninstall.exe" /S) >/dev/null 2>&1 || true
