@@ -33,7 +33,8 @@ add_custom_target(adatok ALL
   COMMAND ${CMAKE_COMMAND} --build ${ZV_HOST_BUILD} --target adatok
   COMMAND ${CMAKE_COMMAND} -DHONNAN=${ZV_HOST_BUILD}/data -DHOVA=${ZV_ADAT}
           -P ${CMAKE_SOURCE_DIR}/cmake/adat_masol.cmake
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${ZV_HOST_BUILD}/ikon ${ZV_IKONOK}
+  COMMAND ${CMAKE_COMMAND} -DHONNAN=${ZV_HOST_BUILD}/ikon -DHOVA=${ZV_IKONOK}
+          -P ${CMAKE_SOURCE_DIR}/cmake/adat_masol.cmake
   BYPRODUCTS ${zv_ikonok}
   COMMENT "Copying the data directory of the host build"
   VERBATIM)

@@ -418,9 +418,9 @@ fi
 # The shortcut: the installed exe, --scaled, from its folder, its icon. Wine
 # writes the target's path in the ANSI code page, where the user's name is
 # lost (Orzo_u), and its Unicode item list only sometimes; its own start of
-# the link goes through that ANSI path and fails. So the target is read from
-# the link (the items, or the ANSI path, which must be the exe's path in
-# Wine's best fit) and run as Windows runs it.
+# the link fails wherever the item list is missing, for any user name. So the
+# target is read from the link (the items, or the ANSI path, which must be the
+# exe's path in Wine's best fit) and run as Windows runs it.
 exe_win="C:\\users\\$uuser\\AppData\\Local\\Programs\\Zorvanta\\zorvanta.exe"
 exe_dir=${exe_win%\\zorvanta.exe}
 exe_ansi=$(python3 -c 'import sys, unicodedata
@@ -499,37 +499,6 @@ else
     fail "the uninstall (status $rc) left: ${left:-nothing} ; shortcut $( [[ -e "$lnk" ]] && echo kept || echo gone)"
 fi
 uw wineserver -k 2>/dev/null || true
-
-# Where the user's name is ASCII, Wine starts the link itself: the installer
-# in the main prefix, its Start-menu entry started through start.exe (the
-# game found by the merge of an old kod.dat), then uninstalled again.
-ainst=$(dirname "$appdata")/Local/Programs/Zorvanta
-# By drive_c: a path through dosdevices/c: has a colon Wine's start cannot take.
-alnk="$(realpath "$appdata")/Microsoft/Windows/Start Menu/Programs/Zorvanta.lnk"
-mkdir -p "$work/kept"
-[[ -d "$appdata/zorvanta" ]] && mv "$appdata/zorvanta" "$work/kept/"
-(cd "$work" && timeout 300 wine "$setup" /S) >/dev/null 2>&1 || true
-printf '\001\000\000\000\052\000\000\000' >"$ainst/data/kod.dat"
-(cd "$work" && exec timeout 150 wine start /unix "$alnk") >/dev/null 2>&1 &
-astart=$!
-for _ in $(seq 600); do
-    [[ "$(od -An -tx1 "$appdata/zorvanta/kod.dat" 2>/dev/null | tr -d ' \n')" == 010000002a000000 ]] && break
-    sleep 0.2
-done
-if [[ "$(od -An -tx1 "$appdata/zorvanta/kod.dat" 2>/dev/null | tr -d ' \n')" == 010000002a000000 ]]; then
-    pass "the Start-menu shortcut started through Wine starts the installed game"
-else
-    fail "the Start-menu shortcut started through Wine: no game came"
-fi
-# The game of the shortcut plays on (--scaled): the prefix's processes end.
-wineserver -k 2>/dev/null || true
-wait "$astart" 2>/dev/null || true
-wineserver -w 2>/dev/null || true
-wineserver -p 60 2>/dev/null || true
-(cd "$work" && timeout 300 wine "$ainst/uninstall.exe" /S) >/dev/null 2>&1 || true
-for _ in $(seq 600); do [[ -e "$ainst/zorvanta.exe" || -e "$ainst/uninstall.exe" ]] || break; sleep 0.2; done
-rm -rf "$ainst" "$appdata/zorvanta"
-[[ -d "$work/kept/zorvanta" ]] && mv "$work/kept/zorvanta" "$appdata/"
 
 # ---- a network game over loopback between the two builds ---------------------
 # net NAME HOSTKIND GUESTKIND GUESTOPTION: the host plays a scripted two-player

@@ -463,8 +463,9 @@ int Indul(platform& p, int argc, char** argv) {
     if (!Naplo().Indit(b.vj, hiba)) return Kudarc(hiba, 2);
     kimeneti_fajl hang_naplo;
     if (b.hang_naplo && !hang_naplo.Megnyit(b.hang_naplo, hiba)) {
+        const int kod = Kudarc(hiba, 2);
         Naplo().Lezar();
-        return Kudarc(hiba, 2);
+        return kod;
     }
     adat_kereses k;
     if (b.adat) k.parancssor = b.adat;
