@@ -4,13 +4,16 @@
 # same runs on the Linux build and on the Windows one, whose outcomes (exit
 # status, the game's messages, the trace of every frame, the bytes of kod.dat,
 # the picture of every frame of a replay, drawn the usual way and plainly)
-# must be equal. Installs what is missing first (Debian 12, as root).
+# must be equal; then the Windows player's side: the resources of the exe, the
+# zip and the installer in a prefix whose user is named with Ő and ű, the
+# progress in the profile, a start-up failure's box, the scaled view.
+# Installs what is missing first (Debian 12, as root).
 #   bash scripts/windows-test.sh [--shot FILE.png]   also saves a picture of the game
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-DEPS=(cmake g++ ninja-build g++-mingw-w64-x86-64 wine wine64 xvfb xauth python3)
+DEPS=(cmake g++ ninja-build g++-mingw-w64-x86-64 wine wine64 xvfb xauth python3 nsis icoutils)
 
 source scripts/csomagok.sh
 
@@ -26,7 +29,7 @@ jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
 host=${ZV_HOST_BUILD:-$root/build}
 win=${ZV_WIN_BUILD:-$root/build-win}
 cmake -S . -B "$host" -G Ninja >/dev/null
-cmake --build "$host" -j "$jobs" --target zorvanta adatok
+cmake --build "$host" -j "$jobs" --target zorvanta adatok zv_ablak_kep
 cmake -S . -B "$win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
       -DCMAKE_BUILD_TYPE=Release -DZV_HOST_BUILD="$host" >/dev/null
 cmake --build "$win" -j "$jobs"
@@ -39,6 +42,7 @@ work=$(mktemp -d /tmp/zv-windows-test.XXXXXX)
 xvfb_pids=()
 cleanup() {
     WINEPREFIX=$win/wineprefix wineserver -k 2>/dev/null || true
+    WINEPREFIX=$win/wineprefix-unicode wineserver -k 2>/dev/null || true
     local p
     for p in "${xvfb_pids[@]}"; do kill "$p" 2>/dev/null || true; done
     rm -rf "$work"
@@ -151,9 +155,6 @@ same option_unknown option_unknown.status option_unknown.err
 both option_frames_bad empty --frames 0
 same option_frames_bad option_frames_bad.status option_frames_bad.err
 both help empty --help
-# Alt+Enter is the SDL shell's alone.
-grep -v '^  Alt+Enter ' "$work/linux/help.out" >"$work/linux/help.tmp" || true
-mv "$work/linux/help.tmp" "$work/linux/help.out"
 same help help.status help.out
 both data_missing empty --window --data /nonexistent/zorvanta-data
 same data_missing data_missing.status data_missing.err
@@ -211,18 +212,31 @@ else
     cat "$work/beside_run.err"
 fi
 
-# The zip unpacked elsewhere is a game that runs.
+# The zip unpacked elsewhere, into a folder named outside any ANSI code page,
+# is a game that runs, with its README and licence for Notepad.
 rm -f "$win"/zorvanta-*-win64.zip  # one of another version would be unpacked too
 cmake --build "$win" --target zip >/dev/null
-mkdir -p "$work/zip"
-(cd "$work/zip" && cmake -E tar xf "$win"/zorvanta-*-win64.zip)
+zipdir="$work/Játékok Ő ű"
+mkdir -p "$zipdir"
+(cd "$zipdir" && cmake -E tar xf "$win"/zorvanta-*-win64.zip)
 rc=0
-(cd "$work" && timeout 300 wine "$work/zip/zorvanta/zorvanta.exe" --window --frames 30) >/dev/null 2>"$work/zip.err" || rc=$?
-if [[ $rc == 0 && -f "$work/zip/zorvanta/data/menu.txt" ]] && ! grep -q Error "$work/zip.err"; then
-    pass "the zip holds zorvanta.exe and its data, and runs from where it is unpacked"
+(cd "$work" && timeout 300 wine "$zipdir/zorvanta/zorvanta.exe" --window --frames 30) >/dev/null 2>"$work/zip.err" || rc=$?
+if [[ $rc == 0 && -f "$zipdir/zorvanta/data/menu.txt" ]] && ! grep -q Error "$work/zip.err"; then
+    pass "the zip holds zorvanta.exe and its data, and runs from a folder named Játékok Ő ű"
 else
     fail "the zip (status $rc)"; cat "$work/zip.err"
 fi
+for f in README.txt LICENSE.txt; do
+    if [[ -s "$zipdir/zorvanta/$f" ]] && ! tr -d '\r' <"$zipdir/zorvanta/$f" | cmp -s - "$zipdir/zorvanta/$f" &&
+       ! grep -q -v $'\r$' "$zipdir/zorvanta/$f"; then
+        pass "the zip carries $f, with Windows line ends"
+    else
+        fail "the zip's $f"
+    fi
+done
+grep -q 'APPDATA%\\zorvanta\\kod.dat' "$zipdir/zorvanta/README.txt" && grep -q 'Alt+Enter' "$zipdir/zorvanta/README.txt" ||
+    fail "README.txt names neither the keys nor where the progress lives"
+grep -q 'MIT License' "$zipdir/zorvanta/LICENSE.txt" || fail "LICENSE.txt is not the licence"
 
 # The scripted plays, once the game has them.
 if grep -q -- '--play' "$work/win/help.out" && compgen -G "tests/e2e/*.zvs" >/dev/null; then
@@ -299,6 +313,192 @@ if [[ -s "$work/win/shot.pixels" ]] && grep -q '^1024x768 ' "$work/win/shot.pixe
 else
     fail "--shot: $(cat "$work/linux/shot.pixels") / $(cat "$work/win/shot.pixels")"
 fi
+
+# ---- the exe's resources -------------------------------------------------------
+exe=$win/zorvanta.exe
+changelog_version=$(sed -n '1s/^[^(]*(\([^)]*\)).*/\1/p' debian/changelog)
+commit=$(wine "$exe" --version 2>/dev/null | tr -d '\r' | sed -n 's/.*(commit \(.*\))$/\1/p')
+res=$(wrestool -l "$exe" 2>&1 || true)
+icons=$(grep -c -- '--type=3 ' <<<"$res" || true)
+sizes=$(wrestool -x --raw --type=14 "$exe" | python3 -c '
+import sys, struct
+d = sys.stdin.buffer.read()
+n = struct.unpack_from("<H", d, 4)[0]
+print(" ".join(str(d[6 + 14 * i] or 256) for i in range(n)))')
+manifest=$(wrestool -x --raw --type=24 "$exe" 2>/dev/null || true)
+fileversion=$(wrestool -x --raw --type=16 "$exe" | strings -el | sed -n '/^FileVersion$/{n;p}')
+# Read whole, not through grep -q: an early exit would fail the pipe.
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+sections=$(x86_64-w64-mingw32-objdump -h "$exe")
+symbols=$(x86_64-w64-mingw32-nm "$exe" 2>&1 || true)
+echo "  resources: $icons icon(s) of $sizes pixels; FileVersion $fileversion"
+if grep -q 'Resource Directory \[\.rsrc\]' <<<"$headers" &&
+   grep -q 'type=group_icon' <<<"$res" && grep -q 'type=version' <<<"$res" && grep -q -- '--type=24 --name=1 ' <<<"$res" &&
+   [[ $sizes == "16 22 24 32 48 64 128 256" && $fileversion == "$changelog_version ($commit)" ]] &&
+   grep -q 'PerMonitorV2' <<<"$manifest" && grep -q '<activeCodePage[^>]*>UTF-8<' <<<"$manifest" &&
+   grep -q 'Microsoft.Windows.Common-Controls' <<<"$manifest" && grep -q '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a' <<<"$manifest"; then
+    pass "zorvanta.exe has the icon at every size, the version $fileversion and its manifest"
+else
+    fail "the exe's resources:"; echo "$res" | sed 's/^/    /'
+fi
+if grep -q 'no symbols' <<<"$symbols" && ! grep -q debug <<<"$sections"; then
+    pass "the release zorvanta.exe is stripped ($(( $(stat -c %s "$exe") / 1024 )) KiB)"
+else
+    fail "the release zorvanta.exe is not stripped"
+fi
+
+# ---- errors on screen ----------------------------------------------------------
+# A missing data folder with boxes allowed: the box (read back and closed by
+# OK) says what standard error says, the status is still 2.
+rc=0
+(cd "$zipdir" && env -u ZORVANTA_NO_DIALOGS timeout 300 wine "$exe" --data "$zipdir/nincs") \
+    >/dev/null 2>"$work/box.rawerr" &
+boxgame=$!
+timeout 300 wine "$win/zv_doboz_olvaso.exe" Zorvanta 120 2>"$work/box.readerr" | tr -d '\r' >"$work/box.text" || true
+wait "$boxgame" || rc=$?
+line=$(tr -d '\r' <"$work/box.rawerr" | sed -n 's/^zorvanta: //p' | head -1)
+if [[ $rc == 2 && -n $line && "$(cat "$work/box.text")" == "$line" ]]; then
+    pass "a missing data folder shows its box: $(cat "$work/box.text")"
+else
+    fail "the box of a missing data folder: status $rc, box '$(cat "$work/box.text")', line '$line'"
+    cat "$work/box.readerr"
+fi
+
+# ---- the scaled view: the picture letterboxed on a 1280 x 1024 desktop -------
+printf '%s\n' "down 13" "up 13" "down 13" "up 13" "down 13" "up 13" "dt 0" "wait 100000000" >"$work/menu.zvs"
+mkdir -p "$work/scaled"
+(cd "$work/scaled" && SDL_VIDEODRIVER=offscreen "$host/zorvanta" --data "$host/data" --window \
+    --play "$work/menu.zvs" --shot 30:"$work/scaled/ref.png" --frames 31) >/dev/null 2>&1 || true
+# exec: the signal that ends it reaches the game.
+(cd "$work/scaled" && exec timeout 300 wine "$exe" --scaled --play "$work/menu.zvs") >/dev/null 2>"$work/scaled/game.err" &
+scaledgame=$!
+if "$host/tests/zv_ablak_kep" kep "$work/scaled/screen.png" --root --timeout 120 >"$work/scaled/kep.log" 2>&1 &&
+   "$host/tests/zv_ablak_kep" osszevet "$work/scaled/screen.png" 0,32,1280,960 "$work/scaled/ref.png" \
+       >"$work/scaled/cmp.log" 2>&1; then
+    pass "--scaled under Wine: $(tr '\n' ' ' <"$work/scaled/cmp.log")"
+else
+    fail "--scaled under Wine is not letterboxed into 0,32,1280,960"
+    cat "$work/scaled/kep.log" "$work/scaled/cmp.log" "$work/scaled/game.err" 2>/dev/null | head -10 | sed 's/^/    /'
+fi
+kill "$scaledgame" 2>/dev/null || true
+wait "$scaledgame" 2>/dev/null || true
+
+# ---- the installer, in a prefix whose user is named with Ő and ű ----------------
+uuser='Őrző_ű'
+uprefix=$win/wineprefix-unicode
+uw() { WINEPREFIX=$uprefix USER=$uuser LOGNAME=$uuser "$@"; }
+if [[ ! -f "$uprefix/system.reg" ]]; then
+    echo "making the Wine prefix of $uuser"
+    uw wineboot -i >/dev/null 2>&1 || true
+fi
+uw wineserver -p 60 2>/dev/null || true
+uhome=$uprefix/drive_c/users/$uuser
+profile=$uhome/AppData/Roaming/zorvanta
+inst=$uhome/AppData/Local/Programs/Zorvanta
+lnk="$uhome/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zorvanta.lnk"
+ukey='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvanta'
+[[ -d "$uhome" ]] || fail "Wine made no user folder named $uuser"
+# What an earlier run left.
+rm -rf "$profile" "$inst" "$lnk" "$uhome/Desktop/Zorvanta.lnk"
+uw wine reg delete "$ukey" /f >/dev/null 2>&1 || true
+rm -f "$win"/zorvanta-*-win64-setup.exe
+cmake --build "$win" --target telepito >/dev/null
+setup=$(echo "$win"/zorvanta-*-win64-setup.exe)
+rc=0
+(cd "$work" && uw timeout 300 wine "$setup" /S) >/dev/null 2>&1 || rc=$?
+reg=$(uw wine reg query "$ukey" 2>/dev/null | tr -d '\r' || true)
+if [[ $rc == 0 && -f "$inst/zorvanta.exe" && -f "$inst/data/textura/t1.tga" && -f "$inst/README.txt" &&
+      -f "$inst/LICENSE.txt" && -f "$inst/uninstall.exe" && -f "$lnk" && ! -e "$uhome/Desktop/Zorvanta.lnk" ]] &&
+   grep -q 'DisplayName *REG_SZ *Zorvanta$' <<<"$reg" && grep -q 'UninstallString *REG_SZ *".*\\uninstall.exe"$' <<<"$reg" &&
+   grep -q "DisplayVersion *REG_SZ *$changelog_version\$" <<<"$reg"; then
+    pass "the installer installs silently for $uuser, with a Start-menu entry and an Apps & features entry"
+else
+    fail "the silent install (status $rc)"; echo "$reg" | sed 's/^/    /'
+fi
+# The shortcut: the installed exe, --scaled, from its folder, its icon. Wine
+# writes the target's path in the ANSI code page, where the user's name is
+# lost (Orzo_u), and its Unicode item list only sometimes; its own start of
+# the link fails wherever the item list is missing, for any user name. So the
+# target is read from the link (the items, or the ANSI path, which must be the
+# exe's path in Wine's best fit) and run as Windows runs it.
+exe_win="C:\\users\\$uuser\\AppData\\Local\\Programs\\Zorvanta\\zorvanta.exe"
+exe_dir=${exe_win%\\zorvanta.exe}
+exe_ansi=$(python3 -c 'import sys, unicodedata
+print("".join(c for c in unicodedata.normalize("NFKD", sys.argv[1]) if not unicodedata.combining(c)))' "$exe_win")
+mapfile -t link < <(python3 scripts/lnk_olvas.py "$lnk" 2>&1 || true)
+if [[ ${#link[@]} == 5 && ( "${link[0],,}" == "${exe_win,,}" || ( -z "${link[0]}" && "${link[4],,}" == "${exe_ansi,,}" ) ) &&
+      "${link[1],,}" == "${exe_dir,,}" && "${link[2]}" == --scaled && "${link[3],,}" == "${exe_win,,}" ]]; then
+    pass "the Start-menu shortcut: ${link[0]:-${link[4]}} ${link[2]}, in ${link[1]}, with its icon"
+else
+    fail "the Start-menu shortcut: ${link[*]}"
+fi
+# An older version's progress beside the installed data: the game started
+# as the shortcut says takes it into the profile, and leaves it there.
+printf '\001\000\000\000\007\000\000\000' >"$inst/data/kod.dat"
+target=$(realpath -m "$(uw winepath -u "${link[0]:-${link[3]}}" 2>/dev/null)")
+folder=$(realpath -m "$(uw winepath -u "${link[1]}" 2>/dev/null)")
+(cd "$folder" && exec env WINEPREFIX="$uprefix" USER="$uuser" LOGNAME="$uuser" timeout 300 wine "$target" ${link[2]}) \
+    >/dev/null 2>&1 &
+linkgame=$!
+for _ in $(seq 600); do
+    [[ "$(od -An -tx1 "$profile/kod.dat" 2>/dev/null | tr -d ' \n')" == 0100000007000000 ]] && break
+    sleep 0.2
+done
+if [[ "$(od -An -tx1 "$profile/kod.dat" 2>/dev/null | tr -d ' \n')" == 0100000007000000 &&
+      -f "$inst/data/kod.dat" ]]; then
+    pass "the shortcut's target starts the installed game, which merges the old kod.dat into the profile"
+else
+    fail "started as the shortcut says, no merged kod.dat in $profile"
+fi
+# It plays on (--scaled) until closed.
+kill "$linkgame" 2>/dev/null || true
+wait "$linkgame" 2>/dev/null || true
+# The won level goes into the profile, after the merged one; the Linux game
+# with the same old file beside its data writes the same bytes.
+rc=0
+(cd "$work" && uw timeout 300 wine "$inst/zorvanta.exe" --window --play "$root/docs/gyozelem.zvs") \
+    >/dev/null 2>"$work/inst_win.err" || rc=$?
+mkdir -p "$work/inst_linux"
+cp -r "$host/data/." "$work/inst_linux/"
+printf '\001\000\000\000\007\000\000\000' >"$work/inst_linux/kod.dat"
+(cd "$work" && SDL_VIDEODRIVER=offscreen timeout 300 "$host/zorvanta" --data "$work/inst_linux" --window \
+    --play "$root/docs/gyozelem.zvs") >/dev/null 2>&1 || true
+if [[ $rc == 0 && "$(od -An -tx4 "$profile/kod.dat" | wc -w)" -ge 3 ]] && cmp -s "$profile/kod.dat" "$work/inst_linux/kod.dat"; then
+    pass "docs/gyozelem.zvs played from the installed game records its win in the profile's kod.dat ($(od -An -tu4 "$profile/kod.dat" | xargs))"
+else
+    fail "the win in the profile: status $rc, $(od -An -tu4 "$profile/kod.dat" 2>/dev/null | xargs) / $(od -An -tu4 "$work/inst_linux/kod.dat" | xargs)"
+    head -5 "$work/inst_win.err"
+fi
+# A profile folder that cannot be written: the same Progress Error as on Linux.
+cp "$profile/kod.dat" "$work/profile_kod.dat"
+mv "$profile" "$profile.kept"
+echo x >"$profile"
+rc=0
+(cd "$work" && uw timeout 300 wine "$inst/zorvanta.exe" --window --play "$root/docs/gyozelem.zvs") \
+    >/dev/null 2>"$work/unwritable.rawerr" || rc=$?
+tr -d '\r' <"$work/unwritable.rawerr" >"$work/unwritable.err"
+rm -f "$profile"
+mv "$profile.kept" "$profile"
+if grep -q "^Progress Error: The progress file C:\\\\users\\\\$uuser\\\\AppData\\\\Roaming\\\\zorvanta\\\\kod.dat could not be written. Your earlier progress is kept.$" "$work/unwritable.err"; then
+    pass "an unwritable profile folder: $(grep -m1 'Progress Error' "$work/unwritable.err") (status $rc)"
+else
+    fail "an unwritable profile folder: status $rc"; head -5 "$work/unwritable.err"
+fi
+# The uninstaller (silent) takes the program, its shortcut and its entry, and
+# leaves the player's files: the profile's, and the old kod.dat.
+rc=0
+(cd "$work" && uw timeout 300 wine "$inst/uninstall.exe" /S) >/dev/null 2>&1 || rc=$?
+# It works from a copy of itself, which it starts and leaves running.
+for _ in $(seq 600); do [[ -e "$inst/zorvanta.exe" || -e "$inst/uninstall.exe" ]] || break; sleep 0.2; done
+for _ in $(seq 60); do uw wine reg query "$ukey" >/dev/null 2>&1 || break; sleep 0.5; done
+left=$(cd "$inst" 2>/dev/null && find . -mindepth 1 | sort | tr '\n' ' ')
+if [[ $rc == 0 && $left == "./data ./data/kod.dat " && ! -e "$lnk" ]] &&
+   ! uw wine reg query "$ukey" >/dev/null 2>&1 && cmp -s "$profile/kod.dat" "$work/profile_kod.dat"; then
+    pass "the uninstaller leaves the profile's $(cd "$profile" && ls | tr '\n' ' ')and the old kod.dat, nothing else"
+else
+    fail "the uninstall (status $rc) left: ${left:-nothing} ; shortcut $( [[ -e "$lnk" ]] && echo kept || echo gone)"
+fi
+uw wineserver -k 2>/dev/null || true
 
 # ---- a network game over loopback between the two builds ---------------------
 # net NAME HOSTKIND GUESTKIND GUESTOPTION: the host plays a scripted two-player

@@ -15,7 +15,7 @@ DEB_DEPS=(build-essential debhelper dpkg-dev)
 # the package and of the desktop files, besides.
 TEST_DEPS=(clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
            desktop-file-utils appstream lintian librsvg2-bin
-           g++-mingw-w64-x86-64 wine wine64 xvfb xauth python3 openbox x11-utils)
+           g++-mingw-w64-x86-64 wine wine64 xvfb xauth python3 openbox x11-utils nsis icoutils)
 
 source scripts/csomagok.sh
 

@@ -34,6 +34,7 @@
 
 bool quit = false;
 pont pt = {0, 0};
+void (*inditasi_doboz)(const char* szoveg) = nullptr;
 
 namespace {
 
@@ -59,6 +60,14 @@ bool helyi_m = false;
 constexpr double varakozas_jelzes = 1.0;
 
 platform& P() { return *AktivPlatform(); }
+
+// A start-up failure before any window: its line on standard error, and the
+// system's box where it has one for these. The status to end with.
+int Kudarc(const std::string& hiba, int kod) {
+    std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
+    if (inditasi_doboz) inditasi_doboz(hiba.c_str());
+    return kod;
+}
 
 // Called by the creation handler: the pixel format, each failure with its box
 // (the window is not yet known as the boxes' owner).
@@ -509,10 +518,7 @@ int Indul(platform& p, int argc, char** argv) {
     const platform_jellemzok& j = p.Jellemzok();
     inditas b;
     std::string hiba;
-    if (!ParancssorOlvas(argc, argv, b, hiba)) {
-        std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
-        return 2;
-    }
+    if (!ParancssorOlvas(argc, argv, b, hiba)) return Kudarc(hiba, 2);
     if (b.sugo) {
         std::fputs(ParancssorSugo(j.sugo_billentyu, j.sugo).c_str(), stdout);
         return 0;
@@ -522,20 +528,14 @@ int Indul(platform& p, int argc, char** argv) {
         return 0;
     }
     // Refused rather than quietly played at another mode.
-    if (b.meretezett && !j.meretezett) {
-        std::fprintf(stderr, "zorvanta: %s\n", j.meretezett_hiany);
-        return 2;
-    }
+    if (b.meretezett && !j.meretezett) return Kudarc(j.meretezett_hiany, 2);
     // Before the data directory: the script and output paths are the caller's.
-    if (!Naplo().Indit(b.vj, hiba)) {
-        std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
-        return 2;
-    }
+    if (!Naplo().Indit(b.vj, hiba)) return Kudarc(hiba, 2);
     kimeneti_fajl hang_naplo;
     if (b.hang_naplo && !hang_naplo.Megnyit(b.hang_naplo, hiba)) {
-        std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
+        const int kod = Kudarc(hiba, 2);
         Naplo().Lezar();
-        return 2;
+        return kod;
     }
     adat_kereses k;
     if (b.adat) k.parancssor = b.adat;
@@ -543,14 +543,8 @@ int Indul(platform& p, int argc, char** argv) {
     k.program_mappa = ProgramMappa();
     k.telepitett = TelepitettAdat();
     const adat_talalat adat = AdatKeres(k, AdatMappaE);
-    if (adat.forras == adat_forras::nincs) {
-        std::fprintf(stderr, "zorvanta: %s\n", AdatHiba(adat).c_str());
-        return 2;
-    }
-    if (!MappabaLep(adat.mappa, hiba)) {
-        std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
-        return 2;
-    }
+    if (adat.forras == adat_forras::nincs) return Kudarc(AdatHiba(adat), 2);
+    if (!MappabaLep(adat.mappa, hiba)) return Kudarc(hiba, 2);
     SysHaladasFajlBeallit(HaladasFajlHelye(adat).c_str());
     if (const char* h = Naplo().HaladasFajl()) SysHaladasFajlBeallit(h);
     // A joined player's own keys go through this machine's layout.

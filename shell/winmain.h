@@ -13,6 +13,10 @@ struct pont {
 
 extern bool quit;  // set by the loop when it takes the quit message
 extern pont pt;    // the last pointer position handled
+// Set by a system whose start-up failures before any window are to be shown
+// in a box as well as on standard error (Windows: a program started from the
+// desktop has no console); null elsewhere.
+extern void (*inditasi_doboz)(const char* szoveg);
 
 // The start-up, called by each system's entry point with its platform: reads
 // the options, sets up the journal, finds the data, starts the platform,

@@ -1,19 +1,19 @@
 // The Windows file services of state/rendszer.h: disk files only for
 // reading, temporary files of our own, LockFileEx for the lock (tried for a
-// second at most), _commit and
-// MoveFileExA for a whole-file rewrite.
+// second at most), _commit and MoveFileExW for a whole-file rewrite. Paths are
+// UTF-8, handed to the wide API.
 #include "state/rendszer.h"
+
+#include "shell/win32/szeles.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
 
-#include <direct.h>
 #include <fcntl.h>
 #include <io.h>
 
-#include <cerrno>
 
 struct sys_zar {
     HANDLE h;
@@ -39,7 +39,7 @@ std::FILE* SysOlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret) {
     nincs = false;
     meret = 0;
     // Sharing deletion lets another copy of the game rename over the file meanwhile.
-    HANDLE h = CreateFileA(ut, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    HANDLE h = CreateFileW(Szeles(ut).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD e = GetLastError();
@@ -62,14 +62,14 @@ std::FILE* SysUjFajl(const char* ut, std::string& nev, bool szoveg) {
     for (int proba = 0; proba < 100; ++proba) {
         nev = std::string(ut) + ".tmp." + std::to_string(GetCurrentProcessId()) + "." +
               std::to_string(sorszam++);
-        HANDLE h = CreateFileA(nev.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+        HANDLE h = CreateFileW(Szeles(nev).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                nullptr);
         if (h == INVALID_HANDLE_VALUE) {
             if (GetLastError() == ERROR_FILE_EXISTS) continue;  // left by a process that had our number
             return nullptr;
         }
         std::FILE* f = szoveg ? Folyam(h, _O_WRONLY | _O_TEXT, "w") : Folyam(h, _O_WRONLY | _O_BINARY, "wb");
-        if (!f) DeleteFileA(nev.c_str());
+        if (!f) DeleteFileW(Szeles(nev).c_str());
         return f;
     }
     return nullptr;
@@ -77,7 +77,7 @@ std::FILE* SysUjFajl(const char* ut, std::string& nev, bool szoveg) {
 
 sys_zar* SysZarol(const char* ut, bool& foglalt) {
     foglalt = false;
-    HANDLE h = CreateFileA(ut, GENERIC_READ | GENERIC_WRITE,
+    HANDLE h = CreateFileW(Szeles(ut).c_str(), GENERIC_READ | GENERIC_WRITE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return nullptr;
@@ -120,9 +120,15 @@ bool SysFolyamatEl(unsigned long azonosito) {
 
 bool SysLemezre(std::FILE* f) { return std::fflush(f) == 0 && _commit(_fileno(f)) == 0; }
 
-bool SysMappa(const char* ut) { return _mkdir(ut) == 0 || errno == EEXIST; }
+bool SysMappa(const char* ut) {
+    const std::wstring w = Szeles(ut);
+    if (CreateDirectoryW(w.c_str(), nullptr)) return true;
+    // A drive ("C:") cannot be made, nor need it be.
+    const DWORD a = GetFileAttributesW(w.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
 
 bool SysCsere(const char* regi, const char* uj) {
     // The C library's rename will not replace an existing file on Windows.
-    return MoveFileExA(regi, uj, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return MoveFileExW(Szeles(regi).c_str(), Szeles(uj).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }

@@ -4,10 +4,13 @@
 #include <cstring>
 #include <memory>
 
+#include "shell/beallitas_inditas.h"
 #include "shell/system.h"
+#include "shell/win32/szeles.h"
 #include "shell/win32/win32_hang.h"
 #include "shell/win32/xinput_kontroller.h"
 #include "shell/winmain.h"
+#include "state/billentyu_kod.h"
 
 static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "the pixel format record is 40 bytes");
 static_assert(sizeof(DEVMODEA) == 156, "the display-settings record is 156 bytes");
@@ -23,8 +26,7 @@ namespace {
 // A window's style (full screen: a pop-up).
 constexpr DWORD ABLAK_STILUS = WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 
-const platform_jellemzok jellemzok = {false, "--scaled is not available in the Windows build", nullptr,
-                                      nullptr};
+const platform_jellemzok jellemzok = {true, "", "Alt+Enter", "switch between full screen and a window"};
 
 // The native message being handled by the window procedure, whose default
 // handling is owed once the shell is done with it.
@@ -68,6 +70,19 @@ POINT Kozeppont(HWND hWnd) {
     return k;
 }
 
+// The whole monitor the window is on (the primary one before there is a window).
+terulet Monitor(HWND h) {
+    MONITORINFO mi;
+    ZeroMemory(&mi, sizeof mi);
+    mi.cbSize = sizeof mi;
+    const HMONITOR m = h ? MonitorFromWindow(h, MONITOR_DEFAULTTOPRIMARY)
+                         : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    if (m && GetMonitorInfoW(m, &mi))
+        return {mi.rcMonitor.left, mi.rcMonitor.top, mi.rcMonitor.right - mi.rcMonitor.left,
+                mi.rcMonitor.bottom - mi.rcMonitor.top};
+    return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
 // Keys, the pointer and its buttons: what the loop takes as the pass's
 // message (and a script stands in for).
 bool Bemenet(UINT m) {
@@ -91,6 +106,12 @@ public:
     bool Indit() override { return OsztalyRegisztral(peldany) != 0; }
 
     bool ModKer(int w, int h, int bpp, int hz) override {
+        const bool jo = Mod(w, h, bpp, hz);
+        if (jo) valasztott = {w, h, bpp, hz};
+        return jo;
+    }
+
+    bool Mod(int w, int h, int bpp, int hz) {
         DEVMODEA dm;
         ZeroMemory(&dm, sizeof dm);
         dm.dmSize = sizeof dm;
@@ -123,7 +144,15 @@ public:
     bool FoablakLetrehoz(kepernyo_tipus tipus, const terulet& hely) override {
         DWORD stilus = WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
         int x = 0, y = 0, w = hely.w, h = hely.h;
-        if (tipus != kepernyo_tipus::foablak) {
+        if (tipus == kepernyo_tipus::asztali) {
+            // Borderless over the whole monitor, its own mode left alone.
+            stilus |= WS_POPUP;
+            const terulet m = Monitor(nullptr);
+            x = m.x;
+            y = m.y;
+            w = m.w;
+            h = m.h;
+        } else if (tipus != kepernyo_tipus::foablak) {
             stilus |= WS_POPUP;
         } else {
             stilus = ABLAK_STILUS;
@@ -248,6 +277,11 @@ public:
     bool KovetkezoUzenet(uzenet& u, bool bemenettel) override {
         MSG msg;
         if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
+        // Alt+Enter's character would only ring the window menu's bell.
+        if (msg.message == WM_SYSCHAR && msg.wParam == '\r') {
+            u = {0, 0, 0};
+            return true;
+        }
         if (msg.message == WM_QUIT) {
             u = {WM_QUIT, msg.wParam, 0};
             return true;
@@ -270,6 +304,12 @@ public:
     // Otherwise a message of the loop (one translated, or a script's), after
     // the window is gone as well.
     void AlapKezeles(const uzenet& u) override {
+        // A held Alt+Enter repeats: only the first press switches.
+        if (u.message == WM_SYSKEYDOWN && u.wParam == BILL_ENTER && AltLenyomva(u.lParam) &&
+            !(u.lParam & (1 << 30)) && hwnd) {
+            TeljesKepernyoValt();
+            return;
+        }
         if (aktualis && kezelt.m == u.message)
             eredmeny = DefWindowProcA(aktualis, kezelt.m, kezelt.w, kezelt.l);
         else
@@ -293,9 +333,8 @@ public:
     // An unattended run (tests, CI) has nobody to press OK; the line on
     // standard error is all it gets.
     void Doboz(const char* szoveg, const char* cim, bool foablakhoz) override {
-        const char* nincs = std::getenv("ZORVANTA_NO_DIALOGS");
-        if (nincs && *nincs && std::strcmp(nincs, "0") != 0) return;
-        MessageBoxA(foablakhoz ? aktualis : nullptr, szoveg, cim, MB_OK);
+        if (!DobozMutathato()) return;
+        MessageBoxW(foablakhoz ? aktualis : nullptr, Szeles(szoveg).c_str(), Szeles(cim).c_str(), MB_OK);
     }
 
     void FoablakMeret(int& w, int& h) override {
@@ -370,6 +409,45 @@ public:
         }
     }
 
+    // Alt+Enter: a full screen of either kind becomes a framed window, placed
+    // as the first one would be; a window goes back to the display mode the
+    // run found (when the display takes it again) or else to the desktop's
+    // full screen, a borderless window over the whole monitor.
+    void TeljesKepernyoValt() {
+        const LONG_PTR stilus = GetWindowLongPtrA(hwnd, GWL_STYLE);
+        if (stilus & WS_POPUP) {
+            if (screenmode == 1) {
+                valto_(nullptr, 0);
+                KepernyoModValtozott(0);
+            }
+            KepernyoTipusValtozott(kepernyo_tipus::foablak);
+            asztal a;
+            const terulet t = Asztal(a) ? ElsoFoablak(a, 1024, 768) : terulet{0, 0, 1024, 768};
+            RECT r = {t.x, t.y, t.x + t.w, t.y + t.h};
+            AdjustWindowRectEx(&r, ABLAK_STILUS, FALSE, 0);
+            SetWindowLongPtrA(hwnd, GWL_STYLE, (stilus & ~static_cast<LONG_PTR>(WS_POPUP)) | ABLAK_STILUS);
+            SetWindowPos(hwnd, HWND_NOTOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                         SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+            KijelzoValasztva(kepernyo_tipus::foablak);
+            return;
+        }
+        const LONG_PTR popup = (stilus & ~static_cast<LONG_PTR>(ABLAK_STILUS)) | WS_POPUP | WS_CLIPSIBLINGS |
+                               WS_CLIPCHILDREN;
+        if (valasztott.w > 0 && Mod(valasztott.w, valasztott.h, valasztott.bpp, valasztott.hz)) {
+            KepernyoModValtozott(1);
+            KepernyoTipusValtozott(kepernyo_tipus::teljes);
+            SetWindowLongPtrA(hwnd, GWL_STYLE, popup);
+            SetWindowPos(hwnd, HWND_TOP, 0, 0, valasztott.w, valasztott.h, SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+            KijelzoValasztva(kepernyo_tipus::teljes);
+            return;
+        }
+        KepernyoTipusValtozott(kepernyo_tipus::asztali);
+        const terulet m = Monitor(hwnd);
+        SetWindowLongPtrA(hwnd, GWL_STYLE, popup);
+        SetWindowPos(hwnd, HWND_TOP, m.x, m.y, m.w, m.h, SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+        KijelzoValasztva(kepernyo_tipus::asztali);
+    }
+
     // The window a message being handled is for (during creation, before
     // hwnd is set, the one being made), and the result of its default handling.
     HWND aktualis = nullptr;
@@ -381,10 +459,19 @@ private:
     HICON ikon = nullptr;
     bool szabad = false;
     kepernyo_valto_fv valto_;
+    // The display mode the refresh search was granted (w 0: none).
+    struct mod {
+        int w, h, bpp, hz;
+    } valasztott = {0, 0, 0, 0};
     xinput_kontrollerek kontrollerek;
 };
 
 }  // namespace
+
+bool DobozMutathato() {
+    std::string nincs;
+    return !KornyezetUtf8("ZORVANTA_NO_DIALOGS", nincs) || nincs.empty() || nincs == "0";
+}
 
 std::unique_ptr<platform> Win32Platform(HINSTANCE hinst, kepernyo_valto_fv valto) {
     return std::make_unique<win32_platform>(hinst, valto);
@@ -428,7 +515,9 @@ ATOM OsztalyRegisztral(HINSTANCE hinst) {
     g_WndClass.cbClsExtra = 0;
     g_WndClass.cbWndExtra = 0;
     g_WndClass.hInstance = hinst;
-    g_WndClass.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+    // The program's own icon where it has one (the game does, a test program not).
+    g_WndClass.hIcon = LoadIconA(hinst, MAKEINTRESOURCEA(1));
+    if (!g_WndClass.hIcon) g_WndClass.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
     g_WndClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
     g_WndClass.lpszClassName = "GLClass";
     return RegisterClassExA(&g_WndClass);

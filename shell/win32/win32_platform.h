@@ -1,7 +1,8 @@
 // The Win32 platform: the window of class "GLClass" and its window procedure
 // on the system's own messages, GDI's pixel format and buffer swap, WGL's
-// context, ChangeDisplaySettingsA for the full-screen mode, the performance
-// counter, message boxes.
+// context, ChangeDisplaySettingsA for the full-screen mode, the desktop's
+// full screen (a borderless window over the monitor) and Alt+Enter, the
+// performance counter, message boxes.
 #pragma once
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -42,6 +43,10 @@ LRESULT CALLBACK WinProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 // context, redrawn on resize, WinProc, the default icon and arrow) and
 // registers it. 0 when the system refused.
 ATOM OsztalyRegisztral(HINSTANCE hinst);
+
+// Whether a box may be shown: not when ZORVANTA_NO_DIALOGS is set (other
+// than to 0), for an unattended run has nobody to press OK.
+bool DobozMutathato();
 
 // Whether szo is one of the words of lista, a driver's space-separated list of
 // extension names (a name that merely begins another does not count).

@@ -116,9 +116,10 @@ TEST_F(kepernyo, ModeRefusedAtEveryRateShowsTheBoxOnceAndRestoresNothing) {
     legnagyobb_elfogadott = 0;
     testing::internal::CaptureStderr();
     EXPECT_EQ(SysSetDisplayMode(1024, 768, 32), 0);
-    // No other way to play is named: the Windows build has none.
+    // The other ways to play are named, as on Linux.
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Display Error: Your system doesn't support this screen resolution\n");
+              "Display Error: Your system doesn't support this screen resolution\n"
+              "zorvanta: try --scaled (full screen at the desktop's own resolution) or --window\n");
     ASSERT_EQ(keresek.size(), 85u);
     EXPECT_EQ(keresek.back().dm.dmDisplayFrequency, 1u);  // 0 is never asked for
     EXPECT_EQ(screenmode, 0);
