@@ -76,9 +76,11 @@ void alkalmazas::Fut() {
     } else if (menu_be) {
         m->menu_iranyit();
         m->menu_megjelenit();
+        TexturaElore();
     } else if (palya_valaszto_be) {
         p_valaszto->Iranyit();
         p_valaszto->Rajzol();
+        TexturaElore();
     } else {
         Iranyit();
         Rajzol();
