@@ -128,16 +128,19 @@ class idomero_figyelo : public naplo_figyelo {
 public:
     void Kezdet(const menet& m) override {
         menet_kezdet = ora_t::now();
+        // The screen the pass runs, as it stands before the pass.
+        jatek_pillanat p;
+        elozo_kor = kor;
+        kor = JatekPillanat(p) && std::strcmp(p.kepernyo, "game") == 0;
         if (m.sorszam != 1) return;
         elso = menet_kezdet;
         rajz_elso = RajzSzamlalo();
     }
     void Vege(const menet& m) override {
         utolso = ora_t::now();
-        jatek_pillanat p;
-        const bool kor = JatekPillanat(p) && std::strcmp(p.kepernyo, "game") == 0;
         const double ms = std::chrono::duration<double, std::milli>(utolso - menet_kezdet).count();
         (kor ? korok : tobbi).push_back({ms, m.sorszam});
+        if (kor && !elozo_kor) kezdok.push_back({ms, m.sorszam});
     }
     bool Lezar(const menet& m, std::string&) override {
         const double s = std::chrono::duration<double>(utolso - elso).count();
@@ -154,7 +157,12 @@ public:
         std::vector<kepkocka> mind = tobbi;
         mind.insert(mind.end(), korok.begin(), korok.end());
         Leghosszabb("all frames", mind);
-        Leghosszabb("round frames", korok);
+        const double median = Leghosszabb("round frames", korok);
+        if (!kezdok.empty()) {
+            const kepkocka k = *std::max_element(kezdok.begin(), kezdok.end(), Rovidebb);
+            std::printf("timedemo: a round's first frame: longest %.2f ms (pass %lld), %.2f x the round frames' median\n",
+                        k.ms, k.sorszam, median > 0 ? k.ms / median : 0.0);
+        }
         std::fflush(stdout);
         return true;
     }
@@ -164,20 +172,22 @@ private:
         double ms;
         long long sorszam;
     };
-    static void Leghosszabb(const char* mi, std::vector<kepkocka> v) {
-        if (v.empty()) return;
-        const auto hosszu = *std::max_element(
-            v.begin(), v.end(), [](const kepkocka& a, const kepkocka& b) { return a.ms < b.ms; });
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end(),
-                         [](const kepkocka& a, const kepkocka& b) { return a.ms < b.ms; });
+    static bool Rovidebb(const kepkocka& a, const kepkocka& b) { return a.ms < b.ms; }
+    // Prints the longest and the median; returns the median.
+    static double Leghosszabb(const char* mi, std::vector<kepkocka> v) {
+        if (v.empty()) return 0;
+        const auto hosszu = *std::max_element(v.begin(), v.end(), Rovidebb);
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end(), Rovidebb);
         const double median = v[v.size() / 2].ms;
         std::printf("timedemo: %s: longest %.2f ms (pass %lld), median %.2f ms, %.2f x the median\n", mi,
                     hosszu.ms, hosszu.sorszam, median, median > 0 ? hosszu.ms / median : 0.0);
+        return median;
     }
 
     ora_t::time_point elso{}, utolso{}, menet_kezdet{};
     rajz_szamlalo rajz_elso{};
-    std::vector<kepkocka> korok, tobbi;
+    std::vector<kepkocka> korok, tobbi, kezdok;
+    bool kor = false, elozo_kor = false;
 };
 
 std::time_t NaploOra() { return Naplo().Ora(); }
