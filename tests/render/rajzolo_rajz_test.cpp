@@ -322,4 +322,55 @@ TEST_F(Rajzolo, AKorKepkockaiMindenNezetbenEsUjKorbenIsAzonosak) {
     ASSERT_EQ(chdir(regi), 0);
 }
 
+// The pictures a round draws are read before its first frame: the menu and
+// the selector read them ahead one a frame, the round's start reads the rest;
+// the logos shown only at the start are left to their own frames.
+TEST_F(Rajzolo, AKorKepeiAKorElsoKepkockajaElottBeolvasva) {
+    GL_KORNYEZET_KELL();
+    const std::string adat = teszt::AdatMasolat("rajzolo_elore");
+    if (adat.empty()) GTEST_SKIP() << "no built data directory " ZV_ADAT_DIR;
+    char regi[4096];
+    ASSERT_NE(getcwd(regi, sizeof regi), nullptr);
+    ASSERT_EQ(chdir(adat.c_str()), 0);
+    TexturaElokeszit();
+    ASSERT_EQ(textura_db, TEXTURA_SZAM);
+    auto olvasott = [] {
+        int n = 0;
+        for (int i = 0; i < textura_db; ++i) n += textura[i].GetID() != 0;
+        return n;
+    };
+    EXPECT_EQ(olvasott(), 0);
+    TexturaElore();
+    TexturaElore();
+    EXPECT_EQ(olvasott(), 2);
+    EXPECT_NE(textura[TX_KOD].GetID(), 0u);  // the first a round draws
+    BemenetTorol();
+    idotartam = 0.0117;
+    {
+        alkalmazas a;
+        alk = &a;
+        a.MultiplayerBe(false);
+        a.UjJatek(1);
+        for (const int i : {TX_CSILLAG, TX_METEOR, TX_KOD, TX_BETU, TX_ENERGIA, TX_KIJELZO_KERET,
+                            TX_KIJELZO_TOLTES, TX_ROBBANAS, TX_ROBBANAS_METEOR, TX_PAJZS, TX_NAGY_ENERGIA,
+                            TX_LASSABB, TX_ELET, TX_GYORSABB, TX_SZELESEBB, TX_SZUKEBB, TX_BOLYGO_KULSO,
+                            TX_BOLYGO, TX_ABLAK, TX_REPULO, TX_FEKETELYUK})
+            EXPECT_NE(textura[i].GetID(), 0u) << "texture index " << i;
+        EXPECT_EQ(textura[TX_LOGO_2].GetID(), 0u);
+        const int utana = olvasott();
+        // Nothing is left for the round's frames, nor for the menu to read ahead.
+        a.AblakBeallit(false, false, false, false);
+        a.Iranyit();
+        a.Rajzol();
+        RajzUrit();
+        TexturaElore();
+        EXPECT_EQ(olvasott(), utana);
+        a.JatekVege();
+        alk = nullptr;
+    }
+    BemenetTorol();
+    TexturaFelszabadit();
+    ASSERT_EQ(chdir(regi), 0);
+}
+
 }  // namespace
