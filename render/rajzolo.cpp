@@ -27,6 +27,7 @@ unsigned nezet_sorszam = 0;
 
 // The quads waiting: clip-space corners, texture coordinates, colours.
 std::vector<float> sor_xy, sor_st, sor_szin;
+bool sor_szeli = false;  // the quads waiting have a corner a rounding step outside
 
 rajz_szamlalo szamlalo = {0, 0, 0, 0};
 
@@ -122,10 +123,12 @@ bool Sorba() {
 
 // Inside the viewport, up to the rounding of the corner's two float steps: the
 // bottom edge (y = 768) comes out at -1 - 2^-22, one step of a float near 2
-// below -1. Such a corner is clipped alone and in a batch alike (the clip
-// coordinates are the same), so it need not break the batch.
+// below -1. OpenGL clips such a corner, and a draw that holds a clipped
+// corner takes all its quads another way than an unclipped draw: such quads
+// are batched only among themselves, where each goes the way it would alone.
 constexpr float TURES = 4.8e-7f;
 bool Bent(float c) { return c >= -1 - TURES && c <= 1 + TURES; }
+bool Pontosan(float c) { return c >= -1 && c <= 1; }
 
 // A quad that cannot change a pixel: one of no area, one wholly beyond an edge
 // of the viewport (no pixel centre is left to it), or one that adds its colour
@@ -275,13 +278,14 @@ void RajzNegyszog(double _x0, double _y0, double _x1, double _y1, float _s0, flo
     const float y[4] = {static_cast<float>(_y0), static_cast<float>(_y0), static_cast<float>(_y1),
                         static_cast<float>(_y1)};
     float cx[4], cy[4];
-    bool bent = true;
+    bool bent = true, pontosan = true;
     for (int i = 0; i < 4; ++i) {
         cx[i] = p[0] * x[i];
         cx[i] = cx[i] + m12;
         cy[i] = p[5] * y[i];
         cy[i] = cy[i] + m13;
         bent = bent && Bent(cx[i]) && Bent(cy[i]);
+        pontosan = pontosan && Pontosan(cx[i]) && Pontosan(cy[i]);
     }
     if (Lathatatlan(cx, cy)) {
         ++szamlalo.elhagyott;
@@ -295,6 +299,8 @@ void RajzNegyszog(double _x0, double _y0, double _x1, double _y1, float _s0, flo
         Egyedul(_x0, _y0, _x1, _y1, _s0, _t0, _s1, _t1);
         return;
     }
+    if (!sor_xy.empty() && sor_szeli == pontosan) RajzUrit();
+    sor_szeli = !pontosan;
     const float s[4] = {_s0, _s1, _s1, _s0};
     const float t[4] = {_t0, _t0, _t1, _t1};
     for (int i = 0; i < 4; ++i) {
