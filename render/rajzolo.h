@@ -9,7 +9,10 @@
 //    same single-precision steps OpenGL takes (the projection times the
 //    model-view, then that times the corner, each product and sum rounded on
 //    its own), so a batched quad covers the very pixels with the very texture
-//    coordinates it would have alone. Any other quad is drawn alone, as given;
+//    coordinates it would have alone. A quad with a corner only a rounding
+//    step outside (the bottom edge) is batched too, but only with others of its
+//    kind: OpenGL takes a draw that holds a clipped corner another way. Any
+//    other quad is drawn alone, as given;
 //  - a quad that would change no pixel is not sent at all (one of no area,
 //    one wholly outside the viewport, one added at alpha 0), where its
 //    corners are known as above.
