@@ -1,6 +1,8 @@
 // One game frame without drawing (Iranyit + Adatok) on the busiest one-player
 // level, and an empty frame (clear, finish, swap) on the same offscreen context,
-// so that the two can be read as a ratio.
+// so that the two can be read as a ratio. Also the drawing of two crowds that
+// show little: 10,000 meteors piled on the bottom edge, and 10,000 planets
+// circling off the screen, with the draws each frame sends.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -14,6 +16,8 @@
 #include "game/alkalmazas.h"
 #include "objects/jatekos.h"
 #include "objects/kijelzo.h"
+#include "objects/vilag.h"
+#include "render/megjelenites.h"
 #include "tamogatas/gl_kornyezet.h"
 
 namespace {
@@ -112,6 +116,55 @@ void UresKepkocka(benchmark::State& st) {
     }
 }
 BENCHMARK(UresKepkocka)->Unit(benchmark::kMicrosecond);
+
+// The crowd drawn (and moved) a frame at a time, finished each frame.
+void Tomeg(benchmark::State& st, bool bolygok) {
+    if (!teszt::GlKornyezet() || !AdatKonyvtar()) {
+        st.SkipWithError("no OpenGL context or no data directory");
+        return;
+    }
+    teszt::GlAlapallapot();
+    TexturaBetolt();
+    idotartam = 0.0117;
+    lista<terep> l;
+    unsigned v = 1;
+    auto kov = [&v](unsigned n) {
+        v = v * 1103515245u + 12345u;
+        return static_cast<float>((v >> 8) % n);
+    };
+    for (int i = 0; i < 10000; ++i) {
+        if (bolygok) {
+            // Circling planets (type 23) whose circles stay right of the screen.
+            const float t[7] = {1300 + kov(2000), kov(768), 32, 32, 23, kov(360), 0};
+            l.Beszur(new bolygo(t));
+        } else {
+            // Meteors resting on the bottom edge.
+            const float t[6] = {kov(992), 736, 32, 32, 3, 90};
+            l.Beszur(new terep(t));
+        }
+    }
+    long long rajz = 0, kepek = 0;
+    for (auto _ : st) {
+        RajzAllapotFelejt();
+        RajzTorol(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        RajzEgyseg();
+        if (bolygok) l.ListaMozgat();
+        const long long elott = RajzSzamlalo().rajzolas;
+        l.ListaRajzol();
+        RajzUrit();
+        rajz += RajzSzamlalo().rajzolas - elott;
+        ++kepek;
+        glFinish();
+    }
+    st.counters["draws_per_frame"] = kepek ? static_cast<double>(rajz) / static_cast<double>(kepek) : 0;
+    TexturaFelszabadit();
+}
+
+void TizezerMeteorAlul(benchmark::State& st) { Tomeg(st, false); }
+BENCHMARK(TizezerMeteorAlul)->Unit(benchmark::kMillisecond);
+
+void TizezerBolygoKint(benchmark::State& st) { Tomeg(st, true); }
+BENCHMARK(TizezerBolygoKint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,9 +1,12 @@
 // zorvanta_meres: the game's speed as ratios, in one run. The timedemo of
 // bench/demo.zvs (the usual drawing and the plain one), the two floors of any
 // picture (clear + swap; clear + one opaque full-screen textured quad + swap),
-// the game logic of one frame, and the start-up time to the first swap against
-// an empty SDL OpenGL program. Every figure is the median of several runs taken
-// in turns, so that a machine busy with other work slows all of them alike.
+// the game logic of one frame, the longest frame of a round against the
+// median (bench/demo.zvs, and bench/menu_kor.zvs: a round started from the
+// menu), and the start-up time to the first swap against an empty SDL OpenGL
+// program, without a sound device and with one. Every figure is the median of
+// several runs taken in turns, so that a machine busy with other work slows
+// all of them alike.
 //   zorvanta_meres [--rounds K] [--frames N] [--starts M]
 #include <fcntl.h>
 #include <spawn.h>
@@ -18,6 +21,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -72,6 +76,59 @@ futas Futtat(const std::vector<std::string>& a, const std::string& mappa = "") {
     return f;
 }
 
+// Sets variables of the environment for as long as it lives.
+class kornyezet {
+public:
+    explicit kornyezet(const std::vector<std::pair<std::string, std::string>>& v) {
+        for (const auto& [nev, ertek] : v) {
+            const char* regi = std::getenv(nev.c_str());
+            regiek.push_back({nev, regi ? std::string(regi) : std::string(), regi != nullptr});
+            setenv(nev.c_str(), ertek.c_str(), 1);
+        }
+    }
+    ~kornyezet() {
+        for (const auto& r : regiek) {
+            if (r.volt)
+                setenv(r.nev.c_str(), r.ertek.c_str(), 1);
+            else
+                unsetenv(r.nev.c_str());
+        }
+    }
+    kornyezet(const kornyezet&) = delete;
+    kornyezet& operator=(const kornyezet&) = delete;
+
+private:
+    struct regi {
+        std::string nev, ertek;
+        bool volt;
+    };
+    std::vector<regi> regiek;
+};
+
+// The timedemo's "NAME: longest L ms (pass P), median M ms" line: L and M.
+bool Leghosszabb(const std::string& s, const std::string& nev, double& hossz, double& median) {
+    const std::size_t i = s.find("timedemo: " + nev + ": longest ");
+    if (i == std::string::npos) return false;
+    hossz = std::atof(s.c_str() + i + 20 + nev.size());
+    const std::size_t m = s.find("median ", i);
+    if (m == std::string::npos) return false;
+    median = std::atof(s.c_str() + m + 7);
+    return median > 0;
+}
+
+// The longest frames of a script's rounds, gathered over the runs.
+struct kepkocka_hossz {
+    std::vector<double> hossz, median, kezdo;
+    void Hozzaad(const std::string& ki) {
+        double h = 0, m = 0;
+        if (!Leghosszabb(ki, "round frames", h, m)) return;
+        hossz.push_back(h);
+        median.push_back(m);
+        const std::size_t k = ki.find("timedemo: a round's first frame: longest ");
+        if (k != std::string::npos) kezdo.push_back(std::atof(ki.c_str() + k + 41));
+    }
+};
+
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -121,6 +178,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const std::string jatek = ZV_JATEK, ures = ZV_URES, indulo = ZV_INDULO;
     const std::string demo = ZV_FORRAS_DIR "/bench/demo.zvs";
+    const std::string menu_kor = ZV_FORRAS_DIR "/bench/menu_kor.zvs";
 
     // A private copy of the data: nothing the game writes reaches the build.
     std::error_code ec;
@@ -136,34 +194,64 @@ int main(int argc, char** argv) {
     setenv("XDG_CONFIG_HOME", beallitas.c_str(), 1);
 
     std::vector<double> torles, negyszog, demo_fps, sima_fps;
+    kepkocka_hossz demo_hossz, menu_hossz;
     const std::string n = std::to_string(kepek);
     for (long k = 0; k < korok; ++k) {
         std::fprintf(stderr, "round %ld of %ld\n", k + 1, korok);
         torles.push_back(Kepkocka(Futtat({ures, "clear", n}).kimenet));
         negyszog.push_back(Kepkocka(Futtat({ures, "quad", n}).kimenet));
-        demo_fps.push_back(Kepkocka(
-            Futtat({jatek, "--window", "--data", adat.string(), "--timedemo", demo}).kimenet));
+        const std::string d = Futtat({jatek, "--window", "--data", adat.string(), "--timedemo", demo}).kimenet;
+        demo_fps.push_back(Kepkocka(d));
+        demo_hossz.Hozzaad(d);
+        menu_hossz.Hozzaad(
+            Futtat({jatek, "--window", "--data", adat.string(), "--timedemo", menu_kor}).kimenet);
         sima_fps.push_back(Kepkocka(Futtat({jatek, "--window", "--data", adat.string(),
                                             "--plain-drawing", "--timedemo", demo})
                                         .kimenet));
     }
 
-    // Start-up: the empty program and the game in turns, each to its first swap.
-    std::vector<double> ures_ms, jatek_ms;
+    // Start-up: the empty program and the game in turns, each to its first
+    // swap; without a sound device (ALSA with no card, as on a machine or CI
+    // without sound) and with one (SDL's disk driver, writing to nothing).
+    struct inditas_eset {
+        const char* nev;
+        std::vector<std::pair<std::string, std::string>> kornyezet;
+        std::vector<double> ures_ms, jatek_ms;
+    };
+    inditas_eset esetek[] = {
+        {"no sound device (ALSA, no card)", {{"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CARD", "zv_nincs_ilyen"}}, {}, {}},
+        {"a sound device (SDL's disk driver)", {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/dev/null"}},
+         {}, {}}};
     for (long k = 0; k < indulasok; ++k) {
-        const futas u = Futtat({ures, "start"});
-        if (u.jo) ures_ms.push_back((std::atoll(u.kimenet.c_str()) - u.indulas) / 1e6);
-        const futas j = Futtat({indulo, "--window", "--data", adat.string()});
-        if (j.jo) jatek_ms.push_back((std::atoll(j.kimenet.c_str()) - j.indulas) / 1e6);
+        for (inditas_eset& e : esetek) {
+            const kornyezet kv(e.kornyezet);
+            const futas u = Futtat({ures, "start"});
+            if (u.jo) e.ures_ms.push_back((std::atoll(u.kimenet.c_str()) - u.indulas) / 1e6);
+            const futas j = Futtat({indulo, "--window", "--data", adat.string()});
+            if (j.jo) e.jatek_ms.push_back((std::atoll(j.kimenet.c_str()) - j.indulas) / 1e6);
+        }
     }
 
     double logika = 0;
+    struct tomeg {
+        const char* nev;
+        const char* mi;
+        double ms = 0, rajz = -1;
+    } tomegek[] = {{"TizezerMeteorAlul", "10,000 meteors piled on the bottom edge"},
+                   {"TizezerBolygoKint", "10,000 planets circling off the screen"}};
     if (fs::exists(ZV_BENCH)) {
-        const futas b = Futtat({ZV_BENCH, "--benchmark_filter=JatekLogika",
+        const futas b = Futtat({ZV_BENCH, "--benchmark_filter=JatekLogika|Tizezer",
                                 "--benchmark_format=json", "--benchmark_repetitions=3",
                                 "--benchmark_report_aggregates_only=true"});
         logika = BenchIdo(b.kimenet, "JatekLogika_median");
         if (logika == 0) logika = BenchIdo(b.kimenet, "JatekLogika");
+        for (tomeg& t : tomegek) {
+            const std::string nev = std::string(t.nev) + "_median";
+            t.ms = BenchIdo(b.kimenet, nev) / 1000;
+            const std::size_t i = b.kimenet.find("\"name\": \"" + nev + "\"");
+            const std::size_t r = i == std::string::npos ? i : b.kimenet.find("\"draws_per_frame\": ", i);
+            if (r != std::string::npos) t.rajz = std::atof(b.kimenet.c_str() + r + 19);
+        }
     }
     fs::remove_all(adat, ec);
 
@@ -186,10 +274,25 @@ int main(int argc, char** argv) {
         std::printf("  game logic of one frame (zorvanta_bench)      %8.2f us\n", logika);
     else
         std::printf("  game logic of one frame: zorvanta_bench not built (no Google Benchmark)\n");
-    const double um = Median(ures_ms), jm = Median(jatek_ms);
+    for (const tomeg& t : tomegek)
+        if (t.rajz >= 0)
+            std::printf("  %-45s %8.2f ms a frame, %.0f draws a frame\n", t.mi, t.ms, t.rajz);
+    std::printf("The longest frame of the rounds against their median (medians of %ld runs)\n", korok);
+    auto hossz = [&](const char* nev, const kepkocka_hossz& h) {
+        const double l = Median(h.hossz), m = Median(h.median);
+        std::printf("  %-45s longest %6.2f ms, median %5.2f ms, %5.2f x; a round's first frame %6.2f ms, %5.2f x\n",
+                    nev, l, m, arany(l, m), Median(h.kezdo), arany(Median(h.kezdo), m));
+    };
+    hossz("timedemo bench/demo.zvs", demo_hossz);
+    hossz("timedemo bench/menu_kor.zvs (from the menu)", menu_hossz);
     std::printf("Start-up to the first swap (medians of %ld starts)\n", indulasok);
-    std::printf("  empty SDL OpenGL program                      %8.1f ms\n", um);
-    std::printf("  zorvanta --window                             %8.1f ms   %.2f x\n", jm,
-                arany(jm, um));
-    return td > 0 && p1 > 0 && p2 > 0 && um > 0 && jm > 0 ? 0 : 1;
+    bool jo = td > 0 && p1 > 0 && p2 > 0;
+    for (const inditas_eset& e : esetek) {
+        const double um = Median(e.ures_ms), jm = Median(e.jatek_ms);
+        std::printf("  %s\n", e.nev);
+        std::printf("    empty SDL OpenGL program                    %8.1f ms\n", um);
+        std::printf("    zorvanta --window                           %8.1f ms   %.2f x\n", jm, arany(jm, um));
+        jo = jo && um > 0 && jm > 0;
+    }
+    return jo ? 0 : 1;
 }

@@ -82,9 +82,16 @@ void alkalmazas::Fut() {
     } else if (menu_be) {
         m->menu_iranyit();
         m->menu_megjelenit();
+        TexturaElore();
     } else if (palya_valaszto_be) {
         p_valaszto->Iranyit();
+        // A round was chosen: its first picture is drawn once here, under the
+        // selector's (whose clear takes it away), so that what the driver does
+        // on the first use of each picture and state is done before the
+        // round's first frame, and its background is kept already.
+        if (!palya_valaszto_be && !menu_be && j1) Rajzol();
         p_valaszto->Rajzol();
+        TexturaElore();
     } else {
         Iranyit();
         Rajzol();

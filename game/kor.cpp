@@ -8,6 +8,7 @@
 #include "game/legjobb.h"
 #include "objects/jatekos.h"
 #include "objects/vilag.h"
+#include "render/megjelenites.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ void alkalmazas::UjJatek(int _palya) {
         j2->ListaBeallit(&terep_lista, &fv_targy_lista);
         j2->AlkBeallit(this);
     }
+    // Read before the round's first frame, not in it.
+    TexturaKorhoz();
 }
 
 void alkalmazas::JatekVege() {

@@ -92,6 +92,27 @@ void Olvas(keszlet& k, int i) {
     RajzTextura(elotte.textura);
 }
 
+// What a round draws, in the order it is likely to need it.
+constexpr int KOR_TEXTURAI[] = {
+    TX_KOD,         TX_CSILLAG,        TX_METEOR,         TX_BOLYGO_KULSO, TX_BOLYGO,
+    TX_REPULO,      TX_FEKETELYUK,     TX_ENERGIA,        TX_NAGY_ENERGIA, TX_KIJELZO_KERET,
+    TX_KIJELZO_TOLTES, TX_BETU,        TX_ABLAK,          TX_PAJZS,        TX_ROBBANAS,
+    TX_ROBBANAS_METEOR, TX_LASSABB,    TX_ELET,           TX_GYORSABB,     TX_SZELESEBB,
+    TX_SZUKEBB};
+
+// Reads the first of a round's pictures not read yet; false when none is left.
+bool KorTexturaOlvas() {
+    keszlet& k = keszletek[0];
+    for (const int i : KOR_TEXTURAI) {
+        const std::size_t n = static_cast<std::size_t>(i);
+        if (i < k.db && n < k.olvasva.size() && !k.olvasva[n]) {
+            Olvas(k, i);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Felszabadit(keszlet& k) {
     for (int i = 0; i < k.db; ++i) {
         const GLuint id = k.tomb[i].GetID();
@@ -115,6 +136,13 @@ void TexturaBetolt() {
     for (keszlet& k : keszletek)
         for (int i = 0; i < k.db; ++i) Olvas(k, i);
 }
+
+void TexturaKorhoz() {
+    while (KorTexturaOlvas()) {
+    }
+}
+
+void TexturaElore() { KorTexturaOlvas(); }
 
 const TGAImg& TexturaKell(const TGAImg* _keszlet, int _i) {
     for (keszlet& k : keszletek)

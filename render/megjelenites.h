@@ -26,6 +26,13 @@ void TexturaElokeszit();
 // not been read yet; what cannot be read stays empty and is not tried again.
 // The bound texture stays bound. Outside the set: an empty image.
 const TGAImg& TexturaKell(const TGAImg* _keszlet, int _i);
+// The pictures a round can draw (the world, the items, the explosions, the
+// players, the gauges, the text and the message windows), read now where they
+// have not been: at a round's start, so that no frame of the round waits for a file.
+void TexturaKorhoz();
+// One of those pictures not read yet, if any is left: the menu and the level
+// selector read them ahead a frame at a time, before a round is chosen.
+void TexturaElore();
 // Releases the three sets (and their textures; the context must be current);
 // for a clean exit and for tests.
 void TexturaFelszabadit();

@@ -27,8 +27,9 @@ unsigned nezet_sorszam = 0;
 
 // The quads waiting: clip-space corners, texture coordinates, colours.
 std::vector<float> sor_xy, sor_st, sor_szin;
+bool sor_szeli = false;  // the quads waiting have a corner a rounding step outside
 
-rajz_szamlalo szamlalo = {0, 0, 0};
+rajz_szamlalo szamlalo = {0, 0, 0, 0};
 
 // A state call that would change nothing is left out, and counted.
 bool Marad(bool marad) {
@@ -118,6 +119,33 @@ bool Sorba() {
         vetites_jo = OrtoVetites(vetites);
     }
     return vetites_jo;
+}
+
+// Inside the viewport, up to the rounding of the corner's two float steps: the
+// bottom edge (y = 768) comes out at -1 - 2^-22, one step of a float near 2
+// below -1. OpenGL clips such a corner, and a draw that holds a clipped
+// corner takes all its quads another way than an unclipped draw: such quads
+// are batched only among themselves, where each goes the way it would alone.
+constexpr float TURES = 4.8e-7f;
+bool Bent(float c) { return c >= -1 - TURES && c <= 1 + TURES; }
+bool Pontosan(float c) { return c >= -1 && c <= 1; }
+
+// A quad that cannot change a pixel: one of no area, one wholly beyond an edge
+// of the viewport (no pixel centre is left to it), or one that adds its colour
+// at alpha 0 with no depth test (the texture's alpha is multiplied by 0, and
+// nothing is written). Its corners are in clip space.
+bool Lathatatlan(const float* cx, const float* cy) {
+    if (cx[0] == cx[1] || cy[0] == cy[2]) return true;
+    bool bal = true, jobb = true, lent = true, fent = true;
+    for (int i = 0; i < 4; ++i) {
+        bal = bal && cx[i] < -1;
+        jobb = jobb && cx[i] > 1;
+        lent = lent && cy[i] < -1;
+        fent = fent && cy[i] > 1;
+    }
+    if (bal || jobb || lent || fent) return true;
+    return all.kepesseg[0] == 1 && all.kepesseg[1] == 0 && all.forras == GL_SRC_ALPHA &&
+           all.cel == GL_ONE && all.szin_db == 4 && all.szin[3] == 0.0f;
 }
 
 void Egyedul(double x0, double y0, double x1, double y1, float s0, float t0, float s1, float t1) {
@@ -250,20 +278,29 @@ void RajzNegyszog(double _x0, double _y0, double _x1, double _y1, float _s0, flo
     const float y[4] = {static_cast<float>(_y0), static_cast<float>(_y0), static_cast<float>(_y1),
                         static_cast<float>(_y1)};
     float cx[4], cy[4];
+    bool bent = true, pontosan = true;
     for (int i = 0; i < 4; ++i) {
         cx[i] = p[0] * x[i];
         cx[i] = cx[i] + m12;
         cy[i] = p[5] * y[i];
         cy[i] = cy[i] + m13;
-        // A quad that reaches outside the viewport is clipped, and OpenGL
-        // clips a whole draw in another way than it draws an unclipped one:
-        // such a quad keeps a draw of its own, as it always had.
-        if (!(cx[i] >= -1 && cx[i] <= 1 && cy[i] >= -1 && cy[i] <= 1)) {
-            RajzUrit();
-            Egyedul(_x0, _y0, _x1, _y1, _s0, _t0, _s1, _t1);
-            return;
-        }
+        bent = bent && Bent(cx[i]) && Bent(cy[i]);
+        pontosan = pontosan && Pontosan(cx[i]) && Pontosan(cy[i]);
     }
+    if (Lathatatlan(cx, cy)) {
+        ++szamlalo.elhagyott;
+        return;
+    }
+    // A quad that reaches outside the viewport is clipped, and OpenGL
+    // clips a whole draw in another way than it draws an unclipped one:
+    // such a quad keeps a draw of its own, as it always had.
+    if (!bent) {
+        RajzUrit();
+        Egyedul(_x0, _y0, _x1, _y1, _s0, _t0, _s1, _t1);
+        return;
+    }
+    if (!sor_xy.empty() && sor_szeli == pontosan) RajzUrit();
+    sor_szeli = !pontosan;
     const float s[4] = {_s0, _s1, _s1, _s0};
     const float t[4] = {_t0, _t0, _t1, _t1};
     for (int i = 0; i < 4; ++i) {

@@ -9,7 +9,13 @@
 //    same single-precision steps OpenGL takes (the projection times the
 //    model-view, then that times the corner, each product and sum rounded on
 //    its own), so a batched quad covers the very pixels with the very texture
-//    coordinates it would have alone. Any other quad is drawn alone, as given.
+//    coordinates it would have alone. A quad with a corner only a rounding
+//    step outside (the bottom edge) is batched too, but only with others of its
+//    kind: OpenGL takes a draw that holds a clipped corner another way. Any
+//    other quad is drawn alone, as given;
+//  - a quad that would change no pixel is not sent at all (one of no area,
+//    one wholly outside the viewport, one added at alpha 0), where its
+//    corners are known as above.
 // OpenGL's own matrices follow every call, so a quad drawn alone sees what it
 // always saw. Whoever calls OpenGL directly in between calls RajzUrit first,
 // and RajzAllapotFelejt after changing the state.
@@ -69,10 +75,11 @@ void RajzNezetValtozott();
 unsigned RajzNezetSorszam();
 
 // Running totals since the start, for measurements and tests: the draws sent
-// (a vertex array of quads, or one quad alone), the state calls sent, and the
-// state calls left out because they would have changed nothing.
+// (a vertex array of quads, or one quad alone), the state calls sent, the
+// state calls left out because they would have changed nothing, and the quads
+// left out because they would have changed no pixel.
 struct rajz_szamlalo {
-    long long rajzolas, allapot, kihagyott;
+    long long rajzolas, allapot, kihagyott, elhagyott;
 };
 rajz_szamlalo RajzSzamlalo();
 

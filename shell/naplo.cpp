@@ -2,10 +2,13 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "core/naptar.h"
 #include "game/jatek.h"
@@ -118,16 +121,27 @@ public:
     bool Lezar(const menet&, std::string&) override { return true; }
 };
 
-// --timedemo: the frames per second from the first pass to the last, and
-// what the frames cost the driver.
+// --timedemo: the frames per second from the first pass to the last, what
+// the frames cost the driver, and the longest frame against the median, of
+// the whole replay and of its rounds' frames (a hitch shows there).
 class idomero_figyelo : public naplo_figyelo {
 public:
     void Kezdet(const menet& m) override {
+        menet_kezdet = ora_t::now();
+        // The screen the pass runs, as it stands before the pass.
+        jatek_pillanat p;
+        elozo_kor = kor;
+        kor = JatekPillanat(p) && std::strcmp(p.kepernyo, "game") == 0;
         if (m.sorszam != 1) return;
-        elso = ora_t::now();
+        elso = menet_kezdet;
         rajz_elso = RajzSzamlalo();
     }
-    void Vege(const menet&) override { utolso = ora_t::now(); }
+    void Vege(const menet& m) override {
+        utolso = ora_t::now();
+        const double ms = std::chrono::duration<double, std::milli>(utolso - menet_kezdet).count();
+        (kor ? korok : tobbi).push_back({ms, m.sorszam});
+        if (kor && !elozo_kor) kezdok.push_back({ms, m.sorszam});
+    }
     bool Lezar(const menet& m, std::string&) override {
         const double s = std::chrono::duration<double>(utolso - elso).count();
         std::printf("timedemo: %lld frames in %.3f s, %.1f fps\n", m.sorszam, s,
@@ -135,17 +149,45 @@ public:
         // Besides the kept background's one quad.
         const rajz_szamlalo r = RajzSzamlalo();
         const double n = m.sorszam > 0 ? static_cast<double>(m.sorszam) : 1.0;
-        std::printf("timedemo: per frame %.1f draws, %.1f state calls sent, %.1f left out\n",
+        std::printf("timedemo: per frame %.1f draws, %.1f state calls sent, %.1f left out, %.1f quads left out\n",
                     static_cast<double>(r.rajzolas - rajz_elso.rajzolas) / n,
                     static_cast<double>(r.allapot - rajz_elso.allapot) / n,
-                    static_cast<double>(r.kihagyott - rajz_elso.kihagyott) / n);
+                    static_cast<double>(r.kihagyott - rajz_elso.kihagyott) / n,
+                    static_cast<double>(r.elhagyott - rajz_elso.elhagyott) / n);
+        std::vector<kepkocka> mind = tobbi;
+        mind.insert(mind.end(), korok.begin(), korok.end());
+        Leghosszabb("all frames", mind);
+        const double median = Leghosszabb("round frames", korok);
+        if (!kezdok.empty()) {
+            const kepkocka k = *std::max_element(kezdok.begin(), kezdok.end(), Rovidebb);
+            std::printf("timedemo: a round's first frame: longest %.2f ms (pass %lld), %.2f x the round frames' median\n",
+                        k.ms, k.sorszam, median > 0 ? k.ms / median : 0.0);
+        }
         std::fflush(stdout);
         return true;
     }
 
 private:
-    ora_t::time_point elso{}, utolso{};
+    struct kepkocka {
+        double ms;
+        long long sorszam;
+    };
+    static bool Rovidebb(const kepkocka& a, const kepkocka& b) { return a.ms < b.ms; }
+    // Prints the longest and the median; returns the median.
+    static double Leghosszabb(const char* mi, std::vector<kepkocka> v) {
+        if (v.empty()) return 0;
+        const auto hosszu = *std::max_element(v.begin(), v.end(), Rovidebb);
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end(), Rovidebb);
+        const double median = v[v.size() / 2].ms;
+        std::printf("timedemo: %s: longest %.2f ms (pass %lld), median %.2f ms, %.2f x the median\n", mi,
+                    hosszu.ms, hosszu.sorszam, median, median > 0 ? hosszu.ms / median : 0.0);
+        return median;
+    }
+
+    ora_t::time_point elso{}, utolso{}, menet_kezdet{};
     rajz_szamlalo rajz_elso{};
+    std::vector<kepkocka> korok, tobbi, kezdok;
+    bool kor = false, elozo_kor = false;
 };
 
 std::time_t NaploOra() { return Naplo().Ora(); }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "hang/hatarolo.h"
@@ -50,23 +52,55 @@ void Kevert(void*, Uint8* puffer, int len) {
 using alsa_kezelo = void (*)(const char*, int, const char*, int, const char*, ...);
 void AlsaCsend(const char*, int, const char*, int, const char*, ...) {}
 
+// The handler is the process's: it stays set while any opening or closing
+// is under way (the closing may run on a thread of its own).
 class alsa_csend {
 public:
     alsa_csend() {
-        if (void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
-            beallit = reinterpret_cast<int (*)(alsa_kezelo)>(dlsym(lib, "snd_lib_error_set_handler"));
+        std::lock_guard<std::mutex> z(zar);
+        if (db++ > 0) return;
+        if (!beallit) {
+            if (void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL))
+                beallit = reinterpret_cast<int (*)(alsa_kezelo)>(dlsym(lib, "snd_lib_error_set_handler"));
         }
         if (beallit) beallit(AlsaCsend);
     }
     ~alsa_csend() {
-        if (beallit) beallit(nullptr);
+        std::lock_guard<std::mutex> z(zar);
+        if (--db == 0 && beallit) beallit(nullptr);
     }
     alsa_csend(const alsa_csend&) = delete;
     alsa_csend& operator=(const alsa_csend&) = delete;
 
 private:
-    int (*beallit)(alsa_kezelo) = nullptr;
+    static inline std::mutex zar;
+    static inline int db = 0;
+    static inline int (*beallit)(alsa_kezelo) = nullptr;
 };
+
+// Closing SDL's audio after a failed open joins SDL's ALSA hot-plug thread,
+// which sleeps in steps of 100 ms: a start without a sound device would wait
+// for it. It is closed on a thread of its own instead, which whoever opens or
+// closes the audio next (and the platform's shutdown, through HangZar) joins.
+class zaro_szal {
+public:
+    ~zaro_szal() { Var(); }
+    void Indit() {
+        Var();
+        szal = std::thread([] {
+            const alsa_csend csend;
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        });
+    }
+    void Var() {
+        if (szal.joinable()) szal.join();
+    }
+
+private:
+    std::thread szal;
+};
+
+zaro_szal zaro;
 
 Uint8 Szint(float g) { return static_cast<Uint8>(std::clamp(g, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -81,7 +115,7 @@ bool sdl_platform::HangNyit(int frekvencia, int puffer, int hangok, std::string&
     }
     if (Mix_OpenAudio(frekvencia, AUDIO_S16SYS, 2, puffer) != 0) {
         hiba = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        zaro.Indit();
         return false;
     }
     int f = 0, cs = 0;
@@ -160,6 +194,7 @@ void sdl_platform::ZeneHangero(float g) {
 long long sdl_platform::HangKeret() { return hang_nyitva ? kevert.load() : -1; }
 
 void sdl_platform::HangZar() {
+    zaro.Var();
     if (!hang_nyitva) return;
     hang_nyitva = false;
     Mix_SetPostMix(nullptr, nullptr);

@@ -120,6 +120,91 @@ TEST_F(Rajzolo, ASorbaRakottNegyszogekPixelrePontosanUgyanottVannak) {
     RajzAllapotFelejt();
 }
 
+// Meteors resting on the bottom edge (y = 736, h = 32: a corner's clip-space y
+// comes out a rounding step below -1), then others inside; quads wholly
+// beyond each edge; quads of no area; quads added at alpha 0 with no depth
+// test. Returns how many quads would change no pixel.
+int SzeliJelenet(GLuint tex) {
+    RajzEgyseg();
+    RajzTextura(tex);
+    RajzBe(GL_BLEND);
+    RajzKi(GL_DEPTH_TEST);
+    int lathatatlan = 0;
+    auto negyszog = [](float x, float y, double w, double h) {
+        RajzMatrixMent();
+        RajzEltol(x, y);
+        RajzNegyszog(0, 0, w, h, 0, 0, 0.75f, 0.5f);
+        RajzMatrixVissza();
+    };
+    RajzKeveres(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+    // The pile on the edge: one draw of its own (its corners are clipped).
+    for (int i = 0; i < 30; ++i) {
+        RajzSzin(1, 0.5f + static_cast<float>(i) / 60.0f, 1, 0.25f + static_cast<float>(i % 3) / 4.0f);
+        negyszog(static_cast<float>(i) * 34.0f + 0.37f, 736, 32, 32);
+    }
+    // Inside, with what shows nothing in between: one draw.
+    for (int i = 0; i < 30; ++i) {
+        RajzSzin(1, 0.5f + static_cast<float>(i) / 60.0f, 1, 0.25f + static_cast<float>(i % 3) / 4.0f);
+        // On the edge too, but its corner's steps come out at -1 exactly.
+        negyszog(static_cast<float>(i) * 34.0f, 768 - 17.5f, 17.5, 17.5);
+        negyszog(static_cast<float>(i) * 34.0f + 3, 300 + static_cast<float>(i), 24, 20);
+        // Beyond the right, left, top and bottom edges, the last just so.
+        negyszog(1024.5f + static_cast<float>(i), 100, 40, 40);
+        negyszog(-41, static_cast<float>(i) * 20.0f, 40, 40);
+        negyszog(static_cast<float>(i) * 30.0f, -60.25f, 50, 60);
+        negyszog(static_cast<float>(i) * 30.0f, 768.5f, 50, 60);
+        negyszog(200 + static_cast<float>(i), 200, 0, 30);
+        negyszog(200, 220 + static_cast<float>(i), 30, 0);
+        lathatatlan += 6;
+    }
+    // Additive: alpha 0 adds nothing, a small alpha does.
+    RajzKeveres(GL_SRC_ALPHA, GL_ONE);
+    for (int i = 0; i < 20; ++i) {
+        RajzSzin(1, 1, 0, i % 2 ? 0.0f : 0.02f);
+        negyszog(500 + static_cast<float>(i) * 3, 500, 40, 40);
+        if (i % 2) ++lathatatlan;
+    }
+    return lathatatlan;
+}
+
+TEST_F(Rajzolo, ALathatatlanNegyszogElmaradASzeliABatchbeKerulPixelrePontosan) {
+    GL_KORNYEZET_KELL();
+    veletlen v{11};
+    const GLuint tex = teszt::Textura(64, 64, Zaj(v, 64, 64));
+    // The picture itself, and the scaled view with bars.
+    const int nezetek[2][6] = {{0, 0, 1024, 768, 1024, 768}, {112, 84, 800, 600, 1024, 768}};
+    for (const auto& n : nezetek) {
+        SCOPED_TRACE(n[0]);
+        PixelVetites(n[0], n[1], n[2], n[3], n[4], n[5]);
+        RajzSimaBeallit(true);
+        teszt::GlAlapallapot();
+        PixelVetites(n[0], n[1], n[2], n[3], n[4], n[5]);
+        const rajz_szamlalo sima_elott = RajzSzamlalo();
+        SzeliJelenet(tex);
+        const auto sima = teszt::Kep();
+        const rajz_szamlalo sima_utan = RajzSzamlalo();
+
+        RajzSimaBeallit(false);
+        teszt::GlAlapallapot();
+        PixelVetites(n[0], n[1], n[2], n[3], n[4], n[5]);
+        const rajz_szamlalo elott = RajzSzamlalo();
+        const int lathatatlan = SzeliJelenet(tex);
+        const auto gyors = teszt::Kep();
+        const rajz_szamlalo utan = RajzSzamlalo();
+
+        EXPECT_TRUE(sima == gyors);
+        // Plain drawing sends every quad; the usual way one draw for the pile
+        // on the edge, one for the rest of that blend, one for the other blend.
+        EXPECT_EQ(sima_utan.rajzolas - sima_elott.rajzolas, 30 * 9 + 20);
+        EXPECT_EQ(sima_utan.elhagyott, sima_elott.elhagyott);
+        EXPECT_EQ(utan.rajzolas - elott.rajzolas, 3);
+        EXPECT_EQ(utan.elhagyott - elott.elhagyott, lathatatlan);
+    }
+    PixelVetites(0, 0, 1024, 768, 1024, 768);
+    glDeleteTextures(1, &tex);
+    RajzAllapotFelejt();
+}
+
 GLuint proba_textura = 0;
 
 TEST_F(Rajzolo, CsakAValtozastHozoAllapotHivasMegyAtOpenGLhez) {
@@ -236,6 +321,57 @@ TEST_F(Rajzolo, AKorKepkockaiMindenNezetbenEsUjKorbenIsAzonosak) {
             }
         }
         PixelVetites(0, 0, 1024, 768, 1024, 768);
+        a.JatekVege();
+        alk = nullptr;
+    }
+    BemenetTorol();
+    TexturaFelszabadit();
+    ASSERT_EQ(chdir(regi), 0);
+}
+
+// The pictures a round draws are read before its first frame: the menu and
+// the selector read them ahead one a frame, the round's start reads the rest;
+// the logos shown only at the start are left to their own frames.
+TEST_F(Rajzolo, AKorKepeiAKorElsoKepkockajaElottBeolvasva) {
+    GL_KORNYEZET_KELL();
+    const std::string adat = teszt::AdatMasolat("rajzolo_elore");
+    if (adat.empty()) GTEST_SKIP() << "no built data directory " ZV_ADAT_DIR;
+    char regi[4096];
+    ASSERT_NE(getcwd(regi, sizeof regi), nullptr);
+    ASSERT_EQ(chdir(adat.c_str()), 0);
+    TexturaElokeszit();
+    ASSERT_EQ(textura_db, TEXTURA_SZAM);
+    auto olvasott = [] {
+        int n = 0;
+        for (int i = 0; i < textura_db; ++i) n += textura[i].GetID() != 0;
+        return n;
+    };
+    EXPECT_EQ(olvasott(), 0);
+    TexturaElore();
+    TexturaElore();
+    EXPECT_EQ(olvasott(), 2);
+    EXPECT_NE(textura[TX_KOD].GetID(), 0u);  // the first a round draws
+    BemenetTorol();
+    idotartam = 0.0117;
+    {
+        alkalmazas a;
+        alk = &a;
+        a.MultiplayerBe(false);
+        a.UjJatek(1);
+        for (const int i : {TX_CSILLAG, TX_METEOR, TX_KOD, TX_BETU, TX_ENERGIA, TX_KIJELZO_KERET,
+                            TX_KIJELZO_TOLTES, TX_ROBBANAS, TX_ROBBANAS_METEOR, TX_PAJZS, TX_NAGY_ENERGIA,
+                            TX_LASSABB, TX_ELET, TX_GYORSABB, TX_SZELESEBB, TX_SZUKEBB, TX_BOLYGO_KULSO,
+                            TX_BOLYGO, TX_ABLAK, TX_REPULO, TX_FEKETELYUK})
+            EXPECT_NE(textura[i].GetID(), 0u) << "texture index " << i;
+        EXPECT_EQ(textura[TX_LOGO_2].GetID(), 0u);
+        const int utana = olvasott();
+        // Nothing is left for the round's frames, nor for the menu to read ahead.
+        a.AblakBeallit(false, false, false, false);
+        a.Iranyit();
+        a.Rajzol();
+        RajzUrit();
+        TexturaElore();
+        EXPECT_EQ(olvasott(), utana);
         a.JatekVege();
         alk = nullptr;
     }
