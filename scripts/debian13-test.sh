@@ -99,7 +99,12 @@ fi
 
 # ---- a copy of it, and the build inside ----------------------------------------
 work=$(mktemp -d /tmp/zv_trixie.XXXXXX)
-trap 'rm -rf --one-file-system "$work"' EXIT
+# ZV_CHROOT_KEEP=1 keeps it, to look into a failure.
+if [[ -n ${ZV_CHROOT_KEEP:-} ]]; then
+    echo "the chroot's copy stays in $work"
+else
+    trap 'rm -rf --one-file-system "$work"' EXIT
+fi
 root="$work/root"
 mkdir -p "$root"
 tar --zstd -xf "$tarball" -C "$root"
