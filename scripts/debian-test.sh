@@ -141,7 +141,7 @@ done
 
 # The two packages together, as installed: the game finds its data beside it
 # and keeps its progress in the user's folder.
-export SDL_VIDEODRIVER=offscreen
+export SDL_VIDEODRIVER=offscreen ZORVANTA_NO_DIALOGS=1
 unset ZORVANTA_DATA
 if XDG_DATA_HOME="$tmp/xdg" "$tmp/gyoker/usr/games/zorvanta" --window --play docs/gyozelem.zvs \
         >"$tmp/game.log" 2>&1; then

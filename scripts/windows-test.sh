@@ -93,13 +93,14 @@ run() {
     local kind=$1 dir=$2 out=$3; shift 3
     local rc=0
     if [[ $kind == linux ]]; then
-        (cd "$dir" && SDL_VIDEODRIVER=offscreen timeout 300 "$host/zorvanta" "$@") \
+        (cd "$dir" && SDL_VIDEODRIVER=offscreen timeout -k 10 300 "$host/zorvanta" "$@") \
             >"$out.out" 2>"$out.rawerr" || rc=$?
     else
-        (cd "$dir" && timeout 300 wine "$win/zorvanta.exe" "$@") \
+        (cd "$dir" && timeout -k 10 300 wine "$win/zorvanta.exe" "$@") \
             >"$out.out" 2>"$out.rawerr" || rc=$?
     fi
     echo "$rc" >"$out.status"
+    ((rc != 124)) || echo "FAIL: the $kind game ($*) did not end within 300 s" >&2
     # Wine's own chatter is not the game's; Windows ends its text lines with CR LF.
     tr -d '\r' <"$out.rawerr" | grep -v -E '^(X connection|wine:|it looks like wine|multiarch|execute "dpkg|apt-get install wine)' \
         | grep -v '^[0-9a-f]\{4\}:' >"$out.err" || true
@@ -121,7 +122,7 @@ same() {  # same NAME FILE...: the Linux and the Windows run left equal files
 }
 
 # ---- the shell's tests -------------------------------------------------------
-if (cd "$win" && timeout 300 wine zorvanta_win32_tests.exe >"$work/unit.log" 2>&1); then
+if (cd "$win" && timeout -k 10 300 wine zorvanta_win32_tests.exe >"$work/unit.log" 2>&1); then
     pass "Win32 shell tests ($(grep -o '[0-9]* tests from [0-9]* test suites' "$work/unit.log" | head -1))"
 else
     cat "$work/unit.log"; fail "Win32 shell tests"
@@ -220,7 +221,7 @@ zipdir="$work/Játékok Ő ű"
 mkdir -p "$zipdir"
 (cd "$zipdir" && cmake -E tar xf "$win"/zorvanta-*-win64.zip)
 rc=0
-(cd "$work" && timeout 300 wine "$zipdir/zorvanta/zorvanta.exe" --window --frames 30) >/dev/null 2>"$work/zip.err" || rc=$?
+(cd "$work" && timeout -k 10 300 wine "$zipdir/zorvanta/zorvanta.exe" --window --frames 30) >/dev/null 2>"$work/zip.err" || rc=$?
 if [[ $rc == 0 && -f "$zipdir/zorvanta/data/menu.txt" ]] && ! grep -q Error "$work/zip.err"; then
     pass "the zip holds zorvanta.exe and its data, and runs from a folder named Játékok Ő ű"
 else
@@ -262,7 +263,7 @@ for n in gyozelem rajz_azonos; do
 done
 # No sound device at all: the Windows game plays silently and says so once.
 rc=0
-(cd "$work/win/sound_gyozelem.dir" && HOME=$work/home_quiet timeout 300 wine "$win/zorvanta.exe" --window --frames 30) \
+(cd "$work/win/sound_gyozelem.dir" && HOME=$work/home_quiet timeout -k 10 300 wine "$win/zorvanta.exe" --window --frames 30) \
     >/dev/null 2>"$work/quiet.rawerr" || rc=$?
 tr -d '\r' <"$work/quiet.rawerr" | grep -v -E '^(ALSA lib|X connection|wine:)' | grep -v '^[0-9a-f]\{4\}:' >"$work/quiet.err" || true
 if [[ $rc == 0 ]] && ! grep -v -q '^zorvanta: no sound (' "$work/quiet.err"; then
@@ -523,6 +524,7 @@ net() {
         --record "$d/h.zvs" --host "127.0.0.1:$port" &
     local hp=$!
     for _ in $(seq 600); do grep -q "hosting on" "$d/h.rawerr" 2>/dev/null && break; sleep 0.1; done
+    grep -q "hosting on" "$d/h.rawerr" 2>/dev/null || fail "$name: the $hk host did not say 'hosting on' within 60 s"
     local extra=()
     [[ $mode == --join ]] && extra=(--play "$work/net/keys.zvs")
     run "$gk" "$d/guest" "$d/g" --window "$mode" "127.0.0.1:$port" --trace "$d/g.trace" "${extra[@]}"
@@ -556,7 +558,7 @@ wineserver -p 60 2>/dev/null || true
 mkdir -p "$work/fs"
 cp -r "$host/data/." "$work/fs/"
 rc=0
-(cd "$work/fs" && WINEDEBUG=trace+system timeout 300 wine "$win/zorvanta.exe" --frames 30) \
+(cd "$work/fs" && WINEDEBUG=trace+system timeout -k 10 300 wine "$win/zorvanta.exe" --frames 30) \
     >/dev/null 2>"$work/fs.log" || rc=$?
 changes=$(grep -E 'NtUserChangeDisplaySettings \(null\)|trace_devmode.*dmDisplayFrequency' "$work/fs.log" |
           grep -v 'POSITION' || true)
@@ -575,10 +577,16 @@ fi
 if [[ -n "$shot" ]]; then
     mkdir -p "$work/shot"
     cp -r "$host/data/." "$work/shot/"
-    (cd "$work/shot" && timeout 300 wine "$win/zorvanta.exe" --window --frames 100000) >/dev/null 2>&1 &
+    (cd "$work/shot" && timeout -k 10 300 wine "$win/zorvanta.exe" --window --frames 100000) >/dev/null 2>&1 &
     game=$!
-    sleep "${ZV_SHOT_WAIT:-8}"
-    import -window root "$shot"
+    # Until the screen shows more than one colour: the game has drawn.
+    for _ in $(seq 120); do
+        import -window root "$shot" 2>/dev/null &&
+            [[ $(convert "$shot" -format '%k' info: 2>/dev/null || echo 1) -gt 1 ]] && break
+        sleep 0.5
+    done
+    [[ $(convert "$shot" -format '%k' info: 2>/dev/null || echo 1) -gt 1 ]] ||
+        fail "the picture: the game drew nothing on the screen within 60 s"
     wineserver -k 2>/dev/null || true
     wait "$game" 2>/dev/null || true
     echo "picture: $shot"

@@ -13,9 +13,11 @@ PLAY_DEPS=(cmake g++ ninja-build
 DEB_DEPS=(build-essential debhelper dpkg-dev)
 # The tests, the sanitizer build, the Windows build under Wine, the checks of
 # the package and of the desktop files, besides.
+# mmdebstrap and zstd: the Debian 13 chroot, kept in ~/.cache/zorvanta.
 TEST_DEPS=(clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
            desktop-file-utils appstream lintian librsvg2-bin
-           g++-mingw-w64-x86-64 wine wine64 xvfb xauth python3 openbox x11-utils nsis icoutils)
+           g++-mingw-w64-x86-64 wine wine64 xvfb xauth python3 openbox x11-utils nsis icoutils
+           mmdebstrap zstd)
 
 source scripts/csomagok.sh
 
@@ -45,16 +47,19 @@ play)
 test)
     DEPS=("${PLAY_DEPS[@]}" "${DEB_DEPS[@]}" "${TEST_DEPS[@]}")
     install_missing
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_TESTS=ON
+    # Warnings are errors in our own builds (the package build turns that off).
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_TESTS=ON -DZV_WERROR=ON
     build build-san -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-          -DZV_SANITIZE=ON -DZV_TESTS=ON
+          -DZV_SANITIZE=ON -DZV_TESTS=ON -DZV_WERROR=ON
     # Built, not tested again: -O3 finds warnings the other two builds never see,
     # and its tests would only repeat the normal build's.
-    build build-rel -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=ON
+    build build-rel -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=ON -DZV_WERROR=ON
     status=0
     # The packages first, so that the run ends with CTest's summary.
     echo "== the Debian packages: built twice and compared, lintian, contents"
     bash scripts/debian-test.sh build/csomag || status=1
+    echo "== the source package on Debian 13: built in a chroot, its tests and its autopkgtest"
+    bash scripts/debian13-test.sh build/csomag build/csomag-trixie || status=1
     echo "== tests, normal build"
     ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600 || status=1
     echo "== tests, AddressSanitizer + UndefinedBehaviorSanitizer build"

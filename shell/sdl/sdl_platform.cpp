@@ -32,8 +32,12 @@ std::vector<kepernyo_mod> SdlModok() {
     return v;
 }
 
-// Where there is no screen there is nobody to press OK either.
+// Where there is no screen there is nobody to press OK either, nor in an
+// unattended run (tests, CI) that says so: the line on standard error is all
+// it gets. SDL's X11 box waits for its click in a child process, forever.
 bool DobozMutathato() {
+    const char* nincs = SDL_getenv("ZORVANTA_NO_DIALOGS");
+    if (nincs && *nincs && std::strcmp(nincs, "0") != 0) return false;
     const char* meghajto = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver()
                                                       : SDL_getenv("SDL_VIDEODRIVER");
     return !meghajto || (std::strcmp(meghajto, "offscreen") && std::strcmp(meghajto, "dummy"));

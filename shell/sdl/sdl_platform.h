@@ -4,6 +4,10 @@
 // pads through its game controllers.
 #pragma once
 
+// SDL_mixer's own declarations of its chunk and music: the struct behind
+// Mix_Music is named differently in 2.6 and 2.8.
+#include <SDL2/SDL_mixer.h>
+
 #include <vector>
 
 #include "shell/platform.h"
@@ -11,8 +15,6 @@
 
 struct SDL_Window;
 typedef void* SDL_GLContext;
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
 
 // One mode a display lists. frissites 0: the display does not say, any rate will do.
 struct kepernyo_mod {

@@ -1,11 +1,14 @@
 // zv_ablak_kep: what an X screen shows, for the desktop tests
 // (tests/e2e/asztal_teszt.sh). Two jobs:
 //
-//   zv_ablak_kep kep OUT.png [--root] [--resize WxH] [--timeout S] [--icon ICON.png]
+//   zv_ablak_kep kep OUT.png [--root] [--resize WxH] [--size WxH] [--icon ICON.png]
+//                [--area X,Y,W,H [--reference REFERENCE.png]] [--timeout S]
 //       waits for the game's window ("Zorvanta") to show on $DISPLAY, resizes
-//       it when asked (and waits for the game to draw the new size), and
-//       saves the window (--root: the whole screen) as read back from X;
-//       --icon: the window's icon (_NET_WM_ICON) must be the picture ICON.png.
+//       it when asked, and reads the window (--root: the whole screen) back
+//       from X until it shows what is asked or S seconds (60) have gone by:
+//       --icon the window's icon (_NET_WM_ICON) is the picture ICON.png,
+//       --size (or --resize) the window has that size, --area the picture is
+//       letterboxed into that area as osszevet checks; saves the last picture.
 //   zv_ablak_kep munkaterulet X,Y,W,H
 //       says on the root window, as a desktop's panels do, that windows may
 //       cover only that part of the screen (_NET_WORKAREA).
@@ -152,45 +155,133 @@ int Hiba(const std::string& s) {
     return 1;
 }
 
+// The picture against what it must show: "" when it holds, else why not.
+// Black outside the area x0,y0,w,h, something drawn inside it, and with a
+// reference (r.w > 0) the area showing that frame scaled, block by block.
+// jelentes gets the numbers.
+std::string Megfelel(const kep& k, int x0, int y0, int w, int h, const kep& r, std::string& jelentes) {
+    if (x0 < 0 || y0 < 0 || x0 + w > k.w || y0 + h > k.h) return "the area lies outside the picture";
+    // Black bars: nothing drawn outside the area.
+    long kint = 0, bent = 0;
+    for (int y = 0; y < k.h; ++y)
+        for (int x = 0; x < k.w; ++x) {
+            const std::uint8_t* c = k.Pont(x, y);
+            const bool fekete = std::max({c[0], c[1], c[2]}) <= 2;
+            const bool terulet = x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
+            if (!terulet && !fekete) ++kint;
+            if (terulet && !fekete) ++bent;
+        }
+    char sor[160];
+    std::snprintf(sor, sizeof sor, "outside the area %ld lit pixels, inside %ld", kint, bent);
+    jelentes = sor;
+    if (kint) return "something is drawn outside the area: the picture is not letterboxed there";
+    if (bent < static_cast<long>(w) * h / 200) return "hardly anything is drawn inside the area";
+    if (r.w == 0) return "";
+    // Block by block, 32 x 32 units of the picture: the mean colour of the
+    // reference against that of the area's matching part.
+    double ossz = 0, legtobb = 0;
+    int db = 0;
+    for (int by = 0; by < 768; by += 32)
+        for (int bx = 0; bx < 1024; bx += 32) {
+            double a[3] = {}, b[3] = {};
+            for (int y = by; y < by + 32; ++y)
+                for (int x = bx; x < bx + 32; ++x)
+                    for (int c = 0; c < 3; ++c) a[c] += r.Pont(x, y)[c];
+            const int kx0 = x0 + bx * w / 1024, kx1 = x0 + (bx + 32) * w / 1024;
+            const int ky0 = y0 + by * h / 768, ky1 = y0 + (by + 32) * h / 768;
+            const int n = std::max(1, (kx1 - kx0) * (ky1 - ky0));
+            for (int y = ky0; y < ky1; ++y)
+                for (int x = kx0; x < kx1; ++x)
+                    for (int c = 0; c < 3; ++c) b[c] += k.Pont(x, y)[c];
+            double e = 0;
+            for (int c = 0; c < 3; ++c) e += std::fabs(a[c] / (32 * 32) - b[c] / n) / 3;
+            ossz += e;
+            legtobb = std::max(legtobb, e);
+            ++db;
+        }
+    std::snprintf(sor, sizeof sor, "; against the reference: mean block difference %.2f, largest %.2f", ossz / db,
+                  legtobb);
+    jelentes += sor;
+    if (ossz / db > 3 || legtobb > 24) return "the area does not show the game's picture scaled";
+    return "";
+}
+
+bool ReferenciaOlvas(const char* ut, kep& r) { return PngOlvas(ut, r) && r.w == 1024 && r.h == 768; }
+
+// Waits, reading the window back every tenth of a second, until it shows
+// what was asked (its icon, its size, the picture letterboxed into an area)
+// or the time runs out: the game draws in its own time, slower on a busy
+// machine. At the end, the last picture read back is saved either way.
 int Kep(int argc, char** argv) {
     if (argc < 3) return Hiba("kep needs OUT.png");
     const std::string ki = argv[2];
     bool gyoker = false;
-    int uj_w = 0, uj_h = 0;
-    double ido = 30;
+    int uj_w = 0, uj_h = 0, meret_w = 0, meret_h = 0;
+    int tx = 0, ty = 0, tw = 0, th = 0;
+    bool terulet = false;
+    double ido = 60;
     std::string ikon;
+    kep r;
     for (int i = 3; i < argc; ++i) {
         const std::string o = argv[i];
         if (o == "--root") gyoker = true;
         else if (o == "--resize" && i + 1 < argc && std::sscanf(argv[++i], "%dx%d", &uj_w, &uj_h) == 2) continue;
-        else if (o == "--timeout" && i + 1 < argc) ido = std::atof(argv[++i]);
+        else if (o == "--size" && i + 1 < argc && std::sscanf(argv[++i], "%dx%d", &meret_w, &meret_h) == 2) continue;
+        else if (o == "--area" && i + 1 < argc && std::sscanf(argv[++i], "%d,%d,%d,%d", &tx, &ty, &tw, &th) == 4)
+            terulet = true;
+        else if (o == "--reference" && i + 1 < argc) {
+            if (!ReferenciaOlvas(argv[++i], r)) return Hiba(std::string("cannot read the 1024 x 768 reference ") + argv[i]);
+        } else if (o == "--timeout" && i + 1 < argc) ido = std::atof(argv[++i]);
         else if (o == "--icon" && i + 1 < argc) ikon = argv[++i];
         else return Hiba("unknown word " + o);
+    }
+    if (uj_w > 0 && !meret_w) {
+        meret_w = uj_w;
+        meret_h = uj_h;
     }
     Display* d = XOpenDisplay(nullptr);
     if (!d) return Hiba("cannot open the display");
     const auto vege = std::chrono::steady_clock::now() + std::chrono::duration<double>(ido);
+    const auto lejart = [&] { return std::chrono::steady_clock::now() > vege; };
+    const auto pihen = [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); };
+    const std::string hatar = " (waited " + std::to_string(static_cast<int>(ido)) + " s)";
     Window w = 0;
     while (!(w = Keres(d, DefaultRootWindow(d), "Zorvanta"))) {
-        if (std::chrono::steady_clock::now() > vege) return Hiba("no window named Zorvanta showed");
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (lejart()) return Hiba("no window named Zorvanta showed" + hatar);
+        pihen();
     }
     if (!ikon.empty()) {
-        const std::string h = IkonHasonlit(d, w, ikon);
-        if (!h.empty()) return Hiba(h);
+        // The game sets its icon after the window shows.
+        std::string h;
+        while (!(h = IkonHasonlit(d, w, ikon)).empty()) {
+            if (lejart()) return Hiba(h + hatar);
+            pihen();
+        }
     }
     if (uj_w > 0) {
         XResizeWindow(d, w, static_cast<unsigned>(uj_w), static_cast<unsigned>(uj_h));
         XSync(d, False);
     }
-    // Time for the game to draw at its size (its frames keep coming).
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     kep k;
-    if (!Olvas(d, gyoker ? DefaultRootWindow(d) : w, k)) return Hiba("cannot read the window back");
+    std::string miert, jelentes;
+    for (;;) {
+        if (!Olvas(d, gyoker ? DefaultRootWindow(d) : w, k)) {
+            miert = "cannot read the window back";
+        } else if (meret_w > 0 && !gyoker && (k.w != meret_w || k.h != meret_h)) {
+            miert = "the window is " + std::to_string(k.w) + "x" + std::to_string(k.h) + ", not " +
+                    std::to_string(meret_w) + "x" + std::to_string(meret_h);
+        } else if (terulet) {
+            miert = Megfelel(k, tx, ty, tw, th, r, jelentes);
+        } else {
+            miert.clear();
+        }
+        if (miert.empty() || lejart()) break;
+        pihen();
+    }
     XCloseDisplay(d);
-    if (uj_w > 0 && !gyoker && (k.w != uj_w || k.h != uj_h))
-        return Hiba("the window is " + std::to_string(k.w) + "x" + std::to_string(k.h) + ", not as resized");
-    if (!PngIr(ki, k)) return Hiba("cannot write " + ki);
+    if (k.w > 0 && !PngIr(ki, k)) return Hiba("cannot write " + ki);
+    if (!jelentes.empty()) std::printf("%s\n", jelentes.c_str());
+    if (!miert.empty()) return Hiba(miert + hatar);
     std::printf("%dx%d\n", k.w, k.h);
     return 0;
 }
@@ -212,48 +303,12 @@ int Osszevet(int argc, char** argv) {
     int x0, y0, w, h;
     if (argc < 4 || !PngOlvas(argv[2], k) || std::sscanf(argv[3], "%d,%d,%d,%d", &x0, &y0, &w, &h) != 4)
         return Hiba("osszevet needs SHOT.png X,Y,W,H [REFERENCE.png]");
-    if (argc > 4 && (!PngOlvas(argv[4], r) || r.w != 1024 || r.h != 768))
+    if (argc > 4 && !ReferenciaOlvas(argv[4], r))
         return Hiba(std::string("cannot read the 1024 x 768 reference ") + argv[4]);
-    if (x0 < 0 || y0 < 0 || x0 + w > k.w || y0 + h > k.h) return Hiba("the area lies outside the picture");
-    // Black bars: nothing drawn outside the area.
-    long kint = 0, bent = 0;
-    for (int y = 0; y < k.h; ++y)
-        for (int x = 0; x < k.w; ++x) {
-            const std::uint8_t* c = k.Pont(x, y);
-            const bool fekete = std::max({c[0], c[1], c[2]}) <= 2;
-            const bool terulet = x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
-            if (!terulet && !fekete) ++kint;
-            if (terulet && !fekete) ++bent;
-        }
-    std::printf("outside the area %ld lit pixels, inside %ld\n", kint, bent);
-    if (kint) return Hiba("something is drawn outside the area: the picture is not letterboxed there");
-    if (bent < static_cast<long>(w) * h / 200) return Hiba("hardly anything is drawn inside the area");
-    if (r.w == 0) return 0;
-    // Block by block, 32 x 32 units of the picture: the mean colour of the
-    // reference against that of the area's matching part.
-    double ossz = 0, legtobb = 0;
-    int db = 0;
-    for (int by = 0; by < 768; by += 32)
-        for (int bx = 0; bx < 1024; bx += 32) {
-            double a[3] = {}, b[3] = {};
-            for (int y = by; y < by + 32; ++y)
-                for (int x = bx; x < bx + 32; ++x)
-                    for (int c = 0; c < 3; ++c) a[c] += r.Pont(x, y)[c];
-            const int kx0 = x0 + bx * w / 1024, kx1 = x0 + (bx + 32) * w / 1024;
-            const int ky0 = y0 + by * h / 768, ky1 = y0 + (by + 32) * h / 768;
-            const int n = std::max(1, (kx1 - kx0) * (ky1 - ky0));
-            for (int y = ky0; y < ky1; ++y)
-                for (int x = kx0; x < kx1; ++x)
-                    for (int c = 0; c < 3; ++c) b[c] += k.Pont(x, y)[c];
-            double d = 0;
-            for (int c = 0; c < 3; ++c) d += std::fabs(a[c] / (32 * 32) - b[c] / n) / 3;
-            ossz += d;
-            legtobb = std::max(legtobb, d);
-            ++db;
-        }
-    std::printf("against the reference: mean block difference %.2f, largest %.2f\n", ossz / db, legtobb);
-    if (ossz / db > 3 || legtobb > 24) return Hiba("the area does not show the game's picture scaled");
-    return 0;
+    std::string jelentes;
+    const std::string miert = Megfelel(k, x0, y0, w, h, r, jelentes);
+    std::printf("%s\n", jelentes.c_str());
+    return miert.empty() ? 0 : Hiba(miert);
 }
 
 }  // namespace
@@ -262,7 +317,8 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "kep") == 0) return Kep(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "osszevet") == 0) return Osszevet(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "munkaterulet") == 0) return Munkaterulet(argc, argv);
-    std::fprintf(stderr, "usage: zv_ablak_kep kep OUT.png [--root] [--resize WxH] [--timeout S]\n"
+    std::fprintf(stderr, "usage: zv_ablak_kep kep OUT.png [--root] [--resize WxH] [--size WxH] [--icon ICON.png]\n"
+                         "                    [--area X,Y,W,H [--reference REF.png]] [--timeout S]\n"
                          "       zv_ablak_kep munkaterulet X,Y,W,H\n"
                          "       zv_ablak_kep osszevet SHOT.png X,Y,W,H [REFERENCE.png]\n");
     return 2;

@@ -277,7 +277,11 @@ TEST(Telepites, AzAsztaliFajlokAtmennekAzEllenorzokon) {
             continue;
         }
         EXPECT_EQ(f.status, 0) << e.program << "\n" << f.kimenet << f.hiba;
-        EXPECT_FALSE(std::regex_search(f.kimenet + f.hiba, std::regex(e.megjegyzes))) << f.kimenet << f.hiba;
+        // AppStream before 1.0 (Debian 12's) does not know the developer tag
+        // that 1.0 (Debian 13's) asks for in place of developer_name.
+        const std::string szoveg = std::regex_replace(
+            f.kimenet + f.hiba, std::regex("(^|\n)I: [^\n]*: unknown-tag developer(\n|$)"), "$1");
+        EXPECT_FALSE(std::regex_search(szoveg, std::regex(e.megjegyzes))) << f.kimenet << f.hiba;
     }
     // The desktop file names what was installed: the command, which starts on
     // any screen, a window as its action, and the icon.

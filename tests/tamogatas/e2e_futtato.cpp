@@ -60,7 +60,19 @@ std::string AdatMasolat(const std::string& nev) {
     const fs::path forras = ZV_ADAT_DIR;
     if (!fs::is_directory(forras)) return "";
     const std::string cel = UjKonyvtar(nev);
-    fs::copy(forras, cel, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // File by file: a game running on the build's own data folder at the same
+    // time (another test) makes and removes its writability probe and its
+    // progress there, and a file gone between the listing and its copy is
+    // not part of the data.
+    for (fs::recursive_directory_iterator i(forras), vege; i != vege; ++i) {
+        const fs::path hova = cel / fs::relative(i->path(), forras);
+        std::error_code h;
+        if (i->is_directory(h)) {
+            fs::create_directories(hova);
+        } else if (!fs::copy_file(i->path(), hova, fs::copy_options::overwrite_existing, h) && h) {
+            if (fs::exists(i->path())) throw fs::filesystem_error("cannot copy", i->path(), hova, h);
+        }
+    }
     return cel;
 }
 

@@ -12,6 +12,9 @@ namespace {
 struct teszt_kornyezet {
     teszt_kornyezet() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // Nobody is there to press OK: a start-up failure says its line on
+        // standard error and shows no box that would wait for ever.
+        setenv("ZORVANTA_NO_DIALOGS", "1", 1);
         // Mesa's shader cache is no business of the tests: nothing of theirs
         // belongs in the user's cache folder.
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
