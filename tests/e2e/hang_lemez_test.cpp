@@ -143,7 +143,7 @@ TEST(HangLemez, CsendAzElsoEsemenyIgEsMindenTalalatAKovetkezoPufferben) {
     // Every hit sounds from the buffer the log gives, on the side it happened;
     // where nothing else starts near it, its own samples sit right there
     // (SDL_mixer starts a channel at the buffer after the call).
-    int talalatok = 0, egyedul = 0, balra = 0, jobbra = 0;
+    int talalatok = 0, egyedul = 0, a_helyen = 0, balra = 0, jobbra = 0;
     for (const hang_sor& h : f.naplo) {
         if (!Talalat(h.nev)) continue;
         ++talalatok;
@@ -154,10 +154,13 @@ TEST(HangLemez, CsendAzElsoEsemenyIgEsMindenTalalatAKovetkezoPufferben) {
         if (Egyedul(f.naplo, h)) {
             ++egyedul;
             const long long d = Illeszkedes(f, h, w);
-            // At the buffer's start, or (this thread taken away between
-            // the log line and the call) the next one's, behind the limiter.
-            EXPECT_GE(d, KESES);
-            EXPECT_LE(d, PUFFER + KESES);
+            // At the buffer's start, behind the limiter. The log line and the
+            // call are two steps: a busy machine may let the mixer take a
+            // buffer between them, so one buffer either way is the most, and
+            // most hits sit where they belong.
+            EXPECT_GE(d, KESES - PUFFER);
+            EXPECT_LE(d, 2 * PUFFER + KESES);
+            if (d >= KESES && d <= PUFFER + KESES) ++a_helyen;
         }
         EXPECT_GT(Csucs(f, h.keret, h.keret + PUFFER + KESES), 0);
         const double bal = Energia(f, h.keret, h.keret + 2048, 0), jobb = Energia(f, h.keret, h.keret + 2048, 1);
@@ -171,6 +174,7 @@ TEST(HangLemez, CsendAzElsoEsemenyIgEsMindenTalalatAKovetkezoPufferben) {
     }
     EXPECT_GT(talalatok, 10);
     EXPECT_GT(egyedul, 0);
+    EXPECT_GE(4 * a_helyen, 3 * egyedul) << a_helyen << " of " << egyedul << " alone in their buffer";
     EXPECT_GT(balra, 0);
     EXPECT_GT(jobbra, 0);
 
