@@ -373,9 +373,21 @@ mkdir -p "$work/scaled"
 # exec: the signal that ends it reaches the game.
 (cd "$work/scaled" && exec timeout 300 wine "$exe" --scaled --play "$work/menu.zvs") >/dev/null 2>"$work/scaled/game.err" &
 scaledgame=$!
-if "$host/tests/zv_ablak_kep" kep "$work/scaled/screen.png" --root --timeout 120 >"$work/scaled/kep.log" 2>&1 &&
-   "$host/tests/zv_ablak_kep" osszevet "$work/scaled/screen.png" 0,32,1280,960 "$work/scaled/ref.png" \
-       >"$work/scaled/cmp.log" 2>&1; then
+# The first lit screen may still be a logo: look again until the menu shows, for
+# two minutes at most.
+letterboxed() {
+    local i
+    for ((i = 0; i < 60; i++)); do
+        "$host/tests/zv_ablak_kep" kep "$work/scaled/screen.png" --root --timeout 120 >"$work/scaled/kep.log" 2>&1 &&
+            "$host/tests/zv_ablak_kep" osszevet "$work/scaled/screen.png" 0,32,1280,960 "$work/scaled/ref.png" \
+                >"$work/scaled/cmp.log" 2>&1 && return 0
+        kill -0 "$scaledgame" 2>/dev/null || return 1
+        sleep 2
+    done
+    echo "waited two minutes for the menu, letterboxed" >>"$work/scaled/cmp.log"
+    return 1
+}
+if letterboxed; then
     pass "--scaled under Wine: $(tr '\n' ' ' <"$work/scaled/cmp.log")"
 else
     fail "--scaled under Wine is not letterboxed into 0,32,1280,960"
