@@ -22,10 +22,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -271,7 +273,11 @@ void Var(int lepes_hossz) {
     sigaddset(&s, SIGRTMIN);
     for (;;) {
         siginfo_t i{};
-        if (sigwaitinfo(&s, &i) != SIGRTMIN) continue;
+        // A node nobody has ordered for two minutes has lost its coordinator.
+        const timespec ido{120, 0};
+        const int r = sigtimedwait(&s, &i, &ido);
+        if (r < 0 && errno == EAGAIN) _exit(0);
+        if (r != SIGRTMIN) continue;
         const int v = i.si_value.sival_int;
         const pid_t c = fork();
         if (c < 0) _exit(4);
@@ -334,6 +340,10 @@ kereses_eredmeny Koordinal(const kereses_beallitas& b, pid_t gyoker, std::vector
     std::map<int, int> folyamat = {{0, gyoker}};
     const long long hatar = static_cast<long long>(b.hatar_mp / dt);
     gyoztes = -1;
+    auto mind_le = [&] {
+        for (auto& f : folyamat) kill(f.second, SIGKILL);
+        folyamat.clear();
+    };
     while (!nyalab.empty()) {
         std::vector<int> ujak;
         for (int n : nyalab)
@@ -347,6 +357,7 @@ kereses_eredmeny Koordinal(const kereses_beallitas& b, pid_t gyoker, std::vector
                 v.sival_int = (id << 2) | l;
                 if (sigqueue(folyamat[n], SIGRTMIN, v) != 0) {
                     std::fprintf(stderr, "robotpilota: a node is gone\n");
+                    mind_le();
                     return e;
                 }
                 ujak.push_back(id);
@@ -355,10 +366,14 @@ kereses_eredmeny Koordinal(const kereses_beallitas& b, pid_t gyoker, std::vector
             pollfd p{eredmeny_cso, POLLIN, 0};
             if (poll(&p, 1, 60000) <= 0) {
                 std::fprintf(stderr, "robotpilota: no report for 60 s\n");
+                mind_le();
                 return e;
             }
             allapot a;
-            if (read(eredmeny_cso, &a, sizeof a) != static_cast<ssize_t>(sizeof a)) return e;
+            if (read(eredmeny_cso, &a, sizeof a) != static_cast<ssize_t>(sizeof a)) {
+                mind_le();
+                return e;
+            }
             fa[static_cast<std::size_t>(a.id)].a = a;
             folyamat[a.id] = a.pid;
             e.szimulalt += a.menet - fa[static_cast<std::size_t>(fa[static_cast<std::size_t>(a.id)].szulo)].a.menet;
@@ -398,7 +413,7 @@ kereses_eredmeny Koordinal(const kereses_beallitas& b, pid_t gyoker, std::vector
             }
         if (gyoztes >= 0) break;
     }
-    for (auto& f : folyamat) kill(f.second, SIGKILL);
+    mind_le();
     e.mp = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezdet).count();
     if (gyoztes >= 0) {
         const allapot& a = fa[static_cast<std::size_t>(gyoztes)].a;
@@ -466,6 +481,10 @@ int Kereses(const std::string& adat, const kereses_beallitas& b, kereses_eredmen
     sigemptyset(&s);
     sigaddset(&s, SIGRTMIN);
     sigprocmask(SIG_BLOCK, &s, nullptr);
+    // A node outlives its parent: this process takes the orphans and, ignoring
+    // SIGCHLD, has the system reap every one at once, so that none is left to
+    // the system's first process as a zombie.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     signal(SIGCHLD, SIG_IGN);
     int eredmeny[2];
     if (pipe(eredmeny) != 0) _exit(1);
@@ -506,6 +525,9 @@ int Kereses(const std::string& adat, const kereses_beallitas& b, kereses_eredmen
                                         " left.\n";
                 std::ofstream(b.ki) << SkriptSzoveg(NyeroSkript(b, fa, gyoztes), alap_ora, fej);
             }
+            // Every node killed is gone before the result goes back.
+            while (wait(nullptr) > 0 || errno == EINTR) {
+            }
             if (write(vissza, &e, sizeof e) != static_cast<ssize_t>(sizeof e)) _exit(1);
             _exit(0);
         }
@@ -522,29 +544,41 @@ struct kor_eredmeny {
     long long menetek = 0;
 };
 
-// The reactive pilot: whatever lies ahead within reach, it turns away from,
-// deciding on what it saw `kesleltetes` passes ago.
+// The reactive pilot: with the shield down (energy under 50) it turns away
+// from whatever lies ahead within reach; otherwise it turns towards the
+// nearest object, which must be rammed to clear the level. It decides on what
+// it saw `kesleltetes` passes ago.
+double Szog(double dx, double dy, double ir) {
+    double szog = std::atan2(dy, dx) - ir;
+    while (szog > pi_) szog -= 2 * pi_;
+    while (szog < -pi_) szog += 2 * pi_;
+    return szog;
+}
+
 int Pilota(int kesleltetes, std::vector<int>& dontesek) {
     int d = semmi;
     const jatekos* j = alk ? alk->Jatekos1() : nullptr;
-    if (j) {
+    if (j && j->EnergiaKijelzo()) {
+        const bool pajzs = j->EnergiaKijelzo()->Szazalek() >= 50;
         const double jx = j->X() + j->W() / 2, jy = j->Y() + j->H() / 2;
         const double ir = j->Irany() / 180.0 * pi_;
-        double legkozelebb = 1e9;
+        double veszely = 1e9, cel = 1e9, cel_szog = 0;
         lista<terep>* l = alk->Terep_lista();
         while (lista_elem<terep>* e = l->KovElem()) {
             const terep* t = e->Adat();
             const double dx = t->X() + t->W() / 2 - jx, dy = t->Y() + t->H() / 2 - jy;
             const double tav = std::sqrt(dx * dx + dy * dy);
-            if (tav > 160 || tav >= legkozelebb) continue;
-            // Its angle off the heading, positive clockwise (y grows downwards).
-            double szog = std::atan2(dy, dx) - ir;
-            while (szog > pi_) szog -= 2 * pi_;
-            while (szog < -pi_) szog += 2 * pi_;
-            if (std::fabs(szog) > 0.6) continue;
-            legkozelebb = tav;
-            d = szog > 0 ? bal : jobb;
+            const double szog = Szog(dx, dy, ir);  // positive: clockwise (y grows downwards)
+            if (!pajzs && tav < 160 && std::fabs(szog) < 0.6 && tav < veszely) {
+                veszely = tav;
+                d = szog > 0 ? bal : jobb;
+            }
+            if (tav < cel) {
+                cel = tav;
+                cel_szog = szog;
+            }
         }
+        if (veszely > 1e8 && pajzs && cel < 1e8 && std::fabs(cel_szog) > 0.15) d = cel_szog > 0 ? jobb : bal;
     }
     dontesek.push_back(d);
     const long long i = static_cast<long long>(dontesek.size()) - 1 - kesleltetes;
