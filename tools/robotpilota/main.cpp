@@ -434,14 +434,12 @@ std::vector<pass_uzenet> NyeroSkript(const kereses_beallitas& b, const std::vect
     std::reverse(ut.begin(), ut.end());
     std::vector<pass_uzenet> s = Elotag(b.palya, b.ketten);
     int elozo = semmi;
-    long long menet = 0;
     for (int n : ut) {
         const csomopont& c = fa[static_cast<std::size_t>(n)];
         std::vector<std::string> v = Valtas(elozo, c.lepes);
         elozo = c.lepes;
         const long long db = c.a.menet - fa[static_cast<std::size_t>(c.szulo)].a.menet;
         for (long long i = 0; i < db; ++i) Ir(s, i < static_cast<long long>(v.size()) ? v[static_cast<std::size_t>(i)] : "");
-        menet += db;
     }
     if (elozo != semmi) Ir(s, "up " + std::to_string(Gomb(elozo)));
     Ir(s, "down 13");
@@ -691,7 +689,7 @@ sor_adat Palya(const opciok& o, int palya, bool ketten) {
 
 void Tabla(const std::vector<sor_adat>& sorok, const opciok& o, FILE* f) {
     std::fprintf(f,
-                 "| level | objects won | no input survives | reactive pilot wins | search: passes of the win | "
+                 "| level | proven | no input survives | reactive pilot wins | search: passes of the win | "
                  "score, life left | candidates | passes simulated | search time |\n"
                  "|---|---|---|---|---|---|---|---|---|\n");
     for (const sor_adat& s : sorok) {
@@ -765,11 +763,14 @@ int Mind(const opciok& o) {
         std::fprintf(f,
                      "# How hard each level is\n\n"
                      "Made by `robotpilota all` (tools/robotpilota; the build target `robotpilota_szkriptek`), which\n"
-                     "also writes the winning scripts kept in tests/e2e/palyak/. \"No input survives\": the round\n"
-                     "with no key pressed, to its loss or 120 s. \"Reactive pilot\": turns away from what lies ahead\n"
-                     "within 160 pixels, on what it saw a reaction delay ago; the share of rounds won within 60 s.\n"
-                     "\"Search\": the autopilot's beam search, the passes of the winning round it found, the\n"
-                     "candidates it tried, the passes they played together and the wall time on this machine.\n\n");
+                     "also writes the winning scripts kept in tests/e2e/palyak/. \"Proven\": the search found a\n"
+                     "winning round (the two-player levels: cleared, player 1 steering, player 2 idle). \"No input\n"
+                     "survives\": the round with no key pressed, until player 1 is lost or 120 s. \"Reactive\n"
+                     "pilot\": with the shield down (energy under 50) it turns away from what lies ahead within\n"
+                     "160 pixels, otherwise towards the nearest object, on what it saw a reaction delay ago; the\n"
+                     "share of rounds won within 60 s. \"Search\": the autopilot's beam search, the passes of the\n"
+                     "winning round it found, the candidates it tried, the passes they played together and the\n"
+                     "wall time (on a machine shared with other work, so a rough figure).\n\n");
         Tabla(sorok, o, f);
         std::fclose(f);
     }
@@ -789,7 +790,7 @@ bool Olvas(int argc, char** argv, opciok& o) {
         else if (a == "--scripts") o.szkriptek = kov();
         else if (a == "--table") o.tabla = kov();
         else if (a == "--beam") o.nyalab = std::max(1, std::atoi(kov()));
-        else if (a == "--step") o.lepes = std::max(1, std::atoi(kov()));
+        else if (a == "--step") o.lepes = std::max(2, std::atoi(kov()));  // room for a change of keys
         else if (a == "--jobs") o.jobs = std::max(1, std::atoi(kov()));
         else if (a == "--seeds") o.magok = std::max(1, std::atoi(kov()));
         else if (a == "--limit") o.hatar = std::atof(kov());
