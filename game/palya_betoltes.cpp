@@ -6,6 +6,7 @@
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "effects/robbanas.h"
+#include "objects/fajta.h"
 #include "objects/vilag.h"
 #include "render/hatter_kep.h"
 #include "render/tga.h"
@@ -73,23 +74,29 @@ void alkalmazas::ListaBetolt(int _palya) {
             const int r = p[0], g = p[1], b = p[2];
             const float cx = static_cast<float>(CELLA * oszlop);
             const float cy = static_cast<float>(CELLA * sor);
-            if (r == 255 && g == 0 && b == 0) {
-                const float t[6] = {cx, cy, 32, 32, 3, 0};
-                terep_lista.Beszur(new terep(t));
-            } else if (r == 0 && g == 0 && b == 255) {
-                const float t[6] = {cx, cy, 32, 32, 3, 90};
-                terep_lista.Beszur(new terep(t));
-            } else if (r == 255 && g == 255 && b == 0) {
-                const float t[7] = {cx, cy, 32, 32, 22, 0, -45};
-                terep_lista.Beszur(new bolygo(t));
-            } else if (r == 0 && g == 255 && b == 0) {
-                const float t[7] = {cx, cy, 32, 32, 23, 0, 0};
-                terep_lista.Beszur(new bolygo(t));
-            } else if (r == 0 && g == 255 && b == 255) {
-                const float t[6] = {cx, cy, 64, 45, 35, static_cast<float>(std::rand() % 360)};
-                repulo* rep = new repulo(t);
-                rep->AlkalmazasBeallit(this);
-                terep_lista.Beszur(rep);
+            if (const palya_cella* c = PalyaCella(r, g, b)) {
+                const fajta_leiras& f = FajtaLeiras(c->kod);
+                switch (f.mozgas) {
+                case mozgas_mod::leng:
+                case mozgas_mod::kering: {
+                    const float t[7] = {cx, cy, f.w, f.h, static_cast<float>(Kod(f.kod)), c->irany, c->leng};
+                    terep_lista.Beszur(new bolygo(t));
+                    break;
+                }
+                case mozgas_mod::repul: {
+                    const float t[6] = {cx, cy, f.w, f.h, static_cast<float>(Kod(f.kod)),
+                                        static_cast<float>(std::rand() % 360)};
+                    repulo* rep = new repulo(t);
+                    rep->AlkalmazasBeallit(this);
+                    terep_lista.Beszur(rep);
+                    break;
+                }
+                default: {
+                    const float t[6] = {cx, cy, f.w, f.h, static_cast<float>(Kod(f.kod)), c->irany};
+                    terep_lista.Beszur(new terep(t));
+                    break;
+                }
+                }
             }
             if (sor == TINTA_SOR && oszlop == 0) {
                 r_hatter = r;
@@ -104,7 +111,7 @@ void alkalmazas::ListaBetolt(int _palya) {
         const int y = std::rand() % 768;
         const int s = std::rand() % (n < 800 ? 6 : 20);
         const float t[9] = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(s),
-                            static_cast<float>(s), 2, 1, 1, 1, 1};
+                            static_cast<float>(s), Kod(fajta::csillag), 1, 1, 1, 1};
         hatter_lista.Beszur(new hatter(t));
     }
 
@@ -117,33 +124,16 @@ void alkalmazas::ListaBetolt(int _palya) {
         const float g = static_cast<float>(std::rand() % 1000) / 1000 + g_hatter / 255.0f - 0.5f;
         const float b = static_cast<float>(std::rand() % 1000) / 1000 + b_hatter / 255.0f - 0.5f;
         const float t[9] = {static_cast<float>(x - 200), static_cast<float>(y - 200),
-                            static_cast<float>(s), static_cast<float>(s), 4, r, g, b, 1};
+                            static_cast<float>(s), static_cast<float>(s), Kod(fajta::kod), r, g, b, 1};
         hatter_lista.Beszur(new hatter(t));
     }
 
     Ujravet();
-    for (int n = 0; n < 30; ++n) {
-        const int x = std::rand() % 1024;
-        const int y = std::rand() % 768;
-        const float t[5] = {static_cast<float>(x), static_cast<float>(y), 30, 30, 9};
-        fv_targy_lista.Beszur(new fv_targy(t));
-    }
+    for (int n = 0; n < 30; ++n) fv_targy_lista.Beszur(VeletlenTargy(fajta::energia));
 
     Ujravet();
-    for (int n = 0; n < 7; ++n) {
-        const int x = std::rand() % 1024;
-        const int y = std::rand() % 768;
-        const float t[5] = {static_cast<float>(x), static_cast<float>(y), 50, 50, 16};
-        fv_targy_lista.Beszur(new fv_targy(t));
-    }
-    {
-        const int x = std::rand() % 1024;
-        const int y = std::rand() % 768;
-        const int tipus = 17 + std::rand() % 5;
-        const float t[5] = {static_cast<float>(x), static_cast<float>(y), 28, 28,
-                            static_cast<float>(tipus)};
-        fv_targy_lista.Beszur(new fv_targy(t));
-    }
+    for (int n = 0; n < 7; ++n) fv_targy_lista.Beszur(VeletlenTargy(fajta::nagy_energia));
+    fv_targy_lista.Beszur(VeletlenKulonleges());
 
     delete terkep;
 }

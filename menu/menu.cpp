@@ -5,6 +5,7 @@
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "hang/hang.h"
+#include "objects/fajta.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
 #include "state/muvelet.h"
@@ -26,12 +27,12 @@ void TargyHelye(float* t) {
 // Where Escape is heard: over the column of items.
 constexpr float MENU_HANG_X = 150;
 
-menu_fv_targy* UjTargy(float meret, int tipus) {
+menu_fv_targy* UjTargy(float meret, fajta tipus) {
     float t[5];
     TargyHelye(t);
     t[2] = meret;
     t[3] = meret;
-    t[4] = static_cast<float>(tipus);
+    t[4] = static_cast<float>(Kod(tipus));
     return new menu_fv_targy(t);
 }
 
@@ -66,25 +67,25 @@ void menu::menu_init() {
     j1 = new menu_jatekos(jatekos_t);
 
     for (int i = 0; i < 3; ++i) {
-        const float t[6] = {458.0f + 25 * i, 400, 25, 25, 3, 0};
+        const float t[6] = {458.0f + 25 * i, 400, 25, 25, Kod(fajta::meteor), 0};
         terep_lista.Beszur(new menu_terep(t));
     }
     for (int i = 0; i < 3; ++i) {
-        const float t[6] = {658, 500.0f + 25 * i, 25, 25, 3, 90};
+        const float t[6] = {658, 500.0f + 25 * i, 25, 25, Kod(fajta::meteor), 90};
         terep_lista.Beszur(new menu_terep(t));
     }
 
     // The first eight items come from the unseeded sequence, so they start in
     // the same places at every run; the rest follow the clock.
-    for (int i = 0; i < 8; ++i) fv_targy_lista.Beszur(UjTargy(30, 9));
+    for (int i = 0; i < 8; ++i) fv_targy_lista.Beszur(UjTargy(30, fajta::energia));
     std::srand(static_cast<unsigned>(NaptarIdo()));
-    for (int i = 0; i < 3; ++i) fv_targy_lista.Beszur(UjTargy(50, 16));
+    for (int i = 0; i < 3; ++i) fv_targy_lista.Beszur(UjTargy(50, fajta::nagy_energia));
     {
         float t[5];
         TargyHelye(t);
         t[2] = 22;
         t[3] = 22;
-        t[4] = static_cast<float>(17 + std::rand() % 5);
+        t[4] = static_cast<float>(Kod(Kulonleges(std::rand() % KulonlegesDb())));
         fv_targy_lista.Beszur(new menu_fv_targy(t));
     }
 

@@ -42,7 +42,7 @@ public:
     void FordulasNovel(float _szog);
     // Adds to the speed, keeping it at least 2.0.
     void Gyorsit(float _ertek);
-    // Points for a type code: 3 -> 2, 22 -> 4, 23 -> 5, 35 -> 10, 36 -> 3.
+    // The points of a kind (objects/fajta.h).
     void PontNovel(int _tipus);
     void TerepUtkozik();
     void TargyHozzaad();

@@ -3,6 +3,7 @@
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "hang/hang.h"
+#include "objects/fajta.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
 
@@ -41,9 +42,9 @@ bolygo::bolygo(const float* _t)
 bolygo::~bolygo() { delete kijelzo_p; }
 
 void bolygo::SzinBeallit() {
-    if (tipus == 22) {
+    if (tipus == Kod(fajta::bolygo_lengo)) {
         r = 1; g = 1; b = 0;
-    } else if (tipus == 23) {
+    } else if (tipus == Kod(fajta::bolygo_kori)) {
         r = 0.5f; g = 1; b = 1;
     }
 }
@@ -145,7 +146,8 @@ void repulo::UjLoves() {
     const double szog = irany / 180.0 * pi;
     const float t[6] = {static_cast<float>(x - std::cos(szog) * 32),
                         static_cast<float>(y - std::sin(szog) * 32),
-                        25, 25, 36, irany + 180};
+                        FajtaLeiras(fajta::lovedek).w, FajtaLeiras(fajta::lovedek).h,
+                        Kod(fajta::lovedek), irany + 180};
     if (alk_p) {
         alk_p->Terep_lista()->Beszur(new lovedek(t));
         Hang(hatas::repulo_loves, x);
@@ -157,8 +159,8 @@ void repulo::UjLoves() {
 void repulo::Rajzol() {
     RajzAllapot(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
     RajzSzin(1, 1, 1);
-    TexturaKot(tipus - 1);
-    Teglalap(x, y, irany, -w / 2, -h / 2, w, h, KiterjedesTipus(tipus - 1));
+    TexturaKot(FajtaTextura(tipus));
+    Teglalap(x, y, irany, -w / 2, -h / 2, w, h, KiterjedesTipus(FajtaTextura(tipus)));
 }
 
 // ---- lovedek -------------------------------------------------------------------
@@ -204,8 +206,8 @@ void hatter::Mozgat() {}
 void hatter::Rajzol() {
     RajzAllapot(GL_SRC_ALPHA, GL_ONE);
     RajzSzin(r, g, b, feny);
-    TexturaKot(tipus - 1);
-    Teglalap(x, y, 0, 0, 0, w, h, KiterjedesTipus(tipus - 1));
+    TexturaKot(FajtaTextura(tipus));
+    Teglalap(x, y, 0, 0, 0, w, h, KiterjedesTipus(FajtaTextura(tipus)));
 }
 
 // ---- fv_targy ------------------------------------------------------------------
@@ -216,3 +218,24 @@ fv_targy::fv_targy(const float* _t) : terep(_t, 0) {
 }
 
 void fv_targy::Kiir() {}
+
+namespace {
+
+fv_targy* TargyItt(int x, int y, const fajta_leiras& f) {
+    const float t[5] = {static_cast<float>(x), static_cast<float>(y), f.w, f.h, static_cast<float>(Kod(f.kod))};
+    return new fv_targy(t);
+}
+
+}  // namespace
+
+fv_targy* VeletlenTargy(fajta _fajta) {
+    const int x = std::rand() % 1024;
+    const int y = std::rand() % 768;
+    return TargyItt(x, y, FajtaLeiras(_fajta));
+}
+
+fv_targy* VeletlenKulonleges() {
+    const int x = std::rand() % 1024;
+    const int y = std::rand() % 768;
+    return TargyItt(x, y, FajtaLeiras(Kulonleges(std::rand() % KulonlegesDb())));
+}

@@ -8,6 +8,7 @@
 #include "objects/objektum.h"
 
 class alkalmazas;
+enum class fajta : int;
 
 // Planet: type 22 sways between headings -90 and 90, type 23 circles.
 class bolygo : public terep {
@@ -114,3 +115,8 @@ public:
     explicit fv_targy(const float* _t);
     void Kiir() override;
 };
+
+// An item of a kind at a random place (rand: x, then y), its size its kind's.
+fv_targy* VeletlenTargy(fajta _fajta);
+// One of the special items at a random place (rand: x, y, then which).
+fv_targy* VeletlenKulonleges();
