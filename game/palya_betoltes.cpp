@@ -21,8 +21,9 @@ constexpr int ALAP_TINTA = 127;
 
 void Ujravet() { std::srand(static_cast<unsigned>(NaptarIdo())); }
 
-// A map that cannot be played ends the game as a missing one does.
-[[noreturn]] void PalyaHiba(const char* nev, const char* miert) {
+// A map that cannot be played ends the game as a missing one does; the
+// caller loads nothing more.
+void PalyaHiba(const char* nev, const char* miert) {
     char uzenet[300];
     std::snprintf(uzenet, sizeof uzenet, "The level map %s %s", nev, miert);
     SysUzenet(uzenet, "Level Error");
@@ -38,7 +39,7 @@ void alkalmazas::ListaBetolt(int _palya) {
     std::snprintf(nev, sizeof nev, multiplayer ? "multi_palya/p%d.tga" : "palya/p%d.tga", _palya);
 
     std::FILE* f = std::fopen(nev, "rb");
-    if (!f) PalyaHiba(nev, "cannot be opened.");
+    if (!f) return PalyaHiba(nev, "cannot be opened.");
     // The size is judged from the header, before anything is allocated for the map.
     unsigned char fejlec[18];
     const std::size_t fejlec_db = std::fread(fejlec, 1, sizeof fejlec, f);
@@ -49,7 +50,7 @@ void alkalmazas::ListaBetolt(int _palya) {
         char miert[120];
         std::snprintf(miert, sizeof miert, "is %d x %d cells; a level map may have at most %d x %d.",
                       szel, mag, PALYA_LEGNAGYOBB, PALYA_LEGNAGYOBB);
-        PalyaHiba(nev, miert);
+        return PalyaHiba(nev, miert);
     }
 
     TGAImg* terkep = new TGAImg;
@@ -63,7 +64,7 @@ void alkalmazas::ListaBetolt(int _palya) {
                              terkep->ImageSize() >= static_cast<std::uint32_t>(szel) * mag * 4u;
     if (!hasznalhato) {
         delete terkep;
-        PalyaHiba(nev, "cannot be read: it is not a whole 32-bit TGA picture.");
+        return PalyaHiba(nev, "cannot be read: it is not a whole 32-bit TGA picture.");
     }
     akt_palya = _palya;
 

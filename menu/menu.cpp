@@ -180,6 +180,7 @@ void menu::menupont(int fuggveny_index) {
     case -2:
         alk_p->JatekVege();
         SysKilep(0);
+        break;
     case 4:
         alk_p->MultiplayerBe(false);
         alk_p->PalyaValaszto(true);

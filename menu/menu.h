@@ -59,7 +59,7 @@ private:
     void Utasitas(int ertek);
     // Links menu_uj behind the last item of menu_akt's level.
     void SzintVegereFuz();
-    [[noreturn]] void OlvasasiHiba(const char* szoveg);
+    void OlvasasiHiba(const char* szoveg);
 
     menu_str* menu_akt;
     menu_str* menu_start;

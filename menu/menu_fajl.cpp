@@ -53,7 +53,7 @@ void menu::MenuOlvas() {
     elso_futas = true;
 
     std::FILE* f = std::fopen(menu_fajl, "r");
-    if (!f) OlvasasiHiba("Failed to read the menu file menu.txt");
+    if (!f) return OlvasasiHiba("Failed to read the menu file menu.txt");
 
     char sor[100];
     while (SorOlvas(f, sor)) {
@@ -68,8 +68,8 @@ void menu::MenuOlvas() {
     }
     const bool hibas = std::ferror(f) != 0;
     std::fclose(f);
-    if (hibas) OlvasasiHiba("Failed to read the menu file menu.txt");
-    if (!menu_start) OlvasasiHiba("The menu file menu.txt holds no menu item");
+    if (hibas) return OlvasasiHiba("Failed to read the menu file menu.txt");
+    if (!menu_start) return OlvasasiHiba("The menu file menu.txt holds no menu item");
 
     menu_akt = menu_start;
 }

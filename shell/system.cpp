@@ -77,8 +77,4 @@ void SysUzenetDoboz(const char* szoveg, const char* cim, bool foablakhoz) {
 
 void SysUzenet(const char* szoveg, const char* cim) { SysUzenetDoboz(szoveg, cim, false); }
 
-void SysKilep(int status) {
-    SysVegsoLeallit();
-    std::fflush(nullptr);
-    std::exit(status);
-}
+void SysKilep(int status) { PostaJatekVege(status); }
