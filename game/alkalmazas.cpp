@@ -98,7 +98,7 @@ zene alkalmazas::KellZene() const {
 }
 
 void alkalmazas::logok() {
-    glClearColor(0, 0, 0, 1);
+    RajzTorloSzin(0, 0, 0, 1);
     RajzTorol(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     RajzSzin(1, 1, 1);
     RajzEgyseg();
@@ -221,7 +221,7 @@ void alkalmazas::Rajzol() {
     // The background never moves during a round: after the round's first
     // frame its kept picture covers the viewport, and the colour needs no clear.
     const bool kep = HatterKepVan();
-    glClearColor(0, 0, 0, 1);
+    RajzTorloSzin(0, 0, 0, 1);
     RajzTorol(kep ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     RajzEgyseg();
 

@@ -212,7 +212,7 @@ void menu::menu_megjelenit() {
     menu_str* mentett = menu_akt;
 
     RajzTorol(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glClearColor(0, 0, 0, 1);
+    RajzTorloSzin(0, 0, 0, 1);
 
     kis_hatter->Rajzol();
     terep_lista.ListaMozgat();

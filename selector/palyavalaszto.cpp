@@ -214,7 +214,7 @@ void palya_valaszto::Iranyit() {
 
 void palya_valaszto::Rajzol() {
     RajzTorol(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glClearColor(0, 0, 0, 1);
+    RajzTorloSzin(0, 0, 0, 1);
     RajzEgyseg();
 
     csik->Rajzol();
