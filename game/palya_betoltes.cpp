@@ -2,6 +2,7 @@
 // meteors, planets and flyers; a background tinted by the map and the items
 // are scattered at random.
 #include <cstdlib>
+#include <memory>
 
 #include "files.h"
 #include "game/alkalmazas.h"
@@ -53,7 +54,7 @@ void alkalmazas::ListaBetolt(int _palya) {
         return PalyaHiba(nev, miert);
     }
 
-    TGAImg* terkep = new TGAImg;
+    const auto terkep = std::make_unique<TGAImg>();
     const bool olvasva = terkep->PalyaBetolt(nev) == TGAImg::OK;
     szel = terkep->GetWidth();
     mag = terkep->GetHeight();
@@ -63,7 +64,6 @@ void alkalmazas::ListaBetolt(int _palya) {
     const bool hasznalhato = olvasva && kep && terkep->GetBPP() == 32 && szel > 0 && mag > 0 &&
                              terkep->ImageSize() >= static_cast<std::uint32_t>(szel) * mag * 4u;
     if (!hasznalhato) {
-        delete terkep;
         return PalyaHiba(nev, "cannot be read: it is not a whole 32-bit TGA picture.");
     }
     akt_palya = _palya;
@@ -135,8 +135,6 @@ void alkalmazas::ListaBetolt(int _palya) {
     Ujravet();
     for (int n = 0; n < 7; ++n) fv_targy_lista.Beszur(VeletlenTargy(fajta::nagy_energia));
     fv_targy_lista.Beszur(VeletlenKulonleges());
-
-    delete terkep;
 }
 
 void alkalmazas::ListaTorol() {

@@ -40,31 +40,25 @@ menu_fv_targy* UjTargy(float meret, fajta tipus) {
 
 menu::menu(alkalmazas* alk)
     : menu_akt(nullptr), menu_start(nullptr), menu_uj(nullptr), m_irany(0), elozo_szint(0),
-      kovetkezo_szint(false), elso_futas(true), fuggveny_index_szamlalo(0), alk_p(alk),
-      kis_hatter(nullptr), csik(nullptr), cim(nullptr), j1(nullptr) {
+      kovetkezo_szint(false), elso_futas(true), fuggveny_index_szamlalo(0), alk_p(alk) {
     menu_init();
 }
 
-menu::~menu() {
-    delete kis_hatter;
-    delete csik;
-    delete cim;
-    delete j1;
-}
+menu::~menu() = default;
 
 void menu::menu_init() {
     const float hatter_t[6] = {458, 254, 439, 408, 25, 0};
     const float csik_t[6] = {10, 100, 887, 3, 27, 0};
     const float cim_t[6] = {40, 50, 230, 24, 28, 0};
     const float kurzor_t[6] = {412, 384, 23, 28, 26, 0};
-    kis_hatter = new terep(hatter_t);
-    csik = new terep(csik_t);
-    cim = new terep(cim_t);
+    kis_hatter = std::make_unique<terep>(hatter_t);
+    csik = std::make_unique<terep>(csik_t);
+    cim = std::make_unique<terep>(cim_t);
     alk_p->KurzorLetrehoz(new terep(kurzor_t));
 
     // The gauges' x (last element) is never shown on the menu.
     const float jatekos_t[13] = {478, 454, 20, 20, 2, 100, 0, 3, -20, 0.941f, 0.941f, 0.745f, 30};
-    j1 = new menu_jatekos(jatekos_t);
+    j1 = std::make_unique<menu_jatekos>(jatekos_t);
 
     for (int i = 0; i < 3; ++i) {
         const float t[6] = {458.0f + 25 * i, 400, 25, 25, Kod(fajta::meteor), 0};

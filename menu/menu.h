@@ -2,6 +2,8 @@
 // level of it as a column of texts over a small animated backdrop.
 #pragma once
 
+#include <memory>
+
 #include "core/generikuslista.h"
 #include "menu/menu_objektumok.h"
 #include "objects/objektum.h"
@@ -43,7 +45,7 @@ public:
 
     menu_str* MenuAkt() const { return menu_akt; }
     menu_str* MenuStart() const { return menu_start; }
-    menu_jatekos* MenuJatekos() const { return j1; }
+    menu_jatekos* MenuJatekos() const { return j1.get(); }
     lista<menu_terep>* TerepLista() { return &terep_lista; }
     lista<menu_fv_targy>* TargyLista() { return &fv_targy_lista; }
 
@@ -70,10 +72,10 @@ private:
     bool elso_futas;
     [[maybe_unused]] int fuggveny_index_szamlalo;
     alkalmazas* alk_p;
-    terep* kis_hatter;
-    terep* csik;
-    terep* cim;
-    menu_jatekos* j1;
+    std::unique_ptr<terep> kis_hatter;
+    std::unique_ptr<terep> csik;
+    std::unique_ptr<terep> cim;
+    std::unique_ptr<menu_jatekos> j1;
     lista<menu_terep> terep_lista;
     lista<menu_fv_targy> fv_targy_lista;
     // Owns every item, whatever the links of a malformed file make of them.

@@ -40,23 +40,18 @@ jatekos::jatekos(const float* _t)
       g(_t[10]),
       b(_t[11]),
       alk_p(nullptr),
-      elet_kijelzo(nullptr),
-      energia_kijelzo(nullptr),
       terep_p(nullptr),
       fv_targy_p(nullptr) {
     const float resz[9] = {x, y, 20, 20, Kod(fajta::csillag), r, g, b, 1.0f};
     for (int i = 0; i < 3; ++i) jr_lista.Beszur(new jatekos_resz(resz));
     const float elet_t[8] = {_t[12], 670, 161, 8, 0.9f, 0.2f, 0.2f, 100};
-    elet_kijelzo = new kijelzo(elet_t);
+    elet_kijelzo = std::make_unique<kijelzo>(elet_t);
     const float energia_t[8] = {_t[12], 700, 161, 8, 0.258f, 0.7803f, 1.0f, 100};
-    energia_kijelzo = new kijelzo(energia_t);
+    energia_kijelzo = std::make_unique<kijelzo>(energia_t);
 }
 
-jatekos::~jatekos() {
-    delete elet_kijelzo;
-    delete energia_kijelzo;
-    // The trail list deletes its own segments.
-}
+// The gauges are owned; the trail list deletes its own segments.
+jatekos::~jatekos() = default;
 
 void jatekos::Fordul(int _irany) {
     if (_irany == 1)

@@ -33,13 +33,13 @@ void Teglalap(float tx, float ty, float szog, double bx, double by, double bw, d
 // ---- bolygo --------------------------------------------------------------------
 
 bolygo::bolygo(const float* _t)
-    : terep(_t), r(1), g(1), b(1), fordulas_irany(_t[6] != 0), sebzes(true), kijelzo_p(nullptr) {
+    : terep(_t), r(1), g(1), b(1), fordulas_irany(_t[6] != 0), sebzes(true) {
     SzinBeallit();
     const float k[8] = {x, y, w, 5, 0.9f, 0.2f, 0.2f, 100};
-    kijelzo_p = new kiskijelzo(k);
+    kijelzo_p = std::make_unique<kiskijelzo>(k);
 }
 
-bolygo::~bolygo() { delete kijelzo_p; }
+bolygo::~bolygo() = default;
 
 void bolygo::SzinBeallit() {
     if (tipus == Kod(fajta::bolygo_lengo)) {
@@ -51,7 +51,7 @@ void bolygo::SzinBeallit() {
 
 bool bolygo::Sebzes() { return sebzes; }
 void bolygo::SebzesBeallit(float _sebzes) { sebzes = _sebzes != 0; }
-kijelzo* bolygo::Kijelzo_p() { return kijelzo_p; }
+kijelzo* bolygo::Kijelzo_p() { return kijelzo_p.get(); }
 void bolygo::Adatok() {}
 
 void bolygo::Fordul(float _szog) {
@@ -90,26 +90,21 @@ void bolygo::Rajzol() {
 repulo::repulo(const float* _t)
     : terep(_t),
       f_sebesseg(0),
-      r_idozito(nullptr),
       alk_p(nullptr),
       loves_szamlalo(0),
       loves_db(0),
-      loves_szunet(0),
-      l_idozito(nullptr) {
+      loves_szunet(0) {
     // The order of the random numbers is part of a reproducible run.
     sebesseg = 3.0f;
     loves_szamlalo = 0;
     loves_db = std::rand() % 6 + 3;
     loves_szunet = std::rand() % 6 + 1;
     UjFordulas();
-    r_idozito = new idozito;
-    l_idozito = new idozito;
+    r_idozito = std::make_unique<idozito>();
+    l_idozito = std::make_unique<idozito>();
 }
 
-repulo::~repulo() {
-    delete r_idozito;
-    delete l_idozito;
-}
+repulo::~repulo() = default;
 
 void repulo::UjFordulas() {
     if (std::rand() % 2 == 0)
