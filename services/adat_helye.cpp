@@ -1,7 +1,7 @@
 #include "services/adat_helye.h"
 
-#include <sys/stat.h>
-
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -18,10 +18,11 @@ std::string Hely(const adat_forras f, const std::string& mappa) {
 
 }  // namespace
 
+// A regular file (a link followed) where the pictures begin; portable, as no
+// POSIX header belongs here.
 bool AdatMappaE(const std::string& mappa) {
-    struct stat st;
-    return !mappa.empty() && stat((mappa + "/" + proba_fajl).c_str(), &st) == 0 &&
-           S_ISREG(st.st_mode);
+    std::error_code hiba;
+    return !mappa.empty() && std::filesystem::is_regular_file(mappa + "/" + proba_fajl, hiba);
 }
 
 adat_talalat AdatKeres(const adat_kereses& k, bool (*van)(const std::string& mappa)) {
