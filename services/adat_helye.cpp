@@ -19,10 +19,12 @@ std::string Hely(const adat_forras f, const std::string& mappa) {
 }  // namespace
 
 // A regular file (a link followed) where the pictures begin; portable, as no
-// POSIX header belongs here.
+// POSIX header belongs here. Our paths are UTF-8 on every system (on Windows
+// a plain path would be taken in the ANSI code page).
 bool AdatMappaE(const std::string& mappa) {
     std::error_code hiba;
-    return !mappa.empty() && std::filesystem::is_regular_file(mappa + "/" + proba_fajl, hiba);
+    return !mappa.empty() &&
+           std::filesystem::is_regular_file(std::filesystem::u8path(mappa + "/" + proba_fajl), hiba);
 }
 
 adat_talalat AdatKeres(const adat_kereses& k, bool (*van)(const std::string& mappa)) {
@@ -55,7 +57,7 @@ std::string AdatHiba(const adat_talalat& t) {
         // A folder that is not there is named as such, not as one that lacks a file.
         const std::string mappa = t.nezett[0].substr(t.nezett[0].find_first_of(" =") + 1);
         std::error_code hiba;
-        const std::filesystem::file_status st = std::filesystem::status(mappa, hiba);
+        const std::filesystem::file_status st = std::filesystem::status(std::filesystem::u8path(mappa), hiba);
         const char* miert = hiba || !std::filesystem::exists(st) ? "it does not exist"
                             : !std::filesystem::is_directory(st) ? "it is not a folder"
                                                                  : nullptr;
