@@ -1,5 +1,6 @@
-// The headers every source of the game includes: the standard library, OpenGL,
-// and the state and services the platform provides (state/).
+// The headers every source of the game includes: the standard library and the
+// state and services the platform provides (state/). Not OpenGL: the game
+// draws through render/, whose headers bring it where they are included.
 #pragma once
 
 #include <cmath>
@@ -8,8 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-
-#include <GL/gl.h>
 
 #include "state/bemenet.h"
 #include "state/billentyu_kod.h"

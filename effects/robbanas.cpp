@@ -1,13 +1,14 @@
 #include "effects/robbanas.h"
 
 #include "files.h"
+#include "objects/fajta.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
 
 // ---- robbanas ------------------------------------------------------------------
 
 robbanas::robbanas(float x, float y) : terep() {
-    tipus = 13;
+    tipus = Kod(fajta::robbanas);
     Szuletes(x, y, 80, 4, 2);
 }
 
@@ -58,7 +59,7 @@ void robbanas::Reszecskek(unsigned forras, unsigned cel) {
     RajzKi(GL_DEPTH_TEST);
     RajzBe(GL_BLEND);
     RajzKeveres(forras, cel);
-    const int index = tipus - 1;
+    const int index = FajtaTextura(tipus);
     for (const reszecske_str& p : reszecskek) {
         // Dead particles too: the alpha is the remaining life.
         RajzSzin(p.r, p.g, p.b, p.elet);
@@ -77,7 +78,7 @@ void robbanas::Rajzol() { Reszecskek(GL_SRC_ALPHA, GL_ONE); }
 robbanas_meteor::robbanas_meteor(float x, float y) : robbanas(x, y) { Init(x, y); }
 
 void robbanas_meteor::Init(float x, float y) {
-    tipus = 14;
+    tipus = Kod(fajta::robbanas_meteor);
     Szuletes(x, y, 10, 6, 3);
 }
 

@@ -33,21 +33,17 @@ const char* const alkalmazas::HALADAS_FAJL = "kod.dat";
 alkalmazas::alkalmazas()
     : start(false), menu_be(false), palya_valaszto_be(false), jatek_vege(false),
       ujra_proba(false), multiplayer(false), kezdo_ablak(false), nyertes_ablak(false),
-      vesztes_ablak(false), multi_ablak(false), szunet(false), k_ablak(nullptr), v_ablak(nullptr),
-      ny_ablak(nullptr), m_ablak(nullptr), logo_idozito(nullptr), targy_idozito(nullptr),
-      akt_logo(0), kurzor(nullptr), j1(nullptr), j2(nullptr), m(nullptr), p_valaszto(nullptr),
-      akt_palya(0), tp_db(0), teljesitett_palya(nullptr), haladas_memoriaban(false),
-      legjobb_memoriaban(false), logo_hang(0) {
+      vesztes_ablak(false), multi_ablak(false), szunet(false), akt_logo(0),
+      akt_palya(0), haladas_memoriaban(false), legjobb_memoriaban(false),
+      logo_hang(0) {
     Init();
 }
 
 alkalmazas::~alkalmazas() {
     JatekVege();
-    delete m;
-    delete p_valaszto;
-    delete kurzor;
-    delete logo_idozito;
-    delete[] teljesitett_palya;
+    // The menu and the selector go before the cursor, as they always have.
+    m.reset();
+    p_valaszto.reset();
 }
 
 void alkalmazas::Init() {
@@ -56,10 +52,10 @@ void alkalmazas::Init() {
     palya_valaszto_be = false;
     multiplayer = false;
     ujra_proba = false;
-    logo_idozito = new idozito;
+    logo_idozito = std::make_unique<idozito>();
     akt_logo = 1;
-    m = new menu(this);
-    p_valaszto = new palya_valaszto(this);
+    m = std::make_unique<menu>(this);
+    p_valaszto = std::make_unique<palya_valaszto>(this);
     std::vector<int> palyak;
     // What a save killed half-way left behind (the file itself is whole).
     haladas::RegiIdeiglenesekTorol(SysHaladasFajl());
@@ -69,8 +65,8 @@ void alkalmazas::Init() {
     HaladasAtvesz(palyak);
     legjobb_memoriaban =
         legjobb::Olvas(legjobb::Fajl(SysHaladasFajl()).c_str(), legjobb_pontok) == haladas::allapot::olvashatatlan;
-    j1 = nullptr;
-    j2 = nullptr;
+    j1.reset();
+    j2.reset();
 }
 
 void alkalmazas::Fut() {
@@ -115,7 +111,7 @@ zene alkalmazas::KellZene() const {
 }
 
 void alkalmazas::logok() {
-    glClearColor(0, 0, 0, 1);
+    RajzTorloSzin(0, 0, 0, 1);
     RajzTorol(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     RajzSzin(1, 1, 1);
     RajzEgyseg();
@@ -218,16 +214,16 @@ void alkalmazas::Iranyit() {
     if (!VanAblak()) {
         const bool ketten = multiplayer;
         if (j1 && j1->EletKijelzo()->Szazalek() > 0) {
-            const bool pajzs = Pajzs(j1);
+            const bool pajzs = Pajzs(j1.get());
             j1->Mozgat();
             j1->EnergiaKijelzo()->SzazalekCsokkent(static_cast<float>(IdoSzorzo() * 0.1));
-            PajzsValtas(j1, pajzs);
+            PajzsValtas(j1.get(), pajzs);
         }
         if (ketten && j2 && j2->EletKijelzo()->Szazalek() > 0) {
-            const bool pajzs = Pajzs(j2);
+            const bool pajzs = Pajzs(j2.get());
             j2->Mozgat();
             j2->EnergiaKijelzo()->SzazalekCsokkent(static_cast<float>(IdoSzorzo() * 0.1));
-            PajzsValtas(j2, pajzs);
+            PajzsValtas(j2.get(), pajzs);
         }
     }
     // The players' steps have decided the round: one sting for the window that
@@ -247,7 +243,7 @@ void alkalmazas::Rajzol() {
     // The background never moves during a round: after the round's first
     // frame its kept picture covers the viewport, and the colour needs no clear.
     const bool kep = HatterKepVan();
-    glClearColor(0, 0, 0, 1);
+    RajzTorloSzin(0, 0, 0, 1);
     RajzTorol(kep ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     RajzEgyseg();
 
@@ -344,6 +340,5 @@ void alkalmazas::PalyaValaszto(bool _be) {
 }
 
 void alkalmazas::KurzorLetrehoz(terep* _kurzor) {
-    if (kurzor != _kurzor) delete kurzor;
-    kurzor = _kurzor;
+    if (kurzor.get() != _kurzor) kurzor.reset(_kurzor);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/generikuslista.h"
@@ -73,15 +74,16 @@ public:
     const lista<hatter>& HatterLista() const { return hatter_lista; }
     const lista<fv_targy>& FvTargyLista() const { return fv_targy_lista; }
     const lista<robbanas>& RobbanasLista() const { return robbanas_lista; }
-    idozito* TargyIdozito() const { return targy_idozito; }
-    jatekos* Jatekos1() const { return j1; }
-    jatekos* Jatekos2() const { return j2; }
+    idozito* TargyIdozito() const { return targy_idozito.get(); }
+    jatekos* Jatekos1() const { return j1.get(); }
+    jatekos* Jatekos2() const { return j2.get(); }
     void KurzorLetrehoz(terep* _kurzor);
-    terep* Kurzor() const { return kurzor; }
+    terep* Kurzor() const { return kurzor.get(); }
     // The best score of one-player level _palya, -1 while none is kept.
     int Legjobb(int _palya) const;
-    int TpDb() const { return tp_db; }
-    const int* TeljesitettPalya() const { return teljesitett_palya; }
+    int TpDb() const { return static_cast<int>(teljesitett_palya.size()); }
+    // Null while none is completed.
+    const int* TeljesitettPalya() const { return teljesitett_palya.empty() ? nullptr : teljesitett_palya.data(); }
 
     // Read-only views of the screen state, for the trace and the tests.
     bool Start() const { return start; }
@@ -95,8 +97,8 @@ public:
     bool MultiAblak() const { return multi_ablak; }
     int AktLogo() const { return akt_logo; }
     int AktPalya() const { return akt_palya; }
-    menu* Menu() const { return m; }
-    palya_valaszto* PValaszto() const { return p_valaszto; }
+    menu* Menu() const { return m.get(); }
+    palya_valaszto* PValaszto() const { return p_valaszto.get(); }
     // The music bed that belongs to what is on screen.
     zene KellZene() const;
 
@@ -124,25 +126,24 @@ private:
     bool vesztes_ablak;
     bool multi_ablak;
     bool szunet;
-    ablak* k_ablak;
-    ablak* v_ablak;
-    ablak* ny_ablak;
-    ablak* m_ablak;
-    idozito* logo_idozito;
-    idozito* targy_idozito;
+    std::unique_ptr<ablak> k_ablak;
+    std::unique_ptr<ablak> v_ablak;
+    std::unique_ptr<ablak> ny_ablak;
+    std::unique_ptr<ablak> m_ablak;
+    std::unique_ptr<idozito> logo_idozito;
+    std::unique_ptr<idozito> targy_idozito;
     int akt_logo;
-    terep* kurzor;
+    std::unique_ptr<terep> kurzor;
     lista<terep> terep_lista;
     lista<hatter> hatter_lista;
     lista<fv_targy> fv_targy_lista;
     lista<robbanas> robbanas_lista;
-    jatekos* j1;
-    jatekos* j2;
-    menu* m;
-    palya_valaszto* p_valaszto;
+    std::unique_ptr<jatekos> j1;
+    std::unique_ptr<jatekos> j2;
+    std::unique_ptr<menu> m;
+    std::unique_ptr<palya_valaszto> p_valaszto;
     int akt_palya;
-    int tp_db;
-    int* teljesitett_palya;
+    std::vector<int> teljesitett_palya;
     bool haladas_memoriaban;
     std::map<int, int> legjobb_pontok;  // level -> best score
     bool legjobb_memoriaban;     // its file cannot be read: never written over

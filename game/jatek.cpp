@@ -1,12 +1,27 @@
 #include "game/jatek.h"
 
+#include <memory>
+
 #include "game/alkalmazas.h"
 #include "objects/jatekos.h"
 #include "objects/kijelzo.h"
 
 alkalmazas* alk = nullptr;
 
-void JatekLetrehoz() { alk = new alkalmazas; }
+namespace {
+
+// The owner; alk only observes it.
+std::unique_ptr<alkalmazas>& Alkalmazas() {
+    static std::unique_ptr<alkalmazas> a;
+    return a;
+}
+
+}  // namespace
+
+void JatekLetrehoz() {
+    Alkalmazas() = std::make_unique<alkalmazas>();
+    alk = Alkalmazas().get();
+}
 
 bool JatekVan() { return alk != nullptr; }
 
@@ -27,7 +42,7 @@ void JatekFuggoMent() {
 }
 
 void JatekTorol() {
-    delete alk;
+    Alkalmazas().reset();
     alk = nullptr;
 }
 

@@ -16,12 +16,6 @@ const float JATEKOS1[13] = {20, 400, 20, 20, 2, 100, 0, 3.0f, 0, 0.941f, 0.941f,
 const float JATEKOS2[13] = {800, 40, 20, 20, 2, 100, 0, 3.0f, 180, 0.123f, 0.765f, 0.321f, 763};
 const float ABLAK[6] = {304, 261, 416, 246, 29, 0};
 
-template <class T>
-void Felszabadit(T*& _p) {
-    delete _p;
-    _p = nullptr;
-}
-
 }  // namespace
 
 void alkalmazas::UjJatek(int _palya) {
@@ -32,12 +26,12 @@ void alkalmazas::UjJatek(int _palya) {
     vesztes_ablak = false;
     multi_ablak = false;
 
-    targy_idozito = new idozito;
+    targy_idozito = std::make_unique<idozito>();
 
-    k_ablak = new ablak_1(ABLAK);
-    v_ablak = new ablak_2(ABLAK);
-    ny_ablak = new ablak_3(ABLAK);
-    m_ablak = new ablak_4(ABLAK);
+    k_ablak = std::make_unique<ablak_1>(ABLAK);
+    v_ablak = std::make_unique<ablak_2>(ABLAK);
+    ny_ablak = std::make_unique<ablak_3>(ABLAK);
+    m_ablak = std::make_unique<ablak_4>(ABLAK);
     m_ablak->AlkBeallit(this);
     k_ablak->AlkBeallit(this);
     v_ablak->AlkBeallit(this);
@@ -45,11 +39,11 @@ void alkalmazas::UjJatek(int _palya) {
 
     ListaBetolt(_palya);
 
-    j1 = new jatekos(JATEKOS1);
+    j1 = std::make_unique<jatekos>(JATEKOS1);
     j1->ListaBeallit(&terep_lista, &fv_targy_lista);
     j1->AlkBeallit(this);
     if (multiplayer) {
-        j2 = new jatekos(JATEKOS2);
+        j2 = std::make_unique<jatekos>(JATEKOS2);
         j2->ListaBeallit(&terep_lista, &fv_targy_lista);
         j2->AlkBeallit(this);
     }
@@ -60,13 +54,13 @@ void alkalmazas::UjJatek(int _palya) {
 void alkalmazas::JatekVege() {
     SzunetBe(false);
     ListaTorol();
-    Felszabadit(j1);
-    Felszabadit(j2);
-    Felszabadit(targy_idozito);
-    Felszabadit(k_ablak);
-    Felszabadit(v_ablak);
-    Felszabadit(ny_ablak);
-    Felszabadit(m_ablak);
+    j1.reset();
+    j2.reset();
+    targy_idozito.reset();
+    k_ablak.reset();
+    v_ablak.reset();
+    ny_ablak.reset();
+    m_ablak.reset();
 }
 
 void alkalmazas::RobbanasIndit(float _x, float _y, bool _pajzs) {
@@ -84,15 +78,10 @@ void alkalmazas::Robbanas() {
 }
 
 void alkalmazas::PalyaNovel() {
-    int* uj = new int[tp_db + 1];
-    for (int i = 0; i < tp_db; ++i) uj[i] = teljesitett_palya[i];
-    uj[tp_db] = akt_palya;
-    delete[] teljesitett_palya;
-    teljesitett_palya = uj;
-    ++tp_db;
+    teljesitett_palya.push_back(akt_palya);
 
     if (haladas_memoriaban) return;
-    std::vector<int> palyak(teljesitett_palya, teljesitett_palya + tp_db);
+    std::vector<int> palyak = teljesitett_palya;
     switch (haladas::Ment(SysHaladasFajl(), palyak)) {
     case haladas::allapot::rendben:
         // Levels another copy of the game recorded meanwhile are ours now too.
@@ -126,7 +115,7 @@ void alkalmazas::PalyaNovel() {
 void alkalmazas::HaladasFuggoMent() {
     if (!haladas_fuggo || haladas_memoriaban) return;
     haladas_fuggo = false;
-    std::vector<int> palyak(teljesitett_palya, teljesitett_palya + tp_db);
+    std::vector<int> palyak = teljesitett_palya;
     const haladas::allapot a = haladas::Ment(SysHaladasFajl(), palyak);
     if (a == haladas::allapot::rendben) return;
     std::fprintf(stderr, "zorvanta: the progress file %s %s; the wins kept since are not saved\n",
@@ -135,13 +124,7 @@ void alkalmazas::HaladasFuggoMent() {
 }
 
 void alkalmazas::HaladasAtvesz(const std::vector<int>& _palyak) {
-    delete[] teljesitett_palya;
-    teljesitett_palya = nullptr;
-    tp_db = static_cast<int>(_palyak.size());
-    if (tp_db > 0) {
-        teljesitett_palya = new int[_palyak.size()];
-        for (int i = 0; i < tp_db; ++i) teljesitett_palya[i] = _palyak[static_cast<std::size_t>(i)];
-    }
+    teljesitett_palya = _palyak;
 }
 
 void alkalmazas::HaladasOlvashatatlan() {

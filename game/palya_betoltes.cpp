@@ -2,11 +2,13 @@
 // meteors, planets and flyers; a background tinted by the map and the items
 // are scattered at random.
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "effects/robbanas.h"
+#include "objects/fajta.h"
 #include "objects/vilag.h"
 #include "render/hatter_kep.h"
 #include "render/tga.h"
@@ -22,8 +24,9 @@ constexpr int ALAP_TINTA = 127;
 
 void Ujravet() { std::srand(static_cast<unsigned>(NaptarIdo())); }
 
-// A map that cannot be played ends the game as a missing one does.
-[[noreturn]] void PalyaHiba(const char* nev, const char* miert) {
+// A map that cannot be played ends the game as a missing one does; the
+// caller loads nothing more.
+void PalyaHiba(const char* nev, const char* miert) {
     char uzenet[300];
     std::snprintf(uzenet, sizeof uzenet, "The level map %s %s", nev, miert);
     SysUzenet(uzenet, "Level Error");
@@ -41,11 +44,11 @@ void alkalmazas::ListaBetolt(int _palya) {
     // Through the one reader of data files: a FIFO or a device is refused, not waited on.
     std::vector<unsigned char> fajl;
     const sys_olvasas o = SysBeolvas(nev, ADAT_PALYA_HATAR, fajl);
-    if (o == sys_olvasas::nincs) PalyaHiba(nev, "cannot be opened.");
+    if (o == sys_olvasas::nincs) return PalyaHiba(nev, "cannot be opened.");
     if (o != sys_olvasas::jo) {
         char miert[120];
         std::snprintf(miert, sizeof miert, "cannot be read: it %s.", SysOlvasasOka(o));
-        PalyaHiba(nev, miert);
+        return PalyaHiba(nev, miert);
     }
     // The size is judged from the header, before anything is allocated for the
     // map; a header of no size at all is no picture, and said so below.
@@ -55,10 +58,10 @@ void alkalmazas::ListaBetolt(int _palya) {
         char miert[120];
         std::snprintf(miert, sizeof miert, "is %d x %d cells; a level map may have at most %d cells.", szel,
                       mag, PALYA_CELLAK);
-        PalyaHiba(nev, miert);
+        return PalyaHiba(nev, miert);
     }
 
-    TGAImg* terkep = new TGAImg;
+    const auto terkep = std::make_unique<TGAImg>();
     const bool olvasva = terkep->Dekodol(fajl.data(), fajl.size(), false) == TGAImg::OK;
     fajl = {};
     szel = terkep->GetWidth();
@@ -69,8 +72,7 @@ void alkalmazas::ListaBetolt(int _palya) {
     const bool hasznalhato = olvasva && kep && terkep->GetBPP() == 32 && szel > 0 && mag > 0 &&
                              terkep->ImageSize() >= static_cast<std::uint32_t>(szel) * mag * 4u;
     if (!hasznalhato) {
-        delete terkep;
-        PalyaHiba(nev, "cannot be read: it is not a whole 32-bit TGA picture.");
+        return PalyaHiba(nev, "cannot be read: it is not a whole 32-bit TGA picture.");
     }
     akt_palya = _palya;
 
@@ -81,23 +83,29 @@ void alkalmazas::ListaBetolt(int _palya) {
             const int r = p[0], g = p[1], b = p[2];
             const float cx = static_cast<float>(CELLA * oszlop);
             const float cy = static_cast<float>(CELLA * sor);
-            if (r == 255 && g == 0 && b == 0) {
-                const float t[6] = {cx, cy, 32, 32, 3, 0};
-                terep_lista.Beszur(new terep(t));
-            } else if (r == 0 && g == 0 && b == 255) {
-                const float t[6] = {cx, cy, 32, 32, 3, 90};
-                terep_lista.Beszur(new terep(t));
-            } else if (r == 255 && g == 255 && b == 0) {
-                const float t[7] = {cx, cy, 32, 32, 22, 0, -45};
-                terep_lista.Beszur(new bolygo(t));
-            } else if (r == 0 && g == 255 && b == 0) {
-                const float t[7] = {cx, cy, 32, 32, 23, 0, 0};
-                terep_lista.Beszur(new bolygo(t));
-            } else if (r == 0 && g == 255 && b == 255) {
-                const float t[6] = {cx, cy, 64, 45, 35, static_cast<float>(std::rand() % 360)};
-                repulo* rep = new repulo(t);
-                rep->AlkalmazasBeallit(this);
-                terep_lista.Beszur(rep);
+            if (const palya_cella* c = PalyaCella(r, g, b)) {
+                const fajta_leiras& f = FajtaLeiras(c->kod);
+                switch (f.mozgas) {
+                case mozgas_mod::leng:
+                case mozgas_mod::kering: {
+                    const float t[7] = {cx, cy, f.w, f.h, static_cast<float>(Kod(f.kod)), c->irany, c->leng};
+                    terep_lista.Beszur(new bolygo(t));
+                    break;
+                }
+                case mozgas_mod::repul: {
+                    const float t[6] = {cx, cy, f.w, f.h, static_cast<float>(Kod(f.kod)),
+                                        static_cast<float>(std::rand() % 360)};
+                    repulo* rep = new repulo(t);
+                    rep->AlkalmazasBeallit(this);
+                    terep_lista.Beszur(rep);
+                    break;
+                }
+                default: {
+                    const float t[6] = {cx, cy, f.w, f.h, static_cast<float>(Kod(f.kod)), c->irany};
+                    terep_lista.Beszur(new terep(t));
+                    break;
+                }
+                }
             }
             if (sor == TINTA_SOR && oszlop == 0) {
                 r_hatter = r;
@@ -112,7 +120,7 @@ void alkalmazas::ListaBetolt(int _palya) {
         const int y = std::rand() % 768;
         const int s = std::rand() % (n < 800 ? 6 : 20);
         const float t[9] = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(s),
-                            static_cast<float>(s), 2, 1, 1, 1, 1};
+                            static_cast<float>(s), Kod(fajta::csillag), 1, 1, 1, 1};
         hatter_lista.Beszur(new hatter(t));
     }
 
@@ -125,35 +133,16 @@ void alkalmazas::ListaBetolt(int _palya) {
         const float g = static_cast<float>(std::rand() % 1000) / 1000 + g_hatter / 255.0f - 0.5f;
         const float b = static_cast<float>(std::rand() % 1000) / 1000 + b_hatter / 255.0f - 0.5f;
         const float t[9] = {static_cast<float>(x - 200), static_cast<float>(y - 200),
-                            static_cast<float>(s), static_cast<float>(s), 4, r, g, b, 1};
+                            static_cast<float>(s), static_cast<float>(s), Kod(fajta::kod), r, g, b, 1};
         hatter_lista.Beszur(new hatter(t));
     }
 
     Ujravet();
-    for (int n = 0; n < 30; ++n) {
-        const int x = std::rand() % 1024;
-        const int y = std::rand() % 768;
-        const float t[5] = {static_cast<float>(x), static_cast<float>(y), 30, 30, 9};
-        fv_targy_lista.Beszur(new fv_targy(t));
-    }
+    for (int n = 0; n < 30; ++n) fv_targy_lista.Beszur(VeletlenTargy(fajta::energia));
 
     Ujravet();
-    for (int n = 0; n < 7; ++n) {
-        const int x = std::rand() % 1024;
-        const int y = std::rand() % 768;
-        const float t[5] = {static_cast<float>(x), static_cast<float>(y), 50, 50, 16};
-        fv_targy_lista.Beszur(new fv_targy(t));
-    }
-    {
-        const int x = std::rand() % 1024;
-        const int y = std::rand() % 768;
-        const int tipus = 17 + std::rand() % 5;
-        const float t[5] = {static_cast<float>(x), static_cast<float>(y), 28, 28,
-                            static_cast<float>(tipus)};
-        fv_targy_lista.Beszur(new fv_targy(t));
-    }
-
-    delete terkep;
+    for (int n = 0; n < 7; ++n) fv_targy_lista.Beszur(VeletlenTargy(fajta::nagy_energia));
+    fv_targy_lista.Beszur(VeletlenKulonleges());
 }
 
 void alkalmazas::ListaTorol() {

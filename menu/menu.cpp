@@ -5,6 +5,7 @@
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "hang/hang.h"
+#include "objects/fajta.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
 #include "state/muvelet.h"
@@ -26,12 +27,12 @@ void TargyHelye(float* t) {
 // Where Escape is heard: over the column of items.
 constexpr float MENU_HANG_X = 150;
 
-menu_fv_targy* UjTargy(float meret, int tipus) {
+menu_fv_targy* UjTargy(float meret, fajta tipus) {
     float t[5];
     TargyHelye(t);
     t[2] = meret;
     t[3] = meret;
-    t[4] = static_cast<float>(tipus);
+    t[4] = static_cast<float>(Kod(tipus));
     return new menu_fv_targy(t);
 }
 
@@ -39,52 +40,47 @@ menu_fv_targy* UjTargy(float meret, int tipus) {
 
 menu::menu(alkalmazas* alk)
     : menu_akt(nullptr), menu_start(nullptr), menu_uj(nullptr), m_irany(0), elozo_szint(0),
-      kovetkezo_szint(false), elso_futas(true), kiemeles_tart(false), kiemeles_x(0), kiemeles_y(0), fuggveny_index_szamlalo(0), alk_p(alk),
-      kis_hatter(nullptr), csik(nullptr), cim(nullptr), j1(nullptr) {
+      kovetkezo_szint(false), elso_futas(true), kiemeles_tart(false), kiemeles_x(0), kiemeles_y(0),
+      fuggveny_index_szamlalo(0), alk_p(alk) {
     menu_init();
 }
 
-menu::~menu() {
-    delete kis_hatter;
-    delete csik;
-    delete cim;
-    delete j1;
-}
+menu::~menu() = default;
 
 void menu::menu_init() {
     const float hatter_t[6] = {458, 254, 439, 408, 25, 0};
     const float csik_t[6] = {10, 100, 887, 3, 27, 0};
     const float cim_t[6] = {40, 50, 230, 24, 28, 0};
     const float kurzor_t[6] = {412, 384, 23, 28, 26, 0};
-    kis_hatter = new terep(hatter_t);
-    csik = new terep(csik_t);
-    cim = new terep(cim_t);
+    kis_hatter = std::make_unique<terep>(hatter_t);
+    csik = std::make_unique<terep>(csik_t);
+    cim = std::make_unique<terep>(cim_t);
     alk_p->KurzorLetrehoz(new terep(kurzor_t));
 
     // The gauges' x (last element) is never shown on the menu.
     const float jatekos_t[13] = {478, 454, 20, 20, 2, 100, 0, 3, -20, 0.941f, 0.941f, 0.745f, 30};
-    j1 = new menu_jatekos(jatekos_t);
+    j1 = std::make_unique<menu_jatekos>(jatekos_t);
 
     for (int i = 0; i < 3; ++i) {
-        const float t[6] = {458.0f + 25 * i, 400, 25, 25, 3, 0};
+        const float t[6] = {458.0f + 25 * i, 400, 25, 25, Kod(fajta::meteor), 0};
         terep_lista.Beszur(new menu_terep(t));
     }
     for (int i = 0; i < 3; ++i) {
-        const float t[6] = {658, 500.0f + 25 * i, 25, 25, 3, 90};
+        const float t[6] = {658, 500.0f + 25 * i, 25, 25, Kod(fajta::meteor), 90};
         terep_lista.Beszur(new menu_terep(t));
     }
 
     // The first eight items come from the unseeded sequence, so they start in
     // the same places at every run; the rest follow the clock.
-    for (int i = 0; i < 8; ++i) fv_targy_lista.Beszur(UjTargy(30, 9));
+    for (int i = 0; i < 8; ++i) fv_targy_lista.Beszur(UjTargy(30, fajta::energia));
     std::srand(static_cast<unsigned>(NaptarIdo()));
-    for (int i = 0; i < 3; ++i) fv_targy_lista.Beszur(UjTargy(50, 16));
+    for (int i = 0; i < 3; ++i) fv_targy_lista.Beszur(UjTargy(50, fajta::nagy_energia));
     {
         float t[5];
         TargyHelye(t);
         t[2] = 22;
         t[3] = 22;
-        t[4] = static_cast<float>(17 + std::rand() % 5);
+        t[4] = static_cast<float>(Kod(Kulonleges(std::rand() % KulonlegesDb())));
         fv_targy_lista.Beszur(new menu_fv_targy(t));
     }
 
@@ -202,6 +198,7 @@ void menu::menupont(int fuggveny_index) {
     case -2:
         alk_p->JatekVege();
         SysKilep(0);
+        break;
     case 4:
         alk_p->MultiplayerBe(false);
         alk_p->PalyaValaszto(true);
@@ -233,7 +230,7 @@ void menu::menu_megjelenit() {
     menu_str* mentett = menu_akt;
 
     RajzTorol(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glClearColor(0, 0, 0, 1);
+    RajzTorloSzin(0, 0, 0, 1);
 
     kis_hatter->Rajzol();
     terep_lista.ListaMozgat();

@@ -2,6 +2,8 @@
 // level of it as a column of texts over a small animated backdrop.
 #pragma once
 
+#include <memory>
+
 #include "core/generikuslista.h"
 #include "menu/menu_objektumok.h"
 #include "objects/objektum.h"
@@ -48,7 +50,7 @@ public:
 
     menu_str* MenuAkt() const { return menu_akt; }
     menu_str* MenuStart() const { return menu_start; }
-    menu_jatekos* MenuJatekos() const { return j1; }
+    menu_jatekos* MenuJatekos() const { return j1.get(); }
     lista<menu_terep>* TerepLista() { return &terep_lista; }
     lista<menu_fv_targy>* TargyLista() { return &fv_targy_lista; }
 
@@ -64,7 +66,7 @@ private:
     void Utasitas(int ertek);
     // Links menu_uj behind the last item of menu_akt's level.
     void SzintVegereFuz();
-    [[noreturn]] void OlvasasiHiba(const char* szoveg);
+    void OlvasasiHiba(const char* szoveg);
 
     menu_str* menu_akt;
     menu_str* menu_start;
@@ -77,10 +79,10 @@ private:
     float kiemeles_x, kiemeles_y;  // where the pointer was then
     [[maybe_unused]] int fuggveny_index_szamlalo;
     alkalmazas* alk_p;
-    terep* kis_hatter;
-    terep* csik;
-    terep* cim;
-    menu_jatekos* j1;
+    std::unique_ptr<terep> kis_hatter;
+    std::unique_ptr<terep> csik;
+    std::unique_ptr<terep> cim;
+    std::unique_ptr<menu_jatekos> j1;
     lista<menu_terep> terep_lista;
     lista<menu_fv_targy> fv_targy_lista;
     // Owns every item, whatever the links of a malformed file make of them.

@@ -54,7 +54,7 @@ void menu::MenuOlvas() {
     // Through the one reader of data files: a FIFO or a device is refused, not waited on.
     std::vector<unsigned char> f;
     if (SysBeolvas(menu_fajl, ADAT_SZOVEG_HATAR, f) != sys_olvasas::jo)
-        OlvasasiHiba("Failed to read the menu file menu.txt");
+        return OlvasasiHiba("Failed to read the menu file menu.txt");
 
     char sor[100];
     std::size_t poz = 0;
@@ -68,7 +68,7 @@ void menu::MenuOlvas() {
             Utasitas(m_irany);
         elso_futas = false;
     }
-    if (!menu_start) OlvasasiHiba("The menu file menu.txt holds no menu item");
+    if (!menu_start) return OlvasasiHiba("The menu file menu.txt holds no menu item");
 
     menu_akt = menu_start;
 }

@@ -1,11 +1,12 @@
 #include "menu/menu_objektumok.h"
 
 #include "files.h"
+#include "objects/fajta.h"
 
 namespace {
 
 // Meteors and items move; anything else built into the backdrop stands still.
-bool Mozgo(int tipus) { return tipus == 3 || tipus == 9 || tipus == 16 || (tipus >= 17 && tipus <= 21); }
+bool Mozgo(int tipus) { return FajtaLeiras(tipus).mozgas == mozgas_mod::pattan; }
 
 void DobozbanMozog(float& x, float& y, float& irany, float sebesseg, float w, float h) {
     mozgas::Elore(x, y, irany, sebesseg);

@@ -1,6 +1,7 @@
 #include "objects/jatekos.h"
 
 #include "files.h"
+#include "objects/fajta.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
 
@@ -18,11 +19,11 @@ void jatekos_resz::Rajzol() {
     RajzKi(GL_DEPTH_TEST);
     RajzBe(GL_BLEND);
     RajzSzin(r, g, b, feny);
-    TexturaKot(tipus - 1);
+    TexturaKot(FajtaTextura(tipus));
     RajzKeveres(GL_SRC_ALPHA, GL_ONE);
     RajzMatrixMent();
     RajzEltol(x, y);
-    teglalap(0, 0, w, h, KiterjedesTipus(tipus - 1), 0);
+    teglalap(0, 0, w, h, KiterjedesTipus(FajtaTextura(tipus)), 0);
     RajzMatrixVissza();
 }
 
@@ -39,23 +40,18 @@ jatekos::jatekos(const float* _t)
       g(_t[10]),
       b(_t[11]),
       alk_p(nullptr),
-      elet_kijelzo(nullptr),
-      energia_kijelzo(nullptr),
       terep_p(nullptr),
       fv_targy_p(nullptr) {
-    const float resz[9] = {x, y, 20, 20, 2, r, g, b, 1.0f};
+    const float resz[9] = {x, y, 20, 20, Kod(fajta::csillag), r, g, b, 1.0f};
     for (int i = 0; i < 3; ++i) jr_lista.Beszur(new jatekos_resz(resz));
     const float elet_t[8] = {_t[12], 670, 161, 8, 0.9f, 0.2f, 0.2f, 100};
-    elet_kijelzo = new kijelzo(elet_t);
+    elet_kijelzo = std::make_unique<kijelzo>(elet_t);
     const float energia_t[8] = {_t[12], 700, 161, 8, 0.258f, 0.7803f, 1.0f, 100};
-    energia_kijelzo = new kijelzo(energia_t);
+    energia_kijelzo = std::make_unique<kijelzo>(energia_t);
 }
 
-jatekos::~jatekos() {
-    delete elet_kijelzo;
-    delete energia_kijelzo;
-    // The trail list deletes its own segments.
-}
+// The gauges are owned; the trail list deletes its own segments.
+jatekos::~jatekos() = default;
 
 void jatekos::Fordul(int _irany) {
     if (_irany == 1)
@@ -71,19 +67,10 @@ void jatekos::Gyorsit(float _ertek) {
     if (sebesseg < 2.0f) sebesseg = 2.0f;
 }
 
-void jatekos::PontNovel(int _tipus) {
-    switch (_tipus) {
-        case 3: pont += 2; break;
-        case 22: pont += 4; break;
-        case 23: pont += 5; break;
-        case 35: pont += 10; break;
-        case 36: pont += 3; break;
-        default: break;
-    }
-}
+void jatekos::PontNovel(int _tipus) { pont += FajtaLeiras(_tipus).pont; }
 
 void jatekos::CsikFrissit() {
-    const float resz[9] = {x, y, 20, 20, 2, r, g, b, 1.0f};
+    const float resz[9] = {x, y, 20, 20, Kod(fajta::csillag), r, g, b, 1.0f};
     jr_lista.Beszur(new jatekos_resz(resz));
     while (lista_elem<jatekos_resz>* e = jr_lista.KovElem()) {
         e->Adat()->FenyCsokkent();

@@ -3,6 +3,8 @@
 // life and energy gauges. jatekos_resz: one segment of the trail.
 #pragma once
 
+#include <memory>
+
 #include "core/generikuslista.h"
 #include "objects/kijelzo.h"
 #include "objects/objektum.h"
@@ -31,6 +33,8 @@ public:
     // 13 elements: x, y, w, h, type, life, score, speed, heading, r, g, b, gauge x.
     explicit jatekos(const float* _t);
     ~jatekos() override;
+    jatekos(const jatekos&) = delete;
+    jatekos& operator=(const jatekos&) = delete;
 
     void Rajzol() override;  // trail and shield glow
     void Mozgat() override;  // one frame of flight, collisions included
@@ -42,7 +46,7 @@ public:
     void FordulasNovel(float _szog);
     // Adds to the speed, keeping it at least 2.0.
     void Gyorsit(float _ertek);
-    // Points for a type code: 3 -> 2, 22 -> 4, 23 -> 5, 35 -> 10, 36 -> 3.
+    // The points of a kind (objects/fajta.h).
     void PontNovel(int _tipus);
     void TerepUtkozik();
     void TargyHozzaad();
@@ -55,8 +59,8 @@ public:
     float R() const { return r; }
     float G() const { return g; }
     float B() const { return b; }
-    kijelzo* EletKijelzo() const { return elet_kijelzo; }
-    kijelzo* EnergiaKijelzo() const { return energia_kijelzo; }
+    kijelzo* EletKijelzo() const { return elet_kijelzo.get(); }
+    kijelzo* EnergiaKijelzo() const { return energia_kijelzo.get(); }
     const lista<jatekos_resz>& Csik() const { return jr_lista; }
     void AlkBeallit(alkalmazas* _alk) { alk_p = _alk; }
     void ListaBeallit(lista<terep>* _terep_p, lista<fv_targy>* _fv_targy_p) {
@@ -78,8 +82,8 @@ protected:
     float b;
     lista<jatekos_resz> jr_lista;
     alkalmazas* alk_p;
-    kijelzo* elet_kijelzo;
-    kijelzo* energia_kijelzo;
+    std::unique_ptr<kijelzo> elet_kijelzo;
+    std::unique_ptr<kijelzo> energia_kijelzo;
     lista<terep>* terep_p;
     lista<fv_targy>* fv_targy_p;
 };

@@ -1,9 +1,11 @@
 // The craft against the world (rams, shield, planets, the end of a round) and
 // against the items (effects and their replacements).
 #include <cstdlib>
+#include <iterator>
 
 #include "game/alkalmazas.h"
 #include "hang/hang.h"
+#include "objects/fajta.h"
 #include "objects/jatekos.h"
 #include "objects/vilag.h"
 
@@ -12,7 +14,7 @@ namespace {
 bool Atfed(const jatekos* _j, const terep* _o) { return _j && _j->ObjUtkozik(_o); }
 
 // Where an object is heard: its middle (a flyer's x is its middle already).
-float HangX(const terep* _o) { return _o->Tipus() == 35 ? _o->X() : _o->X() + _o->W() / 2; }
+float HangX(const terep* _o) { return FajtaLeiras(_o->Tipus()).kozepen ? _o->X() : _o->X() + _o->W() / 2; }
 
 // A planet's last hit sounds bigger than the ones it survives.
 void BolygoHang(const terep* _o, const kijelzo* _mj) {
@@ -24,6 +26,14 @@ void BolygoHang(const terep* _o, const kijelzo* _mj) {
 void Robbant(alkalmazas* _alk, const terep* _o, bool _pajzs) {
     _alk->RobbanasIndit(_o->X(), _o->Y(), _pajzs);
     Hang(_pajzs ? hatas::robbanas_meteor : hatas::robbanas, HangX(_o));
+}
+
+// Whether the world still holds an object the win waits for; the cursor ends on the first node.
+bool GyozelemhezVan(lista<terep>& _terep) {
+    bool van = false;
+    while (lista_elem<terep>* e = _terep.KovElem())
+        if (FajtaLeiras(e->Adat()->Tipus()).gyozelemhez) van = true;
+    return van;
 }
 
 }  // namespace
@@ -38,61 +48,46 @@ void jatekos::TerepUtkozik() {
         const int t = o->Tipus();
         const bool pajzs = energia_kijelzo->Szazalek() >= 50;
 
-        if (ObjUtkozik(o)) {
-            if (t == 3 || t == 36) {
-                e->Torolhet();
-                PontNovel(t);
-                if (t == 3)
-                    Hang(hatas::meteor_utes, HangX(o));
-                else
-                    Hang(pajzs ? hatas::lovedek_pajzson : hatas::lovedek_talalat, HangX(o));
-                if (!pajzs) {
-                    elet_kijelzo->SzazalekCsokkent(10);
-                    Robbant(alk_p, o, false);
-                } else {
-                    Robbant(alk_p, o, true);
-                    energia_kijelzo->SzazalekCsokkent(15);
-                }
-                break;
-            }
-            if (t == 22 || t == 23) {
-                // One hit per contact: the planet stays unarmed until a walk
-                // finds no craft over it, and the walk stops here until then.
-                kijelzo* mj = o->Kijelzo_p();
-                if (!pajzs && o->Sebzes()) {
-                    PontNovel(t);
-                    o->SebzesBeallit(0);
-                    if (mj) {
-                        mj->SzazalekCsokkent(30);
-                        if (mj->Szazalek() == 0) e->Torolhet();
-                    }
-                    elet_kijelzo->SzazalekCsokkent(20);
-                    Robbant(alk_p, o, false);
-                    BolygoHang(o, mj);
-                } else if (pajzs && o->Sebzes()) {
-                    PontNovel(t);
-                    o->SebzesBeallit(0);
-                    Robbant(alk_p, o, true);
-                    energia_kijelzo->SzazalekCsokkent(15);
-                    if (mj) {
-                        mj->SzazalekCsokkent(30);
-                        if (mj->Szazalek() == 0) e->Torolhet();
-                    }
-                    BolygoHang(o, mj);
-                }
-                break;
-            }
-        }
-        if (t == 35 && ObjUtkozik2(o)) {
+        const fajta_leiras& f = FajtaLeiras(t);
+
+        // A flyer is touched by the round test, as it is drawn by its centre.
+        if (f.talalat == talalat_mod::utes && (f.kozepen ? ObjUtkozik2(o) : ObjUtkozik(o))) {
             e->Torolhet();
-            PontNovel(35);
-            Hang(hatas::repulo_pusztul, HangX(o));
+            PontNovel(t);
+            Hang(pajzs ? f.hang_pajzs : f.hang, HangX(o));
             if (!pajzs) {
-                elet_kijelzo->SzazalekCsokkent(30);
+                elet_kijelzo->SzazalekCsokkent(f.elet_ara);
                 Robbant(alk_p, o, false);
             } else {
                 Robbant(alk_p, o, true);
                 energia_kijelzo->SzazalekCsokkent(15);
+            }
+            break;
+        }
+        if (f.talalat == talalat_mod::bolygo && ObjUtkozik(o)) {
+            // One hit per contact: the planet stays unarmed until a walk
+            // finds no craft over it, and the walk stops here until then.
+            kijelzo* mj = o->Kijelzo_p();
+            if (!pajzs && o->Sebzes()) {
+                PontNovel(t);
+                o->SebzesBeallit(0);
+                if (mj) {
+                    mj->SzazalekCsokkent(30);
+                    if (mj->Szazalek() == 0) e->Torolhet();
+                }
+                elet_kijelzo->SzazalekCsokkent(f.elet_ara);
+                Robbant(alk_p, o, false);
+                BolygoHang(o, mj);
+            } else if (pajzs && o->Sebzes()) {
+                PontNovel(t);
+                o->SebzesBeallit(0);
+                Robbant(alk_p, o, true);
+                energia_kijelzo->SzazalekCsokkent(15);
+                if (mj) {
+                    mj->SzazalekCsokkent(30);
+                    if (mj->Szazalek() == 0) e->Torolhet();
+                }
+                BolygoHang(o, mj);
             }
             break;
         }
@@ -114,7 +109,7 @@ void jatekos::TerepUtkozik() {
     } else if (elet_kijelzo->Szazalek() <= 0) {
         alk_p->AblakBeallit(false, true, false, false);
     }
-    if (terep_p->Ures()) {
+    if (!GyozelemhezVan(*terep_p)) {
         if (ketten)
             alk_p->AblakBeallit(false, false, false, true);
         else
@@ -124,8 +119,7 @@ void jatekos::TerepUtkozik() {
 
 void jatekos::TargyHozzaad() {
     if (!fv_targy_p || !alk_p) return;
-    int uj_db = 0;
-    int uj_db2 = 0;
+    int potlas[std::size(FAJTAK)] = {};
     bool uj_bonusz = false;
 
     lista_elem<fv_targy>* e;
@@ -133,62 +127,21 @@ void jatekos::TargyHozzaad() {
         fv_targy* i = e->Adat();
         if (!ObjUtkozik(i)) continue;
         e->Torolhet();
-        switch (i->Tipus()) {
-            case 9:
-                Hang(hatas::energia, HangX(i));
-                energia_kijelzo->SzazalekNovel(10);
-                Gyorsit(0.01f);
-                ++uj_db;
-                break;
-            case 16:
-                Hang(hatas::nagy_energia, HangX(i));
-                energia_kijelzo->SzazalekNovel(25);
-                Gyorsit(0.05f);
-                ++uj_db2;
-                break;
-            case 17:
-                Hang(hatas::lassitas, HangX(i));
-                Gyorsit(-1.0f);
-                uj_bonusz = true;
-                break;
-            case 18:
-                Hang(hatas::elet, HangX(i));
-                elet_kijelzo->SzazalekNovel(25);
-                uj_bonusz = true;
-                break;
-            case 19:
-                Hang(hatas::gyorsitas, HangX(i));
-                Gyorsit(1.0f);
-                uj_bonusz = true;
-                break;
-            case 20:
-                Hang(hatas::fordulas_fel, HangX(i));
-                FordulasNovel(2.0f);
-                uj_bonusz = true;
-                break;
-            case 21:
-                Hang(hatas::fordulas_le, HangX(i));
-                FordulasNovel(-2.0f);
-                uj_bonusz = true;
-                break;
-            default:
-                break;
-        }
+        const fajta_leiras& f = FajtaLeiras(i->Tipus());
+        if (f.talalat != talalat_mod::targy) continue;
+        Hang(f.hang, HangX(i));
+        if (f.energia != 0) energia_kijelzo->SzazalekNovel(f.energia);
+        if (f.elet != 0) elet_kijelzo->SzazalekNovel(f.elet);
+        if (f.gyorsit != 0) Gyorsit(f.gyorsit);
+        if (f.fordulas != 0) FordulasNovel(f.fordulas);
+        if (f.potlas && FajtaSor(f) >= 0) ++potlas[FajtaSor(f)];
+        if (f.kulonleges) uj_bonusz = true;
     }
     fv_targy_p->Torol(nullptr, false);
 
-    for (int n = 0; n < uj_db; ++n) {
-        const int x = std::rand() % 1024;
-        const int y = std::rand() % 768;
-        const float t[5] = {static_cast<float>(x), static_cast<float>(y), 30, 30, 9};
-        fv_targy_p->Beszur(new fv_targy(t));
-    }
-    for (int n = 0; n < uj_db2; ++n) {
-        const int x = std::rand() % 1024;
-        const int y = std::rand() % 768;
-        const float t[5] = {static_cast<float>(x), static_cast<float>(y), 50, 50, 16};
-        fv_targy_p->Beszur(new fv_targy(t));
-    }
+    // Put back in the table's order, each at a random place.
+    for (std::size_t k = 0; k < std::size(FAJTAK); ++k)
+        for (int n = 0; n < potlas[k]; ++n) fv_targy_p->Beszur(VeletlenTargy(FAJTAK[k].kod));
 
     idozito* ido = alk_p->TargyIdozito();
     if (ido) {
@@ -198,13 +151,8 @@ void jatekos::TargyHozzaad() {
     if (uj_bonusz) {
         if (ido) ido->IdoNullaz();
         while ((e = fv_targy_p->KovElem()) != nullptr)
-            if (e->Adat()->Tipus() > 16 && e->Adat()->Tipus() <= 21) e->Torolhet();
+            if (FajtaLeiras(e->Adat()->Tipus()).kulonleges) e->Torolhet();
         fv_targy_p->Torol(nullptr, false);
-        const int x = std::rand() % 1024;
-        const int y = std::rand() % 768;
-        const int tipus = 17 + std::rand() % 5;
-        const float t[5] = {static_cast<float>(x), static_cast<float>(y), 28, 28,
-                            static_cast<float>(tipus)};
-        fv_targy_p->Beszur(new fv_targy(t));
+        fv_targy_p->Beszur(VeletlenKulonleges());
     }
 }

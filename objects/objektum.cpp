@@ -1,6 +1,7 @@
 #include "objects/objektum.h"
 
 #include "files.h"
+#include "objects/fajta.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
 
@@ -52,11 +53,11 @@ void terep::Rajzol() {
     RajzKi(GL_DEPTH_TEST);
     RajzBe(GL_BLEND);
     RajzSzin(1, 1, 1);
-    TexturaKot(tipus - 1);
+    TexturaKot(FajtaTextura(tipus));
     RajzKeveres(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
     RajzMatrixMent();
     RajzEltol(x, y);
-    teglalap(0, 0, w, h, KiterjedesTipus(tipus - 1), 0);
+    teglalap(0, 0, w, h, KiterjedesTipus(FajtaTextura(tipus)), 0);
     RajzMatrixVissza();
 }
 
@@ -70,16 +71,16 @@ void terep::Fordul(float) {}
 void terep::Adatok() {}
 
 void terep::Mozgat() {
-    switch (tipus) {
-        case 3: case 9: case 16: case 17: case 18: case 19: case 20: case 21:
-        case 36: case 37:
+    switch (FajtaLeiras(tipus).mozgas) {
+        case mozgas_mod::pattan:
+        case mozgas_mod::pattan_forog:
             mozgas::Elore(x, y, irany, sebesseg);
-            if (tipus == 37) Fordul(5.0f);
+            if (FajtaLeiras(tipus).mozgas == mozgas_mod::pattan_forog) Fordul(5.0f);
             mozgas::Pattan(x, y, irany, w, h);
             break;
-        case 22:
-        case 35:
-            if (tipus == 35) {
+        case mozgas_mod::leng:
+        case mozgas_mod::repul:
+            if (FajtaLeiras(tipus).mozgas == mozgas_mod::repul) {
                 Fordul(0);
                 mozgas::Hatra(x, y, irany, sebesseg);
                 UjLoves();
@@ -90,7 +91,7 @@ void terep::Mozgat() {
             mozgas::Korbe(x, y, w, h);
             Adatok();
             break;
-        case 23:
+        case mozgas_mod::kering:
             // No edge rule: a circling planet near an edge may leave the screen in part.
             irany = static_cast<float>(irany + IdoSzorzo() * 0.3);
             mozgas::Elore(x, y, irany, sebesseg);

@@ -45,7 +45,7 @@ public:
     explicit terep(const float* _t);
 
     void Kiir() override;          // slot 0: nothing
-    void Rajzol() override;        // slot 1: texture tipus - 1, inverted blend
+    void Rajzol() override;        // slot 1: its kind's texture (objects/fajta.h), inverted blend
     virtual void UjLoves();        // slot 2
     virtual float Elet();          // slot 3: 1.0
     virtual bool Sebzes();         // slot 4: false

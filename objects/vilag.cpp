@@ -5,6 +5,7 @@
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "hang/hang.h"
+#include "objects/fajta.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
 
@@ -34,25 +35,25 @@ void Teglalap(float tx, float ty, float szog, double bx, double by, double bw, d
 // ---- bolygo --------------------------------------------------------------------
 
 bolygo::bolygo(const float* _t)
-    : terep(_t), r(1), g(1), b(1), fordulas_irany(_t[6] != 0), sebzes(true), kijelzo_p(nullptr) {
+    : terep(_t), r(1), g(1), b(1), fordulas_irany(_t[6] != 0), sebzes(true) {
     SzinBeallit();
     const float k[8] = {x, y, w, 5, 0.9f, 0.2f, 0.2f, 100};
-    kijelzo_p = new kiskijelzo(k);
+    kijelzo_p = std::make_unique<kiskijelzo>(k);
 }
 
-bolygo::~bolygo() { delete kijelzo_p; }
+bolygo::~bolygo() = default;
 
 void bolygo::SzinBeallit() {
-    if (tipus == 22) {
+    if (tipus == Kod(fajta::bolygo_lengo)) {
         r = 1; g = 1; b = 0;
-    } else if (tipus == 23) {
+    } else if (tipus == Kod(fajta::bolygo_kori)) {
         r = 0.5f; g = 1; b = 1;
     }
 }
 
 bool bolygo::Sebzes() { return sebzes; }
 void bolygo::SebzesBeallit(float _sebzes) { sebzes = _sebzes != 0; }
-kijelzo* bolygo::Kijelzo_p() { return kijelzo_p; }
+kijelzo* bolygo::Kijelzo_p() { return kijelzo_p.get(); }
 void bolygo::Adatok() {}
 
 void bolygo::Fordul(float _szog) {
@@ -91,26 +92,21 @@ void bolygo::Rajzol() {
 repulo::repulo(const float* _t)
     : terep(_t),
       f_sebesseg(0),
-      r_idozito(nullptr),
       alk_p(nullptr),
       loves_szamlalo(0),
       loves_db(0),
-      loves_szunet(0),
-      l_idozito(nullptr) {
+      loves_szunet(0) {
     // The order of the random numbers is part of a reproducible run.
     sebesseg = 3.0f;
     loves_szamlalo = 0;
     loves_db = std::rand() % 6 + 3;
     loves_szunet = std::rand() % 6 + 1;
     UjFordulas();
-    r_idozito = new idozito;
-    l_idozito = new idozito;
+    r_idozito = std::make_unique<idozito>();
+    l_idozito = std::make_unique<idozito>();
 }
 
-repulo::~repulo() {
-    delete r_idozito;
-    delete l_idozito;
-}
+repulo::~repulo() = default;
 
 void repulo::UjFordulas() {
     if (std::rand() % 2 == 0)
@@ -148,7 +144,8 @@ void repulo::UjLoves() {
     const double szog = irany / 180.0 * pi;
     const float t[6] = {static_cast<float>(x - std::cos(szog) * 32),
                         static_cast<float>(y - std::sin(szog) * 32),
-                        25, 25, 36, irany + 180};
+                        FajtaLeiras(fajta::lovedek).w, FajtaLeiras(fajta::lovedek).h,
+                        Kod(fajta::lovedek), irany + 180};
     if (alk_p) {
         alk_p->Terep_lista()->Beszur(new lovedek(t));
         Hang(hatas::repulo_loves, x);
@@ -161,8 +158,8 @@ void repulo::UjLoves() {
 void repulo::Rajzol() {
     RajzAllapot(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
     RajzSzin(1, 1, 1);
-    TexturaKot(tipus - 1);
-    Teglalap(x, y, irany, -w / 2, -h / 2, w, h, KiterjedesTipus(tipus - 1));
+    TexturaKot(FajtaTextura(tipus));
+    Teglalap(x, y, irany, -w / 2, -h / 2, w, h, KiterjedesTipus(FajtaTextura(tipus)));
 }
 
 // ---- lovedek -------------------------------------------------------------------
@@ -208,8 +205,8 @@ void hatter::Mozgat() {}
 void hatter::Rajzol() {
     RajzAllapot(GL_SRC_ALPHA, GL_ONE);
     RajzSzin(r, g, b, feny);
-    TexturaKot(tipus - 1);
-    Teglalap(x, y, 0, 0, 0, w, h, KiterjedesTipus(tipus - 1));
+    TexturaKot(FajtaTextura(tipus));
+    Teglalap(x, y, 0, 0, 0, w, h, KiterjedesTipus(FajtaTextura(tipus)));
 }
 
 // ---- fv_targy ------------------------------------------------------------------
@@ -220,3 +217,24 @@ fv_targy::fv_targy(const float* _t) : terep(_t, 0) {
 }
 
 void fv_targy::Kiir() {}
+
+namespace {
+
+fv_targy* TargyItt(int x, int y, const fajta_leiras& f) {
+    const float t[5] = {static_cast<float>(x), static_cast<float>(y), f.w, f.h, static_cast<float>(Kod(f.kod))};
+    return new fv_targy(t);
+}
+
+}  // namespace
+
+fv_targy* VeletlenTargy(fajta _fajta) {
+    const int x = std::rand() % 1024;
+    const int y = std::rand() % 768;
+    return TargyItt(x, y, FajtaLeiras(_fajta));
+}
+
+fv_targy* VeletlenKulonleges() {
+    const int x = std::rand() % 1024;
+    const int y = std::rand() % 768;
+    return TargyItt(x, y, FajtaLeiras(Kulonleges(std::rand() % KulonlegesDb())));
+}

@@ -3,11 +3,14 @@
 // are plain terep objects of type 3.
 #pragma once
 
+#include <memory>
+
 #include "core/idozito.h"
 #include "objects/kijelzo.h"
 #include "objects/objektum.h"
 
 class alkalmazas;
+enum class fajta : int;
 
 // Planet: type 22 sways between headings -90 and 90, type 23 circles.
 class bolygo : public terep {
@@ -32,7 +35,7 @@ protected:
     float b;
     bool fordulas_irany;
     bool sebzes;  // armed: a hit now damages the planet
-    kijelzo* kijelzo_p;
+    std::unique_ptr<kijelzo> kijelzo_p;
 };
 
 // Flyer, type 35: drawn centred on (x, y), turns at random, fires bursts of shots.
@@ -58,12 +61,12 @@ protected:
     void UjFordulas();
 
     float f_sebesseg;
-    idozito* r_idozito;
+    std::unique_ptr<idozito> r_idozito;
     alkalmazas* alk_p;
     double loves_szamlalo;  // reference frames towards the next shot of a burst
     int loves_db;
     int loves_szunet;
-    idozito* l_idozito;
+    std::unique_ptr<idozito> l_idozito;
 };
 
 // Projectile, type 36: lives 500 reference frames.
@@ -114,3 +117,8 @@ public:
     explicit fv_targy(const float* _t);
     void Kiir() override;
 };
+
+// An item of a kind at a random place (rand: x, then y), its size its kind's.
+fv_targy* VeletlenTargy(fajta _fajta);
+// One of the special items at a random place (rand: x, y, then which).
+fv_targy* VeletlenKulonleges();

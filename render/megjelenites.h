@@ -1,4 +1,5 @@
-// The texture registry (every picture of the game, loaded once at start-up) and
+// The texture registry (every picture of the game, each read from its file the
+// first time it is drawn, once; TexturaBetolt reads them all at once) and
 // the three drawing primitives all drawing code uses. Screen space: pixels of the
 // 1024 x 768 screen, y downwards.
 #pragma once

@@ -225,6 +225,8 @@ void RajzTorol(GLbitfield _mit) {
     glClear(_mit);
 }
 
+void RajzTorloSzin(float _r, float _g, float _b, float _a) { glClearColor(_r, _g, _b, _a); }
+
 // The waiting quads hold clip-space corners: OpenGL's matrices may change under them.
 void RajzEgyseg() {
     glLoadIdentity();

@@ -42,6 +42,7 @@ void RajzSzin(float _r, float _g, float _b);
 void RajzSzin(float _r, float _g, float _b, float _a);
 void RajzPoligonMod(GLenum _mod);  // glPolygonMode(GL_FRONT_AND_BACK, _mod)
 void RajzTorol(GLbitfield _mit);   // glClear
+void RajzTorloSzin(float _r, float _g, float _b, float _a);  // glClearColor: no quad waits on it
 
 // ---- the model-view matrix (the current matrix mode stays GL_MODELVIEW) -----
 void RajzEgyseg();           // glLoadIdentity

@@ -58,8 +58,7 @@ void x_kep::Rajzol() {
 }
 
 palya_valaszto::palya_valaszto(alkalmazas* alk)
-    : alk_p(alk), kis_hatter(nullptr), csik(nullptr), cim(nullptr), fel_nyil(nullptr),
-      le_nyil(nullptr), sav(nullptr), pipa(nullptr), x(nullptr), akt_sor(0) {
+    : alk_p(alk), kis_hatter(nullptr), akt_sor(0) {
     const float csik_t[6] = {10, 100, 887, 3, 27, 0};
     const float cim_t[6] = {40, 50, 230, 24, 28, 0};
     const float x_t[6] = {0, 0, 250, 187.5f, 33, 0};
@@ -67,13 +66,13 @@ palya_valaszto::palya_valaszto(alkalmazas* alk)
     const float fel_t[6] = {900, 175, 22, 22, 30, 0};
     const float le_t[6] = {900, 650, 22, 22, 31, 0};
     const float sav_t[6] = {900, 197, 22, 453, 32, 0};
-    csik = new terep(csik_t);
-    cim = new terep(cim_t);
-    x = new x_kep(x_t);
-    pipa = new terep(pipa_t);
-    fel_nyil = new terep(fel_t);
-    le_nyil = new terep(le_t);
-    sav = new terep(sav_t);
+    csik = std::make_unique<terep>(csik_t);
+    cim = std::make_unique<terep>(cim_t);
+    x = std::make_unique<x_kep>(x_t);
+    pipa = std::make_unique<terep>(pipa_t);
+    fel_nyil = std::make_unique<terep>(fel_t);
+    le_nyil = std::make_unique<terep>(le_t);
+    sav = std::make_unique<terep>(sav_t);
 
     for (int multi = 0; multi < 2; ++multi) {
         const int db = multi ? pm_textura_db : p_textura_db;
@@ -86,15 +85,7 @@ palya_valaszto::palya_valaszto(alkalmazas* alk)
     }
 }
 
-palya_valaszto::~palya_valaszto() {
-    delete csik;
-    delete cim;
-    delete x;
-    delete pipa;
-    delete fel_nyil;
-    delete le_nyil;
-    delete sav;
-}
+palya_valaszto::~palya_valaszto() = default;
 
 lista<palya_kep>& palya_valaszto::AktLista() {
     return alk_p->Multiplayer() ? mpalya_kep_lista : palya_kep_lista;
@@ -133,7 +124,7 @@ void palya_valaszto::SorFel() {
     const int elotte = akt_sor;
     --akt_sor;
     if (akt_sor < 0) akt_sor = 0;
-    GorgetesHang(elotte, akt_sor, fel_nyil);
+    GorgetesHang(elotte, akt_sor, fel_nyil.get());
 }
 
 void palya_valaszto::SorLe() {
@@ -142,7 +133,7 @@ void palya_valaszto::SorLe() {
     const int utolso = AktDb() / 3 - 1;
     if (akt_sor > utolso) akt_sor = utolso;
     if (akt_sor < 0) akt_sor = 0;
-    GorgetesHang(elotte, akt_sor, le_nyil);
+    GorgetesHang(elotte, akt_sor, le_nyil.get());
 }
 
 bool palya_valaszto::Billentyuk() {
@@ -210,8 +201,8 @@ void palya_valaszto::Iranyit() {
         }
     }
 
-    if (Belul(fel_nyil, cx, cy) && klikk) SorFel();
-    if (Belul(le_nyil, cx, cy) && klikk) SorLe();
+    if (Belul(fel_nyil.get(), cx, cy) && klikk) SorFel();
+    if (Belul(le_nyil.get(), cx, cy) && klikk) SorLe();
 
     BemenetMasol(true);
 }
@@ -239,7 +230,7 @@ void palya_valaszto::LegjobbRajzol(const palya_kep* _k) const {
 
 void palya_valaszto::Rajzol() {
     RajzTorol(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glClearColor(0, 0, 0, 1);
+    RajzTorloSzin(0, 0, 0, 1);
     RajzEgyseg();
 
     csik->Rajzol();

@@ -3,6 +3,8 @@
 // a level. palya_kep: one thumbnail; x_kep: the marker frame.
 #pragma once
 
+#include <memory>
+
 #include "core/generikuslista.h"
 #include "objects/objektum.h"
 
@@ -65,14 +67,14 @@ private:
 
     alkalmazas* alk_p;
     [[maybe_unused]] terep* kis_hatter;  // the selector has no backdrop frame
-    terep* csik;
-    terep* cim;
-    terep* fel_nyil;
-    terep* le_nyil;
-    terep* sav;
-    terep* pipa;
+    std::unique_ptr<terep> csik;
+    std::unique_ptr<terep> cim;
+    std::unique_ptr<terep> fel_nyil;
+    std::unique_ptr<terep> le_nyil;
+    std::unique_ptr<terep> sav;
+    std::unique_ptr<terep> pipa;
     lista<palya_kep> palya_kep_lista;
     lista<palya_kep> mpalya_kep_lista;
-    x_kep* x;
+    std::unique_ptr<x_kep> x;
     int akt_sor;
 };

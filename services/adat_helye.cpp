@@ -1,7 +1,7 @@
 #include "services/adat_helye.h"
 
-#include <sys/stat.h>
-
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -18,10 +18,13 @@ std::string Hely(const adat_forras f, const std::string& mappa) {
 
 }  // namespace
 
+// A regular file (a link followed) where the pictures begin; portable, as no
+// POSIX header belongs here. Our paths are UTF-8 on every system (on Windows
+// a plain path would be taken in the ANSI code page).
 bool AdatMappaE(const std::string& mappa) {
-    struct stat st;
-    return !mappa.empty() && stat((mappa + "/" + proba_fajl).c_str(), &st) == 0 &&
-           S_ISREG(st.st_mode);
+    std::error_code hiba;
+    return !mappa.empty() &&
+           std::filesystem::is_regular_file(std::filesystem::u8path(mappa + "/" + proba_fajl), hiba);
 }
 
 adat_talalat AdatKeres(const adat_kereses& k, bool (*van)(const std::string& mappa)) {
@@ -53,10 +56,11 @@ std::string AdatHiba(const adat_talalat& t) {
                                  t.nezett[0].rfind("ZORVANTA_DATA=", 0) == 0)) {
         // A folder that is not there is named as such, not as one that lacks a file.
         const std::string mappa = t.nezett[0].substr(t.nezett[0].find_first_of(" =") + 1);
-        struct stat st;
-        const char* miert = stat(mappa.c_str(), &st) != 0 ? "it does not exist"
-                            : !S_ISDIR(st.st_mode)          ? "it is not a folder"
-                                                            : nullptr;
+        std::error_code hiba;
+        const std::filesystem::file_status st = std::filesystem::status(std::filesystem::u8path(mappa), hiba);
+        const char* miert = hiba || !std::filesystem::exists(st) ? "it does not exist"
+                            : !std::filesystem::is_directory(st) ? "it is not a folder"
+                                                                 : nullptr;
         if (miert) return "cannot use the data directory of " + t.nezett[0] + ": " + miert;
         return "cannot use the data directory of " + t.nezett[0] + ": it holds no " +
                proba_fajl;

@@ -192,10 +192,6 @@ private:
 
 std::time_t NaploOra() { return Naplo().Ora(); }
 
-// The process may end inside a frame (the menu's quit entry): the outputs are
-// still closed and the timedemo line still printed.
-void KilepeskorLezar() { Naplo().Lezar(); }
-
 }  // namespace
 
 naplo& Naplo() {
@@ -248,11 +244,6 @@ bool naplo::Indit(const visszajatszas_beallitas& b, std::string& hiba) {
     if (forras) figyelok.push_back(std::make_unique<befejezo_figyelo>());
     if (b.idomeres) figyelok.push_back(std::make_unique<idomero_figyelo>());
     NaptarBeallit(NaploOra);
-    static bool bejegyezve = false;
-    if (!bejegyezve && (forras || !figyelok.empty())) {
-        std::atexit(KilepeskorLezar);
-        bejegyezve = true;
-    }
     return true;
 }
 

@@ -79,11 +79,4 @@ void SysUzenetDoboz(const char* szoveg, const char* cim, bool foablakhoz) {
 
 void SysUzenet(const char* szoveg, const char* cim) { SysUzenetDoboz(szoveg, cim, false); }
 
-void SysKilep(int status) {
-    // What another copy's lock kept back is written before the run ends.
-    JatekFuggoMent();
-    beallitas::FuggoVisszair();
-    SysVegsoLeallit();
-    std::fflush(nullptr);
-    std::exit(status);
-}
+void SysKilep(int status) { PostaJatekVege(status); }

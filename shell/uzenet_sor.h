@@ -12,6 +12,13 @@
 void PostaUzenet(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 void PostaKilepes(int kod);
 
+// The game's own end (its quit, a fatal level, menu or progress error): the
+// quit message is posted with the status, and the loop ends the pass where it
+// stands, before anything more of the game runs. The first status holds.
+void PostaJatekVege(int kod);
+// Whether the game has posted its end; kod: its status.
+bool JatekVegeKert(int& kod);
+
 // The next posted message, if any. Never blocks.
 bool PostaKivesz(uzenet& u);
 // Whether something is posted and waiting (a close request above all).

@@ -475,6 +475,8 @@ int UzenetHurok(long kepkockak) {
     bool var = false, jelzett = false;
     std::uint64_t var_kezdet = 0;
     while (!quit) {
+        // The game ended itself (at start-up, or in the pass before): no pass more.
+        if (JatekVegeKert(kod)) break;
         const pass_kezdes k = n.PassKezd();
         if (k == pass_kezdes::vege) break;  // the replayed script is over
         if (k == pass_kezdes::var) {
@@ -492,12 +494,16 @@ int UzenetHurok(long kepkockak) {
                 kod = static_cast<int>(u.wParam);
             }
             WinProc(u);
+            // The game ended itself on this message: the pass ends here.
+            if (JatekVegeKert(kod)) break;
         }
         const std::uint64_t cur_time = p.Szamlalo();
         idotartam = static_cast<double>(static_cast<std::int64_t>(cur_time - last_time)) * time_factor;
         last_time = cur_time;
         n.Idotartam(idotartam);
         RenderFrame();
+        // The game ended itself in its frame: neither shown nor traced.
+        if (JatekVegeKert(kod)) break;
         n.Kepkocka();
         p.Csere();
         n.MenetVege();
@@ -568,7 +574,9 @@ int Indul(platform& p, int argc, char** argv) {
     // After the game exists and before its first frame: the first bed and
     // the logo's sting reach the device. A start that has failed plays nothing.
     hang_lejatszo hangok(p);
-    if (HangosFutas(b) && JatekVan() && !inditasi_hiba) HangIndit(hangok, b, hang_naplo);
+    int vege_kod = 0;
+    if (HangosFutas(b) && JatekVan() && !inditasi_hiba && !JatekVegeKert(vege_kod))
+        HangIndit(hangok, b, hang_naplo);
     sajat_tempo = b.vj.jatszas && !b.vj.idomeres && HangLejatszo();
     const int kod = UzenetHurok(b.kepkockak);
     sajat_tempo = false;

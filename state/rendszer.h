@@ -1,5 +1,5 @@
 // The few services the game asks of the platform beyond input, frame time and
-// the clock: a message box, ending the process, and the files the progress is
+// the clock: a message box, ending the game, and the files the progress is
 // kept in. Declared here, with no platform of its own: the shell implements
 // the first two (through the platform in force), each system's folder the
 // file services (shell/posix, shell/win32).
@@ -23,9 +23,11 @@ inline void SysHaladasFajlBeallit(const char* ut) { HaladasUt() = ut && *ut ? ut
 // Writes "caption: text" to standard error, then shows the platform's box
 // (none where no platform is in force: tests, tools).
 void SysUzenet(const char* szoveg, const char* cim);
-// Ends the process with the given status after the platform has restored the
-// display and released the context. Every fatal exit of the game goes through here.
-[[noreturn]] void SysKilep(int status);
+// Ends the game with the given status: the shell's quit is posted and its loop
+// ends at once, closing the journal, the recording, the trace and the sound and
+// giving back the display on its way out. The caller returns straight away;
+// nothing more of the game runs. The game's quit and every fatal error go here.
+void SysKilep(int status);
 
 // A file rewritten whole goes through these two. SysLemezre pushes what was
 // written to f down to the disk (flushing the stream first). SysCsere renames

@@ -442,6 +442,24 @@ TEST(E2eMenu, KilepesMenupontNullaStatusszal) {
     EXPECT_EQ(j.nyom.back().at("cursor"), "50.00,419.00");
 }
 
+// A fatal error ends the game through the loop as its quit does: the status
+// is the error's, and the trace and the recording are closed whole with every
+// pass before the one that failed.
+TEST(E2eMenu, HianyzoPalyaAHurkonAtEgyesStatusszal) {
+    ADAT_KELL(adat, "hianyzo_palya");
+    std::filesystem::remove(adat + "/palya/p1.tga");
+    const std::string felvetel = teszt::UjKonyvtar("hianyzo_palya_felvetel") + "/menet.zvs";
+    const jatszas j = Jatszik(adat, skriptek + "palya1_indul.zvs", {"--record", felvetel});
+    EXPECT_EQ(j.e.status, 1) << Hiba(j);
+    EXPECT_NE(j.e.hiba.find("Level Error: The level map palya/p1.tga cannot be opened."), std::string::npos)
+        << Hiba(j);
+    // The thumbnail's click is pass 12: the passes before it are traced.
+    ASSERT_EQ(j.nyom.size(), 11u) << Hiba(j);
+    EXPECT_EQ(j.nyom.back().at("screen"), "selector");
+    const std::string menet = teszt::FajlOlvas(felvetel);
+    EXPECT_NE(menet.find("lbutton down"), std::string::npos) << menet;
+}
+
 TEST(E2eFelvetel, FelvettMenetUgyanazt) {
     ADAT_KELL(adat1, "felvetel1");
     ADAT_KELL(adat2, "felvetel2");

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "game/legjobb.h"
 #include "objects/jatekos.h"
 #include "tamogatas/kor_tamogatas.h"
+#include "tamogatas/null_platform.h"
 
 namespace {
 
@@ -212,12 +214,19 @@ TEST_F(Haladas, IrhatatlanFajlUzenettelEsEgyesKoddalAllLe) {
     for (int i = 0; i < 1100; ++i) regi.insert(regi.end(), {4, 0, 0, 0});
     Kiir("kod.dat", regi);
     alkalmazas a;
-    EXPECT_EXIT(
-        {
+    std::string hiba;
+    // In a child, for the limit; its status is the quit the game posted.
+    const int status = Gyerekben(
+        [&] {
             MeretKorlat(4096);
+            teszt::KilepoUzenetek();
             Teljesit(a, 1);
+            const std::vector<int> k = teszt::KilepoUzenetek();
+            return k.size() == 1 ? k[0] : 100 + static_cast<int>(k.size());
         },
-        testing::ExitedWithCode(1), "Progress Error: .*kod\\.dat");
+        &hiba);
+    EXPECT_EQ(status, 1) << hiba;
+    EXPECT_TRUE(std::regex_search(hiba, std::regex("Progress Error: .*kod\\.dat"))) << hiba;
     EXPECT_EQ(Beolvas("kod.dat"), regi);
     EXPECT_TRUE(Ideiglenesek().empty());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "render/megjelenites.h"
 #include "game/palya_betoltes_teszt.h"
 #include "tamogatas/kor_tamogatas.h"
+#include "tamogatas/null_platform.h"
 
 namespace {
 
@@ -194,9 +197,13 @@ TEST_F(PalyaBetoltes, RosszTerkepSzintHibavalAllLe) {
     for (const auto& e : esetek) {
         ASSERT_TRUE(teszt::FajlIr("palya/p" + std::to_string(n) + ".tga", e.fajl)) << e.nev;
         alkalmazas a;
-        EXPECT_EXIT(a.UjJatek(n), testing::ExitedWithCode(1),
-                    std::string("Level Error: The level map palya/p") + std::to_string(n) + "\\.tga .*" + e.miert)
-            << e.nev;
+        std::string hiba;
+        EXPECT_EQ(teszt::KilepoUzenetekAlatt([&] { a.UjJatek(n); }, hiba), std::vector<int>{1}) << e.nev;
+        EXPECT_TRUE(std::regex_search(hiba, std::regex(std::string("Level Error: The level map palya/p") +
+                                                        std::to_string(n) + "\\.tga .*" + e.miert)))
+            << e.nev << ": " << hiba;
+        // Nothing of the map is loaded: the loop ends before the round runs.
+        EXPECT_TRUE(a.Terep_lista()->Ures()) << e.nev;
         ++n;
     }
     // The largest map allowed is read whole.
@@ -259,7 +266,9 @@ TEST_F(PalyaBetoltes, HianyzoTerkepUzenettelEsEgyesKoddalAllLe) {
     for (const auto& e : esetek) {
         alkalmazas a;
         a.MultiplayerBe(e.multi);
-        EXPECT_EXIT(a.UjJatek(e.palya), testing::ExitedWithCode(1), e.minta);
+        std::string hiba;
+        EXPECT_EQ(teszt::KilepoUzenetekAlatt([&] { a.UjJatek(e.palya); }, hiba), std::vector<int>{1});
+        EXPECT_TRUE(std::regex_search(hiba, std::regex(e.minta))) << hiba;
     }
 }
 

@@ -2,6 +2,8 @@
 // faults of a file the game cannot use.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <memory>
 #include <string>
 
@@ -131,20 +133,21 @@ void PrintTo(const hibas_fajl& h, std::ostream* os) { *os << h.nev; }
 class MenuFajlHiba : public MenuFajl, public testing::WithParamInterface<hibas_fajl> {};
 
 TEST_P(MenuFajlHiba, UzenetEsKilepes1) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const hibas_fajl& h = GetParam();
     if (h.tartalom && std::string(h.tartalom) == "<dir>")
         konyvtar.Fajl("menu.txt/ott", "");
     else if (h.tartalom)
         konyvtar.Fajl("menu.txt", h.tartalom);
-    EXPECT_EXIT({ alkalmazas a; }, testing::ExitedWithCode(1), "menu\\.txt");
+    std::string hiba;
+    EXPECT_EQ(teszt::KilepoUzenetekAlatt([] { alkalmazas a; }, hiba), std::vector<int>{1});
+    EXPECT_NE(hiba.find("menu.txt"), std::string::npos) << hiba;
 }
 
 INSTANTIATE_TEST_SUITE_P(Esetek, MenuFajlHiba, testing::ValuesIn(hibak),
                          [](const testing::TestParamInfo<hibas_fajl>& i) { return std::string(i.param.nev); });
 
-// The message goes through the platform's message box as well, and the
-// platform is shut down before the exit.
+// The message goes through the platform's message box as well; the platform
+// stays up for the loop to shut down on its way out.
 TEST_F(MenuFajl, HibaUzenetAzUzenetAblakbaIsMegy) {
     struct figyelo : teszt::null_platform {
         void Doboz(const char* szoveg, const char* cim, bool) override {
@@ -152,12 +155,16 @@ TEST_F(MenuFajl, HibaUzenetAzUzenetAblakbaIsMegy) {
         }
         void Leallit() override { std::fputs("platform down\n", stderr); }
     };
-    EXPECT_EXIT(
-        {
+    std::string hiba;
+    const auto kilepesek = teszt::KilepoUzenetekAlatt(
+        [] {
             figyelo p;
             alkalmazas a;
         },
-        testing::ExitedWithCode(1), "box .*menu\\.txt(.|\n)*platform down");
+        hiba);
+    EXPECT_EQ(kilepesek, std::vector<int>{1});
+    EXPECT_TRUE(std::regex_search(hiba, std::regex("box .*menu\\.txt"))) << hiba;
+    EXPECT_EQ(hiba.find("platform down"), hiba.rfind("platform down")) << hiba;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "render/megjelenites.h"
 #include "menu/menu_kepernyo.h"
 #include "tamogatas/jatek_konyvtar.h"
+#include "tamogatas/null_platform.h"
 
 namespace {
 
@@ -376,12 +377,15 @@ TEST_F(MenuKepernyo, IsmeretlenAkcioNemCsinalSemmit) {
 }
 
 TEST_F(MenuKepernyo, KilepesAKattintasKockajabanVegzodik0Allapottal) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     konyvtar.Palyak(1, false);
     Epit();
     alk_->UjJatek(1);
     Kurzor(40, SorY(2));
-    EXPECT_EXIT(Lepes(true), testing::ExitedWithCode(0), "");
+    std::string hiba;
+    EXPECT_EQ(teszt::KilepoUzenetekAlatt([&] { Lepes(true); }, hiba), std::vector<int>{0});
+    // The round is over, and the entry below Quit is not run as well.
+    EXPECT_EQ(alk_->Jatekos1(), nullptr);
+    EXPECT_FALSE(alk_->PalyaValasztoFut());
 }
 
 std::time_t TesztIdo() { return 4242; }

@@ -5,6 +5,7 @@
 #include "effects/robbanas.h"
 #include "files.h"
 #include "game/alkalmazas.h"
+#include "objects/fajta.h"
 #include "objects/jatekos.h"
 #include "objects/vilag.h"
 #include "tamogatas/kor_tamogatas.h"
@@ -307,6 +308,34 @@ TEST_F(Utkozes, AKulonlegesTargyatAzIdozitoCsereli) {
     EXPECT_NE(t[1]->X(), -1000);
     EXPECT_GE(t[1]->Tipus(), 17);
     EXPECT_LE(t[1]->Tipus(), 21);
+}
+
+// A new kind is one row of its own, which the movement, the scoring, the
+// collisions and the win rule read: this one moves as a meteor, is worth 7
+// and costs 4 life, and the round is won with it still in the world.
+TEST_F(Utkozes, UjFajtaEgySor) {
+    const fajta_leiras proba = {static_cast<fajta>(90), TX_CSILLAG, 16, 16, false, 7, mozgas_mod::pattan,
+                                talalat_mod::utes, hatas::elet, hatas::elet, 4, 0, 0, 0, 0, false, false, false};
+    struct sor_vissza {
+        ~sor_vissza() { fajta_proba_sor = nullptr; }
+    } vissza;
+    fajta_proba_sor = &proba;
+
+    Kor();
+    Energia(0);
+    a.Terep_lista()->Beszur(Meteor(495, 505, 90));
+    a.Terep_lista()->Beszur(Meteor(900, 100, 90));
+    j->TerepUtkozik();
+    EXPECT_EQ(j->Pont(), 7);
+    EXPECT_FLOAT_EQ(j->EletKijelzo()->Szazalek(), 96);
+    ASSERT_EQ(Elemek(a.Terep_lista()).size(), 1u);
+    EXPECT_TRUE(a.NyertesAblak());
+
+    terep* t = Elemek(a.Terep_lista())[0];
+    t->Mozgat();
+    EXPECT_GT(t->X(), 900);
+    EXPECT_EQ(t->Y(), 100);
+    a.JatekVege();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "shell/naplo.h"
 #include "shell/uzenet_sor.h"
 #include "shell/winmain.h"
+#include "state/rendszer.h"
 #include "tamogatas/null_platform.h"
 
 namespace {
@@ -105,6 +106,16 @@ TEST_F(HurokTest, AFeladottUzenetAzElso) {
     EXPECT_EQ(Hurok({{WM_KEYDOWN, 37, 1}}), 5);
     ASSERT_EQ(menetek.size(), 1u);
     EXPECT_FALSE(menetek[0].bal_nyil);
+}
+
+// The game's end (SysKilep) is not queued behind the messages before it: the
+// loop runs no pass more, and its status is the game's even with a quit of
+// another status waiting.
+TEST_F(HurokTest, AJatekVegeNemVarASorra) {
+    PostaKilepes(5);
+    SysKilep(4);
+    EXPECT_EQ(Hurok({{WM_KEYDOWN, 37, 1}, semmi}), 4);
+    EXPECT_TRUE(menetek.empty());
 }
 
 }  // namespace

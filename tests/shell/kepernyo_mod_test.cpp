@@ -95,9 +95,9 @@ TEST_F(KepernyoTest, VegzetesKilepesLeallasNelkulIsVisszaadja) {
     EXPECT_EQ(screenmode, 0);
 }
 
-// The game's fatal exits (menu quit, missing map, unwritable progress file)
-// go through SysKilep: the display and the context are given back first, and
-// the status is the game's.
+// The game's end (menu quit, missing map, unwritable progress file) goes
+// through SysKilep: the shell's quit is posted with the game's status, and the
+// display and the context stay until the loop gives them back on its way out.
 struct kilepo_platform : teszt::null_platform {
     void ModVisszaallit() override {
         std::fprintf(stderr, "restored, context %s\n", kontextus ? "held" : "released");
@@ -105,18 +105,24 @@ struct kilepo_platform : teszt::null_platform {
     void Leallit() override { std::fputs("platform down\n", stderr); }
 };
 
-TEST(KilepesTest, SysKilepVisszaadjaAKepernyotEsMegtartjaAKodot) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    auto kilep = [](int kod) {
+TEST(KilepesTest, SysKilepAHurokKilepesetKuldiAKodjaval) {
+    for (const int kod : {1, 0}) {
         kilepo_platform p;
         p.kontextus = true;
         p.legnagyobb_rata = 85;
         screenmode = 1;
         SysSetDisplayMode(1024, 768, 32);
-        SysKilep(kod);
-    };
-    EXPECT_EXIT(kilep(1), testing::ExitedWithCode(1), "restored, context released\nplatform down");
-    EXPECT_EXIT(kilep(0), testing::ExitedWithCode(0), "restored");
+        std::string hiba;
+        EXPECT_EQ(teszt::KilepoUzenetekAlatt([&] { SysKilep(kod); }, hiba), std::vector<int>{kod});
+        EXPECT_EQ(hiba, "");
+        EXPECT_TRUE(p.kontextus);
+        EXPECT_EQ(screenmode, 1);
+        // The loop's way out gives them back.
+        testing::internal::CaptureStderr();
+        SysVegsoLeallit();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "restored, context released\nplatform down\n");
+        PlatformBeallit(nullptr);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tamogatas/null_platform.h"
 
+#include <gtest/gtest.h>
+
 #include "core/naptar.h"
 #include "services/beallitasok.h"
 #include "services/kiosztas.h"
@@ -65,7 +67,16 @@ std::vector<int> KilepoUzenetek() {
     uzenet u;
     while (PostaKivesz(u))
         if (u.message == WM_QUIT) k.push_back(static_cast<int>(u.wParam));
+    UzenetSorTorol();
     return k;
+}
+
+std::vector<int> KilepoUzenetekAlatt(const std::function<void()>& f, std::string& hiba) {
+    KilepoUzenetek();
+    testing::internal::CaptureStderr();
+    f();
+    hiba = testing::internal::GetCapturedStderr();
+    return KilepoUzenetek();
 }
 
 void ShellAlapra() {

@@ -137,9 +137,11 @@ private:
     std::size_t szamlalo_kov = 0;
 };
 
-// The quit messages the shell has posted (taking everything posted), each
-// with its code.
+// The quit messages the shell has posted (taking everything posted, and the
+// game's end with them), each with its code.
 std::vector<int> KilepoUzenetek();
+// Runs f with standard error caught in hiba; the quit messages f posted.
+std::vector<int> KilepoUzenetekAlatt(const std::function<void()>& f, std::string& hiba);
 
 // A fresh shell for a test: no key or button held, nothing posted, a live
 // journal that records nothing, the system's clock, the default key layout,

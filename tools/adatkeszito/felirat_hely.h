@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "objects/fajta.h"
+
 namespace adat {
 
 struct felirat_doboz {
@@ -22,16 +24,23 @@ inline std::vector<felirat_doboz> FeliratAkadalyok(const std::vector<std::string
     std::vector<felirat_doboz> ki;
     for (std::size_t r = 0; r < sorok.size(); ++r)
         for (std::size_t c = 0; c < sorok[r].size(); ++c) {
-            const char j = sorok[r][c];
+            // The cell's kind, by its letter in the loader's table.
+            const palya_cella* t = nullptr;
+            for (const palya_cella& e : PALYA_CELLAK)
+                if (e.jel == sorok[r][c]) t = &e;
+            if (!t) continue;
+            const mozgas_mod m = FajtaLeiras(t->kod).mozgas;
             const float cx = (32.0f * static_cast<float>(c) + 16) * L, cy = (32.0f * static_cast<float>(r) + 16) * L;
             // A planet's body with the bright part of its glow; a flyer's picture.
-            if (kemeny && (j == 'S' || j == 'K')) ki.push_back({cx - 10, cy - 10, cx + 10, cy + 10});
-            if (kemeny && j == 'R') {
+            if (kemeny && (m == mozgas_mod::leng || m == mozgas_mod::kering))
+                ki.push_back({cx - 10, cy - 10, cx + 10, cy + 10});
+            if (kemeny && m == mozgas_mod::repul) {
                 const float x = 32.0f * static_cast<float>(c) * L, y = 32.0f * static_cast<float>(r) * L;
                 ki.push_back({x - 11, y - 8, x + 11, y + 8});
             }
-            if (!kemeny && j == 'M') ki.push_back({cx - 15, cy - 7, cx + 7, cy + 7});
-            if (!kemeny && j == 'V') ki.push_back({cx - 7, cy - 15, cx + 7, cy + 7});
+            // A meteor and its streak behind it, by its heading.
+            if (!kemeny && t->kod == fajta::meteor && t->irany == 0) ki.push_back({cx - 15, cy - 7, cx + 7, cy + 7});
+            if (!kemeny && t->kod == fajta::meteor && t->irany == 90) ki.push_back({cx - 7, cy - 15, cx + 7, cy + 7});
         }
     if (!kemeny) {
         ki.push_back({30 * L - 6, 410 * L - 6, 30 * L + 6, 410 * L + 6});

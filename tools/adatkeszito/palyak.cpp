@@ -1,5 +1,6 @@
 #include "tools/adatkeszito/palyak.h"
 
+#include "objects/fajta.h"
 #include "tools/adatkeszito/rajz.h"
 
 #include <algorithm>
@@ -12,24 +13,9 @@ namespace adat {
 
 namespace {
 
-struct cella_tipus {
-    char jel;
-    std::uint8_t r, g, b;
-    float w, h;     // size of the object in pixels
-    bool kozepen;   // placed by its centre (flyers) rather than its top-left corner
-};
-
-// The level loader's cell colours.
-const cella_tipus TIPUSOK[] = {
-    {'M', 255, 0, 0, 32, 32, false},    // meteor heading right
-    {'V', 0, 0, 255, 32, 32, false},    // meteor heading down
-    {'S', 255, 255, 0, 32, 32, false},  // swaying planet
-    {'K', 0, 255, 0, 32, 32, false},    // circling planet
-    {'R', 0, 255, 255, 64, 45, true},   // flyer
-};
-
-const cella_tipus* Tipus(char c) {
-    for (const cella_tipus& t : TIPUSOK)
+// The level loader's cell colours (objects/fajta.h), by their letter in the map's text.
+const palya_cella* Tipus(char c) {
+    for (const palya_cella& t : PALYA_CELLAK)
         if (t.jel == c) return &t;
     return nullptr;
 }
@@ -91,7 +77,7 @@ bool PalyaSzoveg(const std::string& szoveg, palya& p, std::string& hiba) {
         hiba = "the map has " + std::to_string(p.sorok.size()) + " rows instead of 24";
         return false;
     }
-    for (const cella_tipus& t : TIPUSOK) {
+    for (const palya_cella& t : PALYA_CELLAK) {
         if (t.r == p.r && t.g == p.g && t.b == p.b) {
             hiba = "the tint is a cell colour and would place an object below the screen";
             return false;
@@ -111,27 +97,28 @@ bool PalyaSzoveg(const std::string& szoveg, palya& p, std::string& hiba) {
         }
         for (int c = 0; c < PALYA_OSZLOP; ++c) {
             if (s[c] == '.') continue;
-            const cella_tipus* t = Tipus(s[c]);
+            const palya_cella* t = Tipus(s[c]);
             if (!t) {
                 hiba = std::string("unknown cell '") + s[c] + "' at " + Hely(r, c);
                 return false;
             }
             ++db;
             float x = 32.0f * c, y = 32.0f * r;
-            if (t->kozepen) {
+            const fajta_leiras& f = FajtaLeiras(t->kod);
+            if (f.kozepen) {
                 if (r == 0 || c == 0) {
                     hiba = "a flyer is placed by its centre and would hang off the screen at " + Hely(r, c);
                     return false;
                 }
-                x -= t->w / 2;
-                y -= t->h / 2;
+                x -= f.w / 2;
+                y -= f.h / 2;
             }
             if (t->jel == 'K' && (c < 6 || c > 25 || r > 11)) {
                 // It circles clockwise from heading right: 191 pixels to either side and 382 down.
                 hiba = "a circling planet would leave the screen from " + Hely(r, c);
                 return false;
             }
-            dobozok.push_back({x, y, t->w, t->h, r, c});
+            dobozok.push_back({x, y, f.w, f.h, r, c});
         }
     }
     if (db == 0) {
@@ -167,7 +154,7 @@ std::vector<std::uint8_t> PalyaTerkep(const palya& p) {
     for (std::size_t i = 3; i < k.size(); i += 4) k[i] = 255;
     for (int r = 0; r < PALYA_SOR; ++r) {
         for (int c = 0; c < PALYA_OSZLOP; ++c) {
-            const cella_tipus* t = Tipus(p.sorok[r][c]);
+            const palya_cella* t = Tipus(p.sorok[r][c]);
             if (!t) continue;
             std::uint8_t* q = &k[(r * PALYA_OSZLOP + c) * 4];
             q[0] = t->r;
