@@ -1,6 +1,5 @@
 #include "tamogatas/null_platform.h"
 
-#include <gtest/gtest.h>
 
 #include "core/naptar.h"
 #include "services/beallitasok.h"
@@ -69,14 +68,6 @@ std::vector<int> KilepoUzenetek() {
         if (u.message == WM_QUIT) k.push_back(static_cast<int>(u.wParam));
     UzenetSorTorol();
     return k;
-}
-
-std::vector<int> KilepoUzenetekAlatt(const std::function<void()>& f, std::string& hiba) {
-    KilepoUzenetek();
-    testing::internal::CaptureStderr();
-    f();
-    hiba = testing::internal::GetCapturedStderr();
-    return KilepoUzenetek();
 }
 
 void ShellAlapra() {
