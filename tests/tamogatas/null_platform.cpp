@@ -1,6 +1,5 @@
 #include "tamogatas/null_platform.h"
 
-
 #include "core/naptar.h"
 #include "services/beallitasok.h"
 #include "services/kiosztas.h"
