@@ -127,6 +127,9 @@ bool Talalat(const std::string& nev) {
 
 // The demo's busy rounds with the music off, so that only effects sound.
 TEST(HangLemez, CsendAzElsoEsemenyIgEsMindenTalalatAKovetkezoPufferben) {
+#ifdef ZV_SZANITIZALT
+    GTEST_SKIP() << "times the real-time audio device: not in the sanitized build, which cannot keep its pace";
+#endif
     const lemez_futas f = Jatszik(demo, "lemez_demo", true, {"--music-volume", "0"});
     if (f.e.status == 0 && f.nyom.empty()) GTEST_SKIP() << "no built data directory";
     ASSERT_EQ(f.e.status, 0) << f.e.hiba;

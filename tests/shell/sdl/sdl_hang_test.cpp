@@ -58,6 +58,9 @@ protected:
 };
 
 TEST_F(SdlHang, AHatasAKovetkezoPufferbenIndulAKertOldalon) {
+#ifdef ZV_SZANITIZALT
+    GTEST_SKIP() << "times the real-time audio device: not in the sanitized build, which cannot keep its pace";
+#endif
     std::string hiba;
     ASSERT_TRUE(p.HangNyit(44100, static_cast<int>(PUFFER), 16, hiba)) << hiba;
     const int katt = p.HangBetolt(Allando(dir, "katt", 64, 10000).c_str());
