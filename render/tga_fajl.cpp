@@ -1,7 +1,5 @@
 // Reading a TGA file by name, apart from the decoder: it goes through the
 // platform's file services, which the decoder's fuzzer does not link.
-#include <cstring>
-#include <new>
 #include <vector>
 
 #include "render/tga.h"
@@ -12,25 +10,10 @@ int TGAImg::Load(const char* szFilename) { return Olvas(szFilename, true); }
 int TGAImg::PalyaBetolt(const char* szFilename) { return Olvas(szFilename, false); }
 
 int TGAImg::Olvas(const char* szFilename, bool textura) {
-    delete[] pImage;
-    pImage = nullptr;
-    delete[] pPalette;
-    pPalette = nullptr;
-    delete[] pData;
-    pData = nullptr;
-    lDataSize = 0;
-
     // Through the one reader of data files: a FIFO or a device is refused, not waited on.
     std::vector<unsigned char> adat;
     if (!szFilename || SysBeolvas(szFilename, ADAT_KEP_HATAR, adat) != sys_olvasas::jo) return Hiba(NINCS_FAJL);
-    if (!adat.empty()) {
-        pData = new (std::nothrow) unsigned char[adat.size()];
-        if (!pData) return Hiba(NINCS_MEMORIA);
-        std::memcpy(pData, adat.data(), adat.size());
-        lDataSize = adat.size();
-    }
-
-    const int kod = Feldolgoz(textura);
+    const int kod = Dekodol(adat.data(), adat.size(), textura);
     if (kod != OK || !textura) return kod;
     return Feltolt();
 }

@@ -153,6 +153,19 @@ futo Elindit(const futas_mod& m, const std::vector<std::string>& argumentumok) {
     return f;
 }
 
+namespace {
+
+// What an ended run left: its status, peak memory and output.
+void Lezar(futo& f, int st, const struct rusage& hasznalat, futas_eredmeny& e) {
+    f.pid = -1;
+    e.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    e.csucs_kb = hasznalat.ru_maxrss;
+    e.kimenet = FajlOlvas(f.ki);
+    e.hiba = FajlOlvas(f.hiba);
+}
+
+}  // namespace
+
 futas_eredmeny Megvar(futo& f) {
     futas_eredmeny e{-1, "", ""};
     if (f.pid < 0) {
@@ -163,11 +176,7 @@ futas_eredmeny Megvar(futo& f) {
     struct rusage hasznalat {};
     while (wait4(f.pid, &st, 0, &hasznalat) < 0 && errno == EINTR) {
     }
-    f.pid = -1;
-    e.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-    e.csucs_kb = hasznalat.ru_maxrss;
-    e.kimenet = FajlOlvas(f.ki);
-    e.hiba = FajlOlvas(f.hiba);
+    Lezar(f, st, hasznalat, e);
     return e;
 }
 
@@ -196,11 +205,7 @@ bool MegvarLegfeljebb(futo& f, int ms, futas_eredmeny& e) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    f.pid = -1;
-    e.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-    e.csucs_kb = hasznalat.ru_maxrss;
-    e.kimenet = FajlOlvas(f.ki);
-    e.hiba = FajlOlvas(f.hiba);
+    Lezar(f, st, hasznalat, e);
     return vege;
 }
 
