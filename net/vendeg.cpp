@@ -18,7 +18,7 @@ bool halo_vendeg::Kapcsol(const halo_cim& c, halo_szerep sz, int ms, std::string
     f = SysKapcsol(c.gep.c_str(), c.port, ms, hiba);
     if (f == nincs_foglalat) return false;
     std::vector<std::uint8_t> b;
-    KoszonesIr(b, sz);
+    KoszonesIr(b, sz, azonossag);
     // A greeting of a few bytes on a new connection is taken at once.
     if (SysKuld(f, b.data(), b.size()) != static_cast<long>(b.size())) {
         hiba = "the host closed the connection at once";
@@ -38,9 +38,9 @@ bool halo_vendeg::Kapcsol(const halo_cim& c, halo_szerep sz, int ms, std::string
         }
     }
     halo_elutasitas ok;
-    std::string h2;
-    if (ElutasitOlvas(k, ok, h2)) {
-        hiba = ElutasitasSzoveg(ok);
+    std::string h2, szoveg;
+    if (ElutasitOlvas(k, ok, szoveg, h2)) {
+        hiba = ElutasitasSzoveg(ok, szoveg, AzonossagSzoveg(azonossag));
         return false;
     }
     long long bejegyzesek = -1;
@@ -69,6 +69,11 @@ halo_vendeg::eredmeny halo_vendeg::KeretVar(keret& k, int var_ms, int csend_ms, 
         switch (olvaso.Kovetkezo(k, hiba)) {
         case keret_olvaso::van: utolso_keret = ora::now(); return menet;
         case keret_olvaso::hibas:
+            if (olvaso.IdegenVerzio() != 0) {
+                hiba = "the host speaks protocol version " + std::to_string(olvaso.IdegenVerzio()) +
+                       ", this game " + std::to_string(halo_verzio) + " (another version of the game)";
+                return vege;
+            }
             hiba = "the host sent " + hiba;
             return vege;
         case keret_olvaso::nincs: break;

@@ -18,6 +18,9 @@
 class halo_vendeg {
 public:
     ~halo_vendeg();
+    // Who this machine's game is, for the greeting (before Kapcsol; this
+    // build's without a data hash unless set).
+    void AzonossagBeallit(const halo_azonossag& a) { azonossag = a; }
     // Connects, greets and waits for the host's start (at most ms). False
     // with the reason.
     bool Kapcsol(const halo_cim& c, halo_szerep sz, int ms, std::string& hiba);
@@ -61,4 +64,5 @@ private:
     std::vector<std::uint32_t> sajat;
     long long elso_sajat = 1;
     bool le[2] = {false, false};
+    halo_azonossag azonossag = SajatAzonossag();
 };
