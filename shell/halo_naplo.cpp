@@ -66,6 +66,8 @@ public:
                const halo_azonossag& a, std::string& hiba) {
         jatekos = _jatekos;
         v.AzonossagBeallit(a);
+        // Presented at the host's pace, not as the network brings them.
+        v.EgyenletesBe();
         csend_ms = _csend_ms;
         if (s) skript = std::make_unique<skript_forras>(std::move(*s));
         if (!v.Kapcsol(c, jatekos ? halo_szerep::jatekos : halo_szerep::nezo, kapcsolodas_ms, hiba)) {

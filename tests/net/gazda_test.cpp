@@ -493,3 +493,51 @@ TEST(HaloGazda, MasikProtokollNakMegmondja) {
     EXPECT_EQ(ok, halo_elutasitas::masik_protokoll);
     EXPECT_NE(sor.find("a frame of protocol version 9 (this game speaks 1)"), std::string::npos) << sor;
 }
+
+// At the host's pace: passes that came at once are handed out as their time
+// on the host's clock comes (the test's clock here, standing still until the
+// test moves it), the last few held back as the buffer; the hashes that came
+// with them are checked only after the passes they are of.
+TEST(HaloGazda, EgyenletesVendegAGazdaUtemeben) {
+    kapcsolat k;
+    ASSERT_TRUE(k.Indit());
+    long long pass = 0;
+    halo_vendeg v;
+    double ido = 0;
+    v.EgyenletesBe([&] { return ido; });
+    std::string hiba;
+    std::thread t([&] { Futtat(k.g, pass, [] { return false; }, 60); });
+    ASSERT_TRUE(v.Kapcsol(k.c, halo_szerep::nezo, 5000, hiba)) << hiba;
+    t.join();
+    halo_menet m;
+    long long kiadva = 0;
+    // Every pass that is due, and at least amig of them (the rest of the
+    // burst may still be on its way).
+    const auto Vesz = [&](long long amig) {
+        const auto hatar = std::chrono::steady_clock::now() + 60s;
+        for (bool tobb = true; (tobb || kiadva < amig) && std::chrono::steady_clock::now() < hatar;) {
+            const auto e = v.Kovetkezo(m, 20, 60000, hiba);
+            ASSERT_NE(e, halo_vendeg::vege) << hiba;
+            tobb = e == halo_vendeg::menet;
+            if (!tobb) continue;
+            EXPECT_EQ(m.sorszam, ++kiadva);
+            v.SajatHash(m.sorszam, static_cast<std::uint32_t>(m.sorszam));
+        }
+    };
+    Vesz(50);
+    ASSERT_GE(kiadva, 50) << "the passes that came long before their time were not handed out";
+    // The clock stands: what is left is the buffer.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(v.Kovetkezo(m, 20, 60000, hiba), halo_vendeg::var);
+    EXPECT_GE(60 - kiadva, 1);
+    EXPECT_LE(60 - kiadva, 9);
+    const long long elotte = kiadva;
+    ido += 12;  // a pass of the host's
+    Vesz(elotte + 1);
+    EXPECT_EQ(kiadva, elotte + 1);
+    ido += 1000;
+    Vesz(60);
+    EXPECT_EQ(kiadva, 60);
+    // The window's hashes, checked after its last pass: nothing is wrong.
+    EXPECT_EQ(v.Kovetkezo(m, 20, 60000, hiba), halo_vendeg::var) << hiba;
+    EXPECT_TRUE(hiba.empty()) << hiba;
+}
