@@ -14,6 +14,7 @@
 
 #include "net/foglalat.h"
 #include "tamogatas/e2e_futtato.h"
+#include "tamogatas/kesleltet.h"
 
 namespace {
 
@@ -358,4 +359,39 @@ TEST(Halozat, SokHaladasiBejegyzesMellettIsNez) {
     EXPECT_NE(nyom.find(" completed=5000 "), std::string::npos);
     EXPECT_TRUE(nyom == teszt::FajlOlvas(nezo.nyom)) << "the watcher's trace differs";
     EXPECT_EQ(teszt::FajlOlvas(ga + "/kod.dat"), b);
+}
+
+// Through the delaying proxy, 100 ms each way with 0-50 ms of jitter: the
+// joined player and a watcher still run the very passes of the host, paced
+// at its frame times, and player 2 turns as the joined player's key says.
+TEST(Halozat, KesleltetoProxynAtIsAzonos) {
+    const std::string ga = Adat("p_gazda"), va = Adat("p_jatekos"), na = Adat("p_nezo");
+    ADAT_KELL(ga);
+    const int port = SzabadPort();
+    ASSERT_NE(port, 0);
+    gep gazda = Gazda(ga, port);
+    teszt::kesleltet proxy;
+    std::string hiba;
+    ASSERT_TRUE(proxy.Indit(port, 100, 50, 3, hiba)) << hiba;
+    const std::string sajat = teszt::UjKonyvtar("p_sajat") + "/s.zvs";
+    teszt::FajlIr(sajat, "down 39\n");
+    gep jatekos = Vendeg(va, "--join", proxy.Port(), {"--play", sajat});
+    gep nezo = Vendeg(na, "--watch", proxy.Port());
+    Megvar(gazda);
+    Megvar(jatekos);
+    Megvar(nezo);
+    ASSERT_EQ(gazda.e.status, 0) << gazda.e.hiba;
+    EXPECT_NE(gazda.e.hiba.find("joined as player 2"), std::string::npos) << gazda.e.hiba;
+    const std::string nyom = teszt::FajlOlvas(gazda.nyom);
+    ASSERT_FALSE(nyom.empty());
+    for (const gep* g : {&jatekos, &nezo}) {
+        EXPECT_EQ(g->e.status, 0) << g->e.hiba;
+        EXPECT_EQ(g->e.hiba, "zorvanta: the host's game is over\n");
+        EXPECT_TRUE(nyom == teszt::FajlOlvas(g->nyom)) << "the traces differ";
+    }
+    EXPECT_GT(proxy.Atadott(), 0u);
+    const auto n = teszt::NyomOlvas(gazda.nyom);
+    const int eredmeny = Elso(n, "window", "match");
+    ASSERT_GE(eredmeny, 0);
+    EXPECT_NE(Mezo(n[eredmeny].at("p2"), 2), 180.0) << "player 2 never turned";
 }
