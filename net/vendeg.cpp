@@ -112,8 +112,11 @@ void halo_vendeg::Szivattyu() {
     // Everything that has come, as whole frames; a pass's arrival is told to
     // the pace (its frame time read as the pass will be, a bad one is found
     // out when its turn comes).
+    // What waits beyond a few hundred frames stays with the connection: a
+    // history caught up with is due at once anyway.
+    constexpr std::size_t max_elore = 256;
     if (elore_vege) return;
-    for (;;) {
+    while (elore.size() < max_elore) {
         keret k;
         std::string hiba;
         const auto e = KeretVar(k, 0, 1 << 30, hiba);
