@@ -109,15 +109,23 @@ bool halo_gazda::Olvas(gep& g) {
             const auto e = g.olvaso.Kovetkezo(k, hiba);
             if (e == keret_olvaso::nincs) break;
             if (e == keret_olvaso::hibas) {
+                // A newcomer of another protocol is told so in this one's
+                // words: its own reader names the version it meets.
+                if (!g.koszont && g.olvaso.IdegenVerzio() != 0) {
+                    ElutasitIr(g.sajat, halo_elutasitas::masik_protokoll);
+                    Kuld(g);
+                }
                 Bont(g, hiba);
                 return false;
             }
             if (!g.koszont) {
-                halo_szerep sz;
-                if (!KoszonesOlvas(k, sz, hiba)) {
+                halo_koszones ko;
+                if (!KoszonesOlvas(k, ko, hiba)) {
                     Bont(g, hiba);
                     return false;
                 }
+                if (!Azonos(g, ko)) return false;
+                const halo_szerep sz = ko.szerep;
                 if (sz == halo_szerep::jatekos && Elo(true, halo_szerep::jatekos) > 0) {
                     ElutasitIr(g.sajat, halo_elutasitas::foglalt);
                     Kuld(g);
@@ -163,6 +171,27 @@ bool halo_gazda::Olvas(gep& g) {
         }
     }
     return true;
+}
+
+bool halo_gazda::Azonos(gep& g, const halo_koszones& ko) {
+    halo_elutasitas ok = halo_elutasitas::masik_valtozat;
+    if (ko.van_azonossag && AzonossagEgyezik(azonossag, ko.a, ok)) return true;
+    std::string miert;
+    if (!ko.van_azonossag) {
+        miert = "it plays an older version of the game (its greeting does not say which), this machine " +
+                AzonossagSzoveg(azonossag);
+    } else if (ok == halo_elutasitas::masik_valtozat) {
+        miert = "it plays version " + AzonossagSzoveg(ko.a) + " of the game, this machine " +
+                AzonossagSzoveg(azonossag);
+    } else {
+        miert = "its data (level maps, menu) differs from this machine's";
+    }
+    ElutasitIr(g.sajat, ok, AzonossagSzoveg(azonossag));
+    Kuld(g);
+    std::fprintf(stderr, "zorvanta: %s refused: %s\n", g.nev.c_str(), miert.c_str());
+    SysBezar(g.f);
+    g.f = nincs_foglalat;
+    return false;
 }
 
 bool halo_gazda::Gomb(skript_uzenet& u) {

@@ -50,6 +50,9 @@ public:
     // when there are repeats), and the clock of the start-up.
     void Kezd(long long ora, const std::vector<int>& palyak);
     int Port() const { return port; }
+    // Who this host's game is (this build's without a data hash unless set):
+    // a newcomer of another version or other data is refused at its greeting.
+    void AzonossagBeallit(const halo_azonossag& a) { azonossag = a; }
 
     // The start of a pass: new machines, and what the connected ones sent.
     void Fogad();
@@ -82,6 +85,7 @@ private:
     };
     void Elfogad();
     bool Olvas(gep& g);
+    bool Azonos(gep& g, const halo_koszones& ko);
     bool Kuld(gep& g);
     void Bont(gep& g, const std::string& miert);
     void Iras();
@@ -99,4 +103,5 @@ private:
     std::deque<skript_uzenet> gombok;
     halo_hashek hashek;
     bool tele_tortenet = false;
+    halo_azonossag azonossag = SajatAzonossag();
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "services/valtozat.h"
 #include "state/billentyu_kod.h"
 
 namespace {
@@ -14,6 +15,9 @@ constexpr double max_dt = 1e6;
 constexpr int max_eltolas = 30000;
 // The start's options: the count of the progress entries follows the clock.
 constexpr std::uint8_t kezdet_bejegyzesek = 1;
+// The greeting's identity: the data's hash follows the version and commit.
+constexpr std::uint8_t azonossag_adat = 1;
+constexpr std::size_t elutasitas_max_szoveg = 100;
 
 class iro {
 public:
@@ -30,6 +34,12 @@ public:
         std::uint64_t u;
         std::memcpy(&u, &v, sizeof u);
         U64(u);
+    }
+    // A length byte, then the bytes (at most max of them).
+    void Szoveg(const std::string& v, std::size_t max) {
+        const std::size_t n = std::min(v.size(), max);
+        U8(static_cast<std::uint8_t>(n));
+        b.insert(b.end(), v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n));
     }
     void Keret(std::vector<std::uint8_t>& ki, keret_tipus t) const { KeretIr(ki, t, b.data(), b.size()); }
 
@@ -75,6 +85,18 @@ public:
         std::memcpy(&v, &u, sizeof v);
         return true;
     }
+    // Printable ASCII only: it is shown on standard error.
+    bool Szoveg(std::string& v, std::size_t max) {
+        std::uint8_t n = 0;
+        if (!U8(n) || n > max || poz + n > k.hossz) return false;
+        v.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint8_t c = k.adat[poz++];
+            if (c < 0x20 || c > 0x7E) return false;
+            v += static_cast<char>(c);
+        }
+        return true;
+    }
     bool Vege() const { return poz == k.hossz; }
 
 private:
@@ -100,13 +122,53 @@ const char* ElutasitasSzoveg(halo_elutasitas o) {
     case halo_elutasitas::foglalt: return "the host has a player 2 already";
     case halo_elutasitas::tele: return "the host takes no more machines";
     case halo_elutasitas::keso: return "the host's session is too long to be caught up with";
+    case halo_elutasitas::masik_protokoll:
+        return "the host speaks another protocol version (another version of the game)";
+    case halo_elutasitas::masik_valtozat: return "the host plays another version of the game";
+    case halo_elutasitas::mas_adat:
+        return "the host's data (level maps, menu) differs from this machine's: both must play the same data";
     }
     return "the host refused";
 }
 
-void KoszonesIr(std::vector<std::uint8_t>& ki, halo_szerep sz) {
+std::string ElutasitasSzoveg(halo_elutasitas o, const std::string& gazda_szoveg, const std::string& sajat_szoveg) {
+    if (o == halo_elutasitas::masik_valtozat && !gazda_szoveg.empty())
+        return "the host plays version " + gazda_szoveg + " of the game, this machine " + sajat_szoveg;
+    return ElutasitasSzoveg(o);
+}
+
+halo_azonossag SajatAzonossag() {
+    halo_azonossag a;
+    a.valtozat = std::string(ValtozatSzam()).substr(0, azonossag_max_szoveg);
+    a.commit = std::string(ValtozatCommit()).substr(0, azonossag_max_szoveg);
+    return a;
+}
+
+std::string AzonossagSzoveg(const halo_azonossag& a) {
+    return a.commit.empty() ? a.valtozat : a.valtozat + " (commit " + a.commit + ")";
+}
+
+bool AzonossagEgyezik(const halo_azonossag& gazda, const halo_azonossag& uj, halo_elutasitas& ok) {
+    if (gazda.valtozat != uj.valtozat || (!gazda.commit.empty() && !uj.commit.empty() && gazda.commit != uj.commit)) {
+        ok = halo_elutasitas::masik_valtozat;
+        return false;
+    }
+    if (gazda.van_adat && uj.van_adat && gazda.adat != uj.adat) {
+        ok = halo_elutasitas::mas_adat;
+        return false;
+    }
+    return true;
+}
+
+void KoszonesIr(std::vector<std::uint8_t>& ki, halo_szerep sz) { KoszonesIr(ki, sz, SajatAzonossag()); }
+
+void KoszonesIr(std::vector<std::uint8_t>& ki, halo_szerep sz, const halo_azonossag& a) {
     iro i;
     i.U8(static_cast<std::uint8_t>(sz));
+    i.U8(a.van_adat ? azonossag_adat : 0);
+    i.Szoveg(a.valtozat, azonossag_max_szoveg);
+    i.Szoveg(a.commit, azonossag_max_szoveg);
+    if (a.van_adat) i.U64(a.adat);
     i.Keret(ki, keret_tipus::koszones);
 }
 
@@ -166,13 +228,43 @@ void ElutasitIr(std::vector<std::uint8_t>& ki, halo_elutasitas o) {
     i.Keret(ki, keret_tipus::elutasit);
 }
 
+void ElutasitIr(std::vector<std::uint8_t>& ki, halo_elutasitas o, const std::string& szoveg) {
+    iro i;
+    i.U8(static_cast<std::uint8_t>(o));
+    i.Szoveg(szoveg, elutasitas_max_szoveg);
+    i.Keret(ki, keret_tipus::elutasit);
+}
+
 bool KoszonesOlvas(const keret& k, halo_szerep& sz, std::string& hiba) {
+    halo_koszones ko;
+    if (!KoszonesOlvas(k, ko, hiba)) return false;
+    sz = ko.szerep;
+    return true;
+}
+
+bool KoszonesOlvas(const keret& k, halo_koszones& ko, std::string& hiba) {
     if (!Fajta(k, keret_tipus::koszones, "a greeting", hiba)) return false;
     olvaso o(k);
     std::uint8_t v = 0;
-    if (!o.U8(v) || !o.Vege()) return Rossz("a greeting of the wrong length", hiba);
+    if (!o.U8(v)) return Rossz("a greeting of the wrong length", hiba);
     if (v != 1 && v != 2) return Rossz("a greeting of neither a player nor a watcher", hiba);
-    sz = static_cast<halo_szerep>(v);
+    halo_koszones uj;
+    uj.szerep = static_cast<halo_szerep>(v);
+    // A game older than the identity greets with its role alone.
+    if (!o.Vege()) {
+        std::uint8_t opciok = 0;
+        if (!o.U8(opciok) || !o.Szoveg(uj.a.valtozat, azonossag_max_szoveg) ||
+            !o.Szoveg(uj.a.commit, azonossag_max_szoveg))
+            return Rossz("a greeting whose game is cut short or not text", hiba);
+        if (opciok & ~azonossag_adat) return Rossz("a greeting with options this game does not know", hiba);
+        uj.a.van_adat = (opciok & azonossag_adat) != 0;
+        std::uint64_t h = 0;
+        if (uj.a.van_adat && !o.U64(h)) return Rossz("a greeting of the wrong length", hiba);
+        uj.a.adat = h;
+        if (!o.Vege()) return Rossz("a greeting of the wrong length", hiba);
+        uj.van_azonossag = true;
+    }
+    ko = uj;
     return true;
 }
 
@@ -270,12 +362,21 @@ bool GombOlvas(const keret& k, bool& le, int& kod, std::string& hiba) {
 }
 
 bool ElutasitOlvas(const keret& k, halo_elutasitas& ok, std::string& hiba) {
+    std::string szoveg;
+    return ElutasitOlvas(k, ok, szoveg, hiba);
+}
+
+bool ElutasitOlvas(const keret& k, halo_elutasitas& ok, std::string& szoveg, std::string& hiba) {
     if (!Fajta(k, keret_tipus::elutasit, "a refusal", hiba)) return false;
     olvaso o(k);
     std::uint8_t v = 0;
-    if (!o.U8(v) || !o.Vege()) return Rossz("a refusal of the wrong length", hiba);
-    if (v < 1 || v > 3) return Rossz("a refusal for an unknown reason", hiba);
+    std::string sz;
+    if (!o.U8(v)) return Rossz("a refusal of the wrong length", hiba);
+    if (!o.Vege() && (!o.Szoveg(sz, elutasitas_max_szoveg) || !o.Vege()))
+        return Rossz("a refusal of the wrong length", hiba);
+    if (v < 1 || v > 6) return Rossz("a refusal for an unknown reason", hiba);
     ok = static_cast<halo_elutasitas>(v);
+    szoveg = sz;
     return true;
 }
 

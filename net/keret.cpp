@@ -7,13 +7,13 @@ namespace {
 // The longest frame each kind may be; 0 for a kind unknown to this version.
 std::size_t LeghosszabbKeret(std::uint8_t t) {
     switch (static_cast<keret_tipus>(t)) {
-    case keret_tipus::koszones: return 1;
+    case keret_tipus::koszones: return 1 + 1 + 2 * (1 + 40) + 8;  // with who the game is
     case keret_tipus::kezdet: return 13;  // with the count of the progress entries
     case keret_tipus::menet: return 38;
     case keret_tipus::hash: return 9 + 4 * 60;
     case keret_tipus::vege: return 0;
     case keret_tipus::gomb: return 2;
-    case keret_tipus::elutasit: return 1;
+    case keret_tipus::elutasit: return 1 + 1 + 100;  // with the host's version
     case keret_tipus::haladas: return 1 + 4 * 60;
     }
     return keret_max + 1;
@@ -54,6 +54,7 @@ keret_olvaso::eredmeny keret_olvaso::Kovetkezo(keret& k, std::string& hiba) {
                       static_cast<unsigned>(f[0]), static_cast<unsigned>(halo_verzio));
         hiba = ok;
         elrontva = true;
+        idegen = f[0];
         return hibas;
     }
     const std::size_t hossz = (static_cast<std::size_t>(f[2]) << 8) | f[3];

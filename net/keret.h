@@ -44,9 +44,13 @@ public:
     // The next whole frame; nincs while it is incomplete; hibas with the reason
     // (the stream is then past saving: the caller closes the connection).
     eredmeny Kovetkezo(keret& k, std::string& hiba);
+    // The version of the frame that broke the stream when that was its fault
+    // (0 otherwise): the other side speaks another protocol.
+    std::uint8_t IdegenVerzio() const { return idegen; }
 
 private:
     std::vector<std::uint8_t> puffer;
     std::size_t eleje = 0;
     bool elrontva = false;
+    std::uint8_t idegen = 0;
 };

@@ -18,7 +18,7 @@ bool halo_vendeg::Kapcsol(const halo_cim& c, halo_szerep sz, int ms, std::string
     f = SysKapcsol(c.gep.c_str(), c.port, ms, hiba);
     if (f == nincs_foglalat) return false;
     std::vector<std::uint8_t> b;
-    KoszonesIr(b, sz);
+    KoszonesIr(b, sz, azonossag);
     // A greeting of a few bytes on a new connection is taken at once.
     if (SysKuld(f, b.data(), b.size()) != static_cast<long>(b.size())) {
         hiba = "the host closed the connection at once";
@@ -38,9 +38,9 @@ bool halo_vendeg::Kapcsol(const halo_cim& c, halo_szerep sz, int ms, std::string
         }
     }
     halo_elutasitas ok;
-    std::string h2;
-    if (ElutasitOlvas(k, ok, h2)) {
-        hiba = ElutasitasSzoveg(ok);
+    std::string h2, szoveg;
+    if (ElutasitOlvas(k, ok, szoveg, h2)) {
+        hiba = ElutasitasSzoveg(ok, szoveg, AzonossagSzoveg(azonossag));
         return false;
     }
     long long bejegyzesek = -1;
@@ -69,6 +69,11 @@ halo_vendeg::eredmeny halo_vendeg::KeretVar(keret& k, int var_ms, int csend_ms, 
         switch (olvaso.Kovetkezo(k, hiba)) {
         case keret_olvaso::van: utolso_keret = ora::now(); return menet;
         case keret_olvaso::hibas:
+            if (olvaso.IdegenVerzio() != 0) {
+                hiba = "the host speaks protocol version " + std::to_string(olvaso.IdegenVerzio()) +
+                       ", this game " + std::to_string(halo_verzio) + " (another version of the game)";
+                return vege;
+            }
             hiba = "the host sent " + hiba;
             return vege;
         case keret_olvaso::nincs: break;
@@ -96,6 +101,78 @@ halo_vendeg::eredmeny halo_vendeg::KeretVar(keret& k, int var_ms, int csend_ms, 
     }
 }
 
+void halo_vendeg::EgyenletesBe(std::function<double()> ora_ms) {
+    sima = true;
+    utem_ora = ora_ms ? std::move(ora_ms) : [] {
+        return std::chrono::duration<double, std::milli>(ora::now().time_since_epoch()).count();
+    };
+}
+
+void halo_vendeg::Szivattyu() {
+    // Everything that has come, as whole frames; a pass's arrival is told to
+    // the pace (its frame time read as the pass will be, a bad one is found
+    // out when its turn comes).
+    // What waits beyond a few hundred frames stays with the connection: a
+    // history caught up with is due at once anyway.
+    constexpr std::size_t max_elore = 256;
+    if (elore_vege) return;
+    while (elore.size() < max_elore) {
+        keret k;
+        std::string hiba;
+        const auto e = KeretVar(k, 0, 1 << 30, hiba);
+        if (e == var) return;
+        if (e == vege) {
+            elore_vege = true;
+            elore_hiba = hiba;
+            return;
+        }
+        if (k.tipus == keret_tipus::menet) {
+            halo_menet m;
+            std::string h;
+            utem.Jott(utem_ora(), MenetOlvas(k, m, h) ? m.idotartam : 0);
+        }
+        elore.push_back(k);
+    }
+}
+
+halo_vendeg::eredmeny halo_vendeg::KeretVarSima(keret& k, int var_ms, int csend_ms, std::string& hiba) {
+    const auto hatar = ora::now() + std::chrono::milliseconds(var_ms);
+    for (;;) {
+        Szivattyu();
+        if (!elore.empty()) {
+            const bool menet_e = elore.front().tipus == keret_tipus::menet;
+            const double most = utem_ora();
+            if (!menet_e || utem.Mikor() <= most) {
+                k = elore.front();
+                elore.pop_front();
+                if (menet_e) utem.Kiadva(most);
+                return menet;
+            }
+            const auto meddig = std::chrono::duration_cast<std::chrono::milliseconds>(hatar - ora::now()).count();
+            if (meddig <= 0) return var;
+            // Until it is due, or more comes.
+            const double kell = utem.Mikor() - most;
+            SysVar(f, static_cast<int>(std::min<double>(static_cast<double>(meddig), kell + 1)), false);
+            continue;
+        }
+        if (elore_vege) {
+            hiba = elore_hiba;
+            return vege;
+        }
+        // Nothing waits: as without the pace, with its silence bound.
+        const auto most = ora::now();
+        if (most >= utolso_keret + std::chrono::milliseconds(csend_ms)) {
+            hiba = "nothing came from the host for " + std::to_string(csend_ms / 1000) + " s";
+            return vege;
+        }
+        if (most >= hatar) return var;
+        const auto hatra = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::min(hatar, utolso_keret + std::chrono::milliseconds(csend_ms)) - most)
+                               .count();
+        SysVar(f, static_cast<int>(hatra < 100 ? hatra + 1 : 100), false);
+    }
+}
+
 bool halo_vendeg::Kovetkezo(halo_menet& m, int csend_ms, std::string& hiba) {
     for (;;) {
         switch (Kovetkezo(m, csend_ms, csend_ms, hiba)) {
@@ -114,7 +191,7 @@ halo_vendeg::eredmeny halo_vendeg::Kovetkezo(halo_menet& m, int var_ms, int csen
     }
     for (;;) {
         keret k;
-        switch (KeretVar(k, var_ms, csend_ms, hiba)) {
+        switch (sima ? KeretVarSima(k, var_ms, csend_ms, hiba) : KeretVar(k, var_ms, csend_ms, hiba)) {
         case menet: break;
         case var: return var;
         case vege: Bezar(); return vege;

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,18 @@
 #include "net/foglalat.h"
 #include "net/halo_uzenet.h"
 #include "net/keret.h"
+#include "net/utem.h"
 
 class halo_vendeg {
 public:
     ~halo_vendeg();
+    // Who this machine's game is, for the greeting (before Kapcsol; this
+    // build's without a data hash unless set).
+    void AzonossagBeallit(const halo_azonossag& a) { azonossag = a; }
+    // The passes are handed out at the host's pace (net/utem.h) rather than
+    // as they come; ora_ms is the pace's clock in milliseconds (null: a
+    // steady one). Every other frame keeps its place among the passes.
+    void EgyenletesBe(std::function<double()> ora_ms = nullptr);
     // Connects, greets and waits for the host's start (at most ms). False
     // with the reason.
     bool Kapcsol(const halo_cim& c, halo_szerep sz, int ms, std::string& hiba);
@@ -50,6 +60,10 @@ private:
     // is lost, the stream is broken or nothing has come for csend_ms.
     eredmeny KeretVar(keret& k, int var_ms, int csend_ms, std::string& hiba);
     bool HashEllenoriz(const halo_hashek& h, std::string& hiba);
+    // KeretVar at the host's pace: the frames that have come wait in elore,
+    // a pass until it is due.
+    eredmeny KeretVarSima(keret& k, int var_ms, int csend_ms, std::string& hiba);
+    void Szivattyu();
 
     foglalat f = nincs_foglalat;
     keret_olvaso olvaso;
@@ -61,4 +75,11 @@ private:
     std::vector<std::uint32_t> sajat;
     long long elso_sajat = 1;
     bool le[2] = {false, false};
+    halo_azonossag azonossag = SajatAzonossag();
+    bool sima = false;
+    std::function<double()> utem_ora;
+    halo_utem utem;
+    std::deque<keret> elore;  // whole frames not handed out yet
+    bool elore_vege = false;  // what follows them: the stream's end or fault
+    std::string elore_hiba;
 };

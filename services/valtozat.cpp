@@ -7,3 +7,6 @@ std::string Valtozat() {
     if (*ZV_COMMIT) s += " (commit " ZV_COMMIT ")";
     return s + "\n";
 }
+
+const char* ValtozatSzam() { return ZV_VALTOZAT; }
+const char* ValtozatCommit() { return ZV_COMMIT; }

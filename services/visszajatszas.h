@@ -5,6 +5,7 @@
 // (shell/naplo.h) does what they ask.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,11 @@ struct visszajatszas_beallitas {
     // How long a joined or watching machine waits for a host that sends
     // nothing before it gives up (no option: tests shorten it).
     int halo_csend_ms = 30000;
+    // The fingerprint of this machine's data (services/adat_hash.h), which a
+    // network game's greeting carries; van_halo_adat is false when the data
+    // folder was not found (the start then stops on that).
+    bool van_halo_adat = false;
+    std::uint64_t halo_adat = 0;
 };
 
 // Called by the command-line reader for every option. Returns false with a

@@ -17,13 +17,16 @@ namespace {
 // which the next pass is waited for.
 constexpr int kapcsolodas_ms = 10000;
 constexpr int szelet_ms = 20;
-// How long the end of the stream is given to reach the watchers.
+// How long the end of the stream is given to reach the watchers, and how
+// long one whose game has ended with the host's waits for that end.
 constexpr int vege_ms = 2000;
+constexpr int vege_var_ms = 3000;
 
 class gazda_figyelo : public naplo_figyelo {
 public:
-    bool Indit(const halo_cim& c, std::time_t _ora, std::string& hiba) {
+    bool Indit(const halo_cim& c, std::time_t _ora, const halo_azonossag& a, std::string& hiba) {
         ora = _ora;
+        g.AzonossagBeallit(a);
         if (!g.Indit(c, hiba)) return false;
         std::fprintf(stderr, "zorvanta: hosting on %s port %d\n",
                      c.gep.empty() ? "every address" : c.gep.c_str(), g.Port());
@@ -60,8 +63,11 @@ public:
     // the connection) leaves no folder behind either.
     ~vendeg_forras() override { MappaTorol(); }
     bool Indit(const halo_cim& c, bool _jatekos, std::vector<skript_parancs>* s, int _csend_ms,
-               std::string& hiba) {
+               const halo_azonossag& a, std::string& hiba) {
         jatekos = _jatekos;
+        v.AzonossagBeallit(a);
+        // Presented at the host's pace, not as the network brings them.
+        v.EgyenletesBe();
         csend_ms = _csend_ms;
         if (s) skript = std::make_unique<skript_forras>(std::move(*s));
         if (!v.Kapcsol(c, jatekos ? halo_szerep::jatekos : halo_szerep::nezo, kapcsolodas_ms, hiba)) {
@@ -85,10 +91,12 @@ public:
         case halo_vendeg::menet:
             kivett = false;
             sajat_futott = false;
+            futo = true;
             return pass_kezdes::van;
         case halo_vendeg::var: return pass_kezdes::var;
         case halo_vendeg::vege: break;
         }
+        vege_jott = true;
         if (hiba.empty()) {
             std::fprintf(stderr, "zorvanta: the host's game is over\n");
         } else {
@@ -101,6 +109,7 @@ public:
         if (!m.van_uzenet || kivett) return false;
         u = m.u;
         kivett = true;
+        if (u.tipus == skript_uzenet::bezar) gazda_zart = true;
         return true;
     }
     double Idotartam() override { return m.idotartam; }
@@ -116,14 +125,34 @@ public:
             v.Gomb(false, 'D');
         }
     }
-    void Vege(const menet& a) override { v.SajatHash(a.sorszam, AllapotHash(a.sorszam)); }
+    void Vege(const menet& a) override {
+        futo = false;
+        v.SajatHash(a.sorszam, AllapotHash(a.sorszam));
+    }
     bool Lezar() override {
+        // This machine's game ended itself in a pass of the host's (its quit
+        // entry, a fatal error) or after the host's close: the host's game
+        // ended there too, and its end is on the way.
+        if (!vege_jott && (futo || gazda_zart)) GazdaVegeVar();
         v.Bezar();
         MappaTorol();
         return !hibas;
     }
 
 private:
+    // The rest of the stream up to the host's end, for the hashes still to
+    // check; passes beyond this machine's last are not run.
+    void GazdaVegeVar() {
+        std::string hiba;
+        halo_menet x;
+        if (v.Kovetkezo(x, vege_var_ms, vege_var_ms, hiba) == halo_vendeg::vege && !hiba.empty()) {
+            std::fprintf(stderr, "zorvanta: %s\n", hiba.c_str());
+            hibas = true;
+            return;
+        }
+        std::fprintf(stderr, "zorvanta: the host's game is over\n");
+    }
+
     void MappaTorol() {
         if (mappa.empty()) return;
         std::error_code ec;
@@ -165,21 +194,32 @@ private:
     bool sajat_futott = false;  // the player's script has run the pass waited for
     bool jatekos = false;
     bool hibas = false;
+    bool futo = false;        // a pass of the host's is being run
+    bool gazda_zart = false;  // the host's window was closed in a pass run here
+    bool vege_jott = false;   // the stream has ended (the host's end, or a fault)
 };
 
 }  // namespace
 
-std::unique_ptr<naplo_figyelo> GazdaFigyelo(const halo_cim& c, std::time_t ora, std::string& hiba) {
+halo_azonossag HaloAzonossag(const visszajatszas_beallitas& b) {
+    halo_azonossag a = SajatAzonossag();
+    a.van_adat = b.van_halo_adat;
+    a.adat = b.halo_adat;
+    return a;
+}
+
+std::unique_ptr<naplo_figyelo> GazdaFigyelo(const halo_cim& c, std::time_t ora, const halo_azonossag& a,
+                                            std::string& hiba) {
     auto g = std::make_unique<gazda_figyelo>();
-    if (!g->Indit(c, ora, hiba)) return nullptr;
+    if (!g->Indit(c, ora, a, hiba)) return nullptr;
     return g;
 }
 
 std::unique_ptr<naplo_forras> VendegForras(const halo_cim& c, bool jatekos,
                                            std::vector<skript_parancs>* sajat_skript, int csend_ms,
-                                           std::string& hiba) {
+                                           const halo_azonossag& a, std::string& hiba) {
     auto v = std::make_unique<vendeg_forras>();
-    if (!v->Indit(c, jatekos, sajat_skript, csend_ms, hiba)) return nullptr;
+    if (!v->Indit(c, jatekos, sajat_skript, csend_ms, a, hiba)) return nullptr;
     return v;
 }
 

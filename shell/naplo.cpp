@@ -210,7 +210,7 @@ bool naplo::Indit(const visszajatszas_beallitas& b, std::string& hiba) {
     if (b.halo == halo_mod::jatekos || b.halo == halo_mod::nezo) {
         // The host's passes; a script is this player's own keys.
         forras = VendegForras(b.cim, b.halo == halo_mod::jatekos, b.jatszas ? &p : nullptr,
-                              b.halo_csend_ms, hiba);
+                              b.halo_csend_ms, HaloAzonossag(b), hiba);
         if (!forras) return false;
     } else if (b.jatszas) {
         forras = std::make_unique<skript_naplo_forras>(std::move(p));
@@ -220,7 +220,7 @@ bool naplo::Indit(const visszajatszas_beallitas& b, std::string& hiba) {
     // replay will.
     akt.ora = forras ? forras->KezdoOra() : std::time(nullptr);
     if (b.halo == halo_mod::gazda) {
-        auto g = GazdaFigyelo(b.cim, akt.ora, hiba);
+        auto g = GazdaFigyelo(b.cim, akt.ora, HaloAzonossag(b), hiba);
         if (!g) return false;
         figyelok.push_back(std::move(g));
     }

@@ -13,6 +13,7 @@
 #include "render/megjelenites.h"
 #include "render/rajzolo.h"
 #include "render/tga.h"
+#include "services/adat_hash.h"
 #include "services/adat_helye.h"
 #include "services/beallitasok.h"
 #include "services/gl_nezet.h"
@@ -535,6 +536,17 @@ int Indul(platform& p, int argc, char** argv) {
     }
     // Refused rather than quietly played at another mode.
     if (b.meretezett && !j.meretezett) return Kudarc(j.meretezett_hiany, 2);
+    adat_kereses k;
+    if (b.adat) k.parancssor = b.adat;
+    if (const char* e = std::getenv("ZORVANTA_DATA")) k.kornyezet = e;
+    k.program_mappa = ProgramMappa();
+    k.telepitett = TelepitettAdat();
+    const adat_talalat adat = AdatKeres(k, AdatMappaE);
+    // A network game's greeting says which data this machine plays.
+    if (b.vj.halo != halo_mod::nincs && adat.forras != adat_forras::nincs) {
+        b.vj.van_halo_adat = true;
+        b.vj.halo_adat = AdatHash(adat.mappa);
+    }
     // Before the data directory: the script and output paths are the caller's.
     if (!Naplo().Indit(b.vj, hiba)) return Kudarc(hiba, 2);
     kimeneti_fajl hang_naplo;
@@ -543,12 +555,6 @@ int Indul(platform& p, int argc, char** argv) {
         Naplo().Lezar();
         return kod;
     }
-    adat_kereses k;
-    if (b.adat) k.parancssor = b.adat;
-    if (const char* e = std::getenv("ZORVANTA_DATA")) k.kornyezet = e;
-    k.program_mappa = ProgramMappa();
-    k.telepitett = TelepitettAdat();
-    const adat_talalat adat = AdatKeres(k, AdatMappaE);
     if (adat.forras == adat_forras::nincs) return Kudarc(AdatHiba(adat), 2);
     if (!MappabaLep(adat.mappa, hiba)) return Kudarc(hiba, 2);
     SysHaladasFajlBeallit(HaladasFajlHelye(adat).c_str());

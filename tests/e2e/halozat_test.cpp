@@ -14,6 +14,7 @@
 
 #include "net/foglalat.h"
 #include "tamogatas/e2e_futtato.h"
+#include "tamogatas/kesleltet.h"
 
 namespace {
 
@@ -189,8 +190,8 @@ TEST(Halozat, CsatlakozoJatekosAzonosNyommal) {
     EXPECT_TRUE(nyom == teszt::FajlOlvas(d + "/nyom.txt")) << "the replay of the host's record differs";
 }
 
-// A watcher sees the host's game exactly; one whose level differs stops at the
-// first pass where its state left the host's, and says so in one line.
+// A watcher sees the host's game exactly; one whose level differs is refused
+// at its greeting, with the reason on both machines.
 TEST(Halozat, NezoAzonosAMasAdatMegall) {
     const std::string ga = Adat("n_gazda"), na = Adat("n_nezo"), ma = Adat("n_mas", {20, 3});
     ADAT_KELL(ga);
@@ -208,17 +209,50 @@ TEST(Halozat, NezoAzonosAMasAdatMegall) {
     ASSERT_FALSE(nyom.empty());
     EXPECT_TRUE(nyom == teszt::FajlOlvas(nezo.nyom)) << "the watcher's trace differs";
 
-    EXPECT_EQ(mas.e.status, 1) << mas.e.hiba;
-    // The first pass whose line differs is the one the message names.
-    const auto g = teszt::Sorok(gazda.nyom), m = teszt::Sorok(mas.nyom);
-    std::size_t i = 0;
-    while (i < g.size() && i < m.size() && g[i] == m[i]) ++i;
-    ASSERT_LT(i, m.size()) << "the other level made no difference";
-    const std::string sor = "zorvanta: out of step with the host from pass " + std::to_string(i + 1) + ":";
-    EXPECT_EQ(mas.e.hiba.find(sor), 0u) << mas.e.hiba;
-    EXPECT_EQ(mas.e.hiba.find('\n'), mas.e.hiba.size() - 1) << mas.e.hiba;
-    // It stopped at the first check after that pass.
-    EXPECT_LE(m.size(), i + 60);
+    EXPECT_EQ(mas.e.status, 2) << mas.e.hiba;
+    EXPECT_EQ(mas.e.hiba, "zorvanta: 127.0.0.1 port " + std::to_string(port) +
+                              ": the host's data (level maps, menu) differs from this machine's: both must "
+                              "play the same data\n");
+    EXPECT_TRUE(teszt::Sorok(mas.nyom).empty());
+    EXPECT_NE(gazda.e.hiba.find("refused: its data (level maps, menu) differs from this machine's"),
+              std::string::npos)
+        << gazda.e.hiba;
+}
+
+// The host's game ends by its quit entry, or by its window's close: every
+// other machine has played to that very pass and says that the host's game is
+// over (status 0), not a word less.
+TEST(Halozat, GazdaKilepeseMindenkinekSzol) {
+    const char* logok = "down 13\nup 13\ndown 13\nup 13\ndown 13\nup 13\nwait 1500\n";
+    struct eset {
+        const char* nev;
+        std::string vege;
+    } esetek[] = {
+        {"menu", "move -362 35\nlbutton down\nlbutton up\nwait 50\n"},  // onto "Quit", and click
+        {"close", "close\nwait 50\n"},
+    };
+    for (const auto& e : esetek) {
+        const std::string ga = Adat(std::string("q_gazda_") + e.nev);
+        ADAT_KELL(ga);
+        const int port = SzabadPort();
+        ASSERT_NE(port, 0);
+        gep gazda = Gazda(ga, port, logok + e.vege);
+        gep jatekos = Vendeg(Adat(std::string("q_jatekos_") + e.nev), "--join", port);
+        gep nezo = Vendeg(Adat(std::string("q_nezo_") + e.nev), "--watch", port);
+        Megvar(gazda);
+        Megvar(jatekos);
+        Megvar(nezo);
+        ASSERT_EQ(gazda.e.status, 0) << e.nev << gazda.e.hiba;
+        ASSERT_NE(gazda.e.hiba.find("joined as player 2"), std::string::npos) << gazda.e.hiba;
+        ASSERT_NE(gazda.e.hiba.find("joined as a watcher"), std::string::npos) << gazda.e.hiba;
+        const std::string nyom = teszt::FajlOlvas(gazda.nyom);
+        ASSERT_FALSE(nyom.empty());
+        for (const gep* g : {&jatekos, &nezo}) {
+            EXPECT_EQ(g->e.status, 0) << e.nev << g->e.hiba;
+            EXPECT_EQ(g->e.hiba, "zorvanta: the host's game is over\n") << e.nev;
+            EXPECT_TRUE(nyom == teszt::FajlOlvas(g->nyom)) << e.nev << ": the traces differ";
+        }
+    }
 }
 
 // A joined player killed in the middle of the round: the host plays on to its
@@ -325,4 +359,39 @@ TEST(Halozat, SokHaladasiBejegyzesMellettIsNez) {
     EXPECT_NE(nyom.find(" completed=5000 "), std::string::npos);
     EXPECT_TRUE(nyom == teszt::FajlOlvas(nezo.nyom)) << "the watcher's trace differs";
     EXPECT_EQ(teszt::FajlOlvas(ga + "/kod.dat"), b);
+}
+
+// Through the delaying proxy, 100 ms each way with 0-50 ms of jitter: the
+// joined player and a watcher still run the very passes of the host, paced
+// at its frame times, and player 2 turns as the joined player's key says.
+TEST(Halozat, KesleltetoProxynAtIsAzonos) {
+    const std::string ga = Adat("p_gazda"), va = Adat("p_jatekos"), na = Adat("p_nezo");
+    ADAT_KELL(ga);
+    const int port = SzabadPort();
+    ASSERT_NE(port, 0);
+    gep gazda = Gazda(ga, port);
+    teszt::kesleltet proxy;
+    std::string hiba;
+    ASSERT_TRUE(proxy.Indit(port, 100, 50, 3, hiba)) << hiba;
+    const std::string sajat = teszt::UjKonyvtar("p_sajat") + "/s.zvs";
+    teszt::FajlIr(sajat, "down 39\n");
+    gep jatekos = Vendeg(va, "--join", proxy.Port(), {"--play", sajat});
+    gep nezo = Vendeg(na, "--watch", proxy.Port());
+    Megvar(gazda);
+    Megvar(jatekos);
+    Megvar(nezo);
+    ASSERT_EQ(gazda.e.status, 0) << gazda.e.hiba;
+    EXPECT_NE(gazda.e.hiba.find("joined as player 2"), std::string::npos) << gazda.e.hiba;
+    const std::string nyom = teszt::FajlOlvas(gazda.nyom);
+    ASSERT_FALSE(nyom.empty());
+    for (const gep* g : {&jatekos, &nezo}) {
+        EXPECT_EQ(g->e.status, 0) << g->e.hiba;
+        EXPECT_EQ(g->e.hiba, "zorvanta: the host's game is over\n");
+        EXPECT_TRUE(nyom == teszt::FajlOlvas(g->nyom)) << "the traces differ";
+    }
+    EXPECT_GT(proxy.Atadott(), 0u);
+    const auto n = teszt::NyomOlvas(gazda.nyom);
+    const int eredmeny = Elso(n, "window", "match");
+    ASSERT_GE(eredmeny, 0);
+    EXPECT_NE(Mezo(n[eredmeny].at("p2"), 2), 180.0) << "player 2 never turned";
 }

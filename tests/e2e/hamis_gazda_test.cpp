@@ -135,3 +135,69 @@ TEST(HamisGazda, NemitoGazdaNemNemitEsNemIr) {
     }
     EXPECT_EQ(logok, (std::vector<long long>{1, 2004})) << teszt::FajlOlvas(j.dir + "/hang.txt");
 }
+
+// A host of another protocol version is named to the joining game, not taken
+// for a lost connection: one line, status 2, no pass played.
+TEST(HamisGazda, MasikProtokolluGazdatMegnevezi) {
+    teszt::hamis_gazda g;
+    g.folyam = {9, 2, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    std::string hiba;
+    ASSERT_TRUE(g.Indit(hiba)) << hiba;
+    jatek j = Csatlakozik("masik_protokoll", g.Port());
+    ADAT_KELL(j);
+    ASSERT_TRUE(teszt::MegvarLegfeljebb(j.f, 60000, j.e)) << "the joined game did not end in 60 s";
+    EXPECT_EQ(j.e.status, 2) << j.e.hiba;
+    EXPECT_EQ(j.e.hiba, "zorvanta: 127.0.0.1 port " + std::to_string(g.Port()) +
+                            ": the host speaks protocol version 9, this game 1 (another version of the game)\n");
+    EXPECT_TRUE(teszt::Sorok(j.nyom).empty());
+}
+
+// The host's hashes against the game's own: the passes of a host whose state
+// hashes are those of the joined game's own trace lines (FNV-1a of each) but
+// one, at pass 77. The game stops at the check after it, naming pass 77.
+TEST(HamisGazda, ElteroAllapototAzElsoPassnalNevezi) {
+    const long long passok = 130;
+    const auto Passok = [&](std::vector<std::uint8_t>& ki) {
+        teszt::HamisKezdet(ki);
+        for (long long i = 1; i <= passok; ++i) teszt::HamisMenet(ki, i);
+    };
+    // First the game's own lines, from a host that sends no hashes.
+    teszt::hamis_gazda elso;
+    Passok(elso.folyam);
+    VegeIr(elso.folyam);
+    std::string hiba;
+    ASSERT_TRUE(elso.Indit(hiba)) << hiba;
+    jatek j = Csatlakozik("allapot_sajat", elso.Port());
+    ADAT_KELL(j);
+    ASSERT_TRUE(teszt::MegvarLegfeljebb(j.f, 60000, j.e)) << "the joined game did not end in 60 s";
+    ASSERT_EQ(j.e.status, 0) << j.e.hiba;
+    const auto sorok = teszt::Sorok(j.nyom);
+    ASSERT_EQ(static_cast<long long>(sorok.size()), passok);
+    std::vector<std::uint32_t> h;
+    for (const auto& s : sorok) {
+        std::uint32_t x = 2166136261u;
+        for (const unsigned char c : s) {
+            x ^= c;
+            x *= 16777619u;
+        }
+        h.push_back(x);
+    }
+    teszt::hamis_gazda masodik;
+    teszt::HamisKezdet(masodik.folyam);
+    for (long long i = 1; i <= passok; ++i) {
+        teszt::HamisMenet(masodik.folyam, i);
+        if (i % hash_ablak != 0) continue;
+        halo_hashek hk{i - hash_ablak + 1, {h.begin() + (i - hash_ablak), h.begin() + i}};
+        if (i == 120) hk.h[77 - 61] ^= 1;
+        HashIr(masodik.folyam, hk);
+    }
+    VegeIr(masodik.folyam);
+    ASSERT_TRUE(masodik.Indit(hiba)) << hiba;
+    jatek k = Csatlakozik("allapot_mas", masodik.Port());
+    ASSERT_TRUE(teszt::MegvarLegfeljebb(k.f, 60000, k.e)) << "the joined game did not end in 60 s";
+    EXPECT_EQ(k.e.status, 1) << k.e.hiba;
+    EXPECT_EQ(k.e.hiba,
+              "zorvanta: out of step with the host from pass 77: its state differs from this machine's "
+              "(another data folder or version?)\n");
+    EXPECT_EQ(teszt::Sorok(k.nyom).size(), 120u);
+}

@@ -165,9 +165,18 @@ TEST(HaloGazda, RosszGepetLezar) {
         {{'G', 'E', 'T', ' ', '/'}, "protocol version 71"},
         {{2, 1, 0, 1, 1}, "protocol version 2"},
         {{1, 6, 0, 2, 1, 'D'}, "a greeting belongs"},
-        {{1, 1, 0, 1, 2, 1, 6, 0, 2, 1, 'D'}, "a watcher sent a frame"},
-        {{1, 1, 0, 1, 1, 1, 6, 0, 2, 1, 'W'}, "not one of player 2's"},
+        {{1, 6, 0, 2, 1, 'D'}, "a watcher sent a frame"},
+        {{1, 6, 0, 2, 1, 'W'}, "not one of player 2's"},
+        // A game older than the greeting's identity greets with its role alone.
+        {{1, 1, 0, 1, 2}, "refused: it plays an older version of the game"},
     };
+    // These two greet as this game does first: a watcher, player 2.
+    for (const auto sz : {halo_szerep::nezo, halo_szerep::jatekos}) {
+        auto& b = esetek[sz == halo_szerep::nezo ? 3 : 4].b;
+        std::vector<std::uint8_t> elol;
+        KoszonesIr(elol, sz);
+        b.insert(b.begin(), elol.begin(), elol.end());
+    }
     for (const auto& e : esetek) {
         testing::internal::CaptureStderr();
         const foglalat f = Nyers(k.c);
@@ -241,7 +250,8 @@ TEST(HaloGazda, VendegRosszGazdatElhagy) {
         bool kapcsol;  // the start came; the fault is in the passes
         const char* hiba;
     } esetek[] = {
-        {{9, 2, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 1}, false, "the host sent a frame of protocol version 9 (this game speaks 1)"},
+        {{9, 2, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 1}, false,
+         "the host speaks protocol version 9, this game 1 (another version of the game)"},
         {{}, false, "the host sent a frame where the start belongs"},
         {{}, true, "the host sent a pass out of order"},
     };
@@ -405,4 +415,129 @@ TEST(HaloGazda, SokHaladasiBejegyzesselIsCsatlakozik) {
     const std::vector<int>& h = v.Haladas();
     ASSERT_EQ(h.size(), palyak.size());
     EXPECT_EQ(std::set<int>(h.begin(), h.end()), std::set<int>(palyak.begin(), palyak.end()));
+}
+
+// The greeting names the newcomer's game: another version (or commit, where
+// both know theirs) or other data is refused at once, the reason on both
+// sides; a commit or a data hash one side does not know is no reason.
+TEST(HaloGazda, MasikJatekotAKoszonesnelElutasitja) {
+    const halo_azonossag gazda{"1.1", "0123456789ab", true, 0x1234};
+    struct eset {
+        halo_azonossag uj;
+        const char* vendeg;  // what the newcomer says, or null: it joins
+        const char* gazda;   // the host's line
+    } esetek[] = {
+        {{"1.1", "0123456789ab", true, 0x1234}, nullptr, "joined as a watcher"},
+        {{"1.1", "", true, 0x1234}, nullptr, "joined as a watcher"},
+        {{"1.1", "0123456789ab", false, 0}, nullptr, "joined as a watcher"},
+        {{"1.2", "0123456789ab", true, 0x1234},
+         "the host plays version 1.1 (commit 0123456789ab) of the game, this machine 1.2 (commit 0123456789ab)",
+         "refused: it plays version 1.2 (commit 0123456789ab) of the game, this machine 1.1 (commit 0123456789ab)"},
+        {{"1.1", "ba9876543210", true, 0x1234},
+         "the host plays version 1.1 (commit 0123456789ab) of the game, this machine 1.1 (commit ba9876543210)",
+         "refused: it plays version 1.1 (commit ba9876543210) of the game"},
+        {{"1.1", "0123456789ab", true, 0x1235},
+         "the host's data (level maps, menu) differs from this machine's: both must play the same data",
+         "refused: its data (level maps, menu) differs from this machine's"},
+    };
+    for (const auto& e : esetek) {
+        kapcsolat k;
+        k.g.AzonossagBeallit(gazda);
+        ASSERT_TRUE(k.Indit());
+        long long pass = 0;
+        testing::internal::CaptureStderr();
+        std::atomic<bool> kesz{false};
+        std::thread t([&] { Futtat(k.g, pass, [&] { return kesz.load(); }, 3000); });
+        halo_vendeg v;
+        v.AzonossagBeallit(e.uj);
+        std::string hiba;
+        const bool jott = v.Kapcsol(k.c, halo_szerep::nezo, 5000, hiba);
+        kesz = true;
+        t.join();
+        const std::string sor = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(jott, e.vendeg == nullptr) << hiba;
+        if (e.vendeg) {
+            EXPECT_EQ(hiba, e.vendeg);
+        }
+        EXPECT_NE(sor.find(e.gazda), std::string::npos) << sor;
+    }
+}
+
+// A newcomer of another protocol version is told in this one's words before
+// the connection closes: a refusal it can tell from a lost connection.
+TEST(HaloGazda, MasikProtokollNakMegmondja) {
+    kapcsolat k;
+    ASSERT_TRUE(k.Indit());
+    long long pass = 0;
+    testing::internal::CaptureStderr();
+    const foglalat f = Nyers(k.c);
+    Kuld(f, {9, 1, 0, 1, 2});
+    keret_olvaso o;
+    keret kr;
+    std::string hiba;
+    bool jott = false, zarva = false;
+    ASSERT_TRUE(Futtat(k.g, pass, [&] {
+        std::uint8_t b[4096];
+        for (long n; !zarva && (n = SysFogad(f, b, sizeof b)) != 0;) {
+            if (n < 0) zarva = true;
+            else o.Betesz(b, static_cast<std::size_t>(n));
+        }
+        if (!jott) jott = o.Kovetkezo(kr, hiba) == keret_olvaso::van;
+        return zarva;
+    })) << "the host never closed the connection";
+    SysBezar(f);
+    const std::string sor = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(jott) << "no refusal came before the close";
+    halo_elutasitas ok{};
+    ASSERT_TRUE(ElutasitOlvas(kr, ok, hiba)) << hiba;
+    EXPECT_EQ(ok, halo_elutasitas::masik_protokoll);
+    EXPECT_NE(sor.find("a frame of protocol version 9 (this game speaks 1)"), std::string::npos) << sor;
+}
+
+// At the host's pace: passes that came at once are handed out as their time
+// on the host's clock comes (the test's clock here, standing still until the
+// test moves it), the last few held back as the buffer; the hashes that came
+// with them are checked only after the passes they are of.
+TEST(HaloGazda, EgyenletesVendegAGazdaUtemeben) {
+    kapcsolat k;
+    ASSERT_TRUE(k.Indit());
+    long long pass = 0;
+    halo_vendeg v;
+    double ido = 0;
+    v.EgyenletesBe([&] { return ido; });
+    std::string hiba;
+    std::thread t([&] { Futtat(k.g, pass, [] { return false; }, 60); });
+    ASSERT_TRUE(v.Kapcsol(k.c, halo_szerep::nezo, 5000, hiba)) << hiba;
+    t.join();
+    halo_menet m;
+    long long kiadva = 0;
+    // Every pass that is due, and at least amig of them (the rest of the
+    // burst may still be on its way).
+    const auto Vesz = [&](long long amig) {
+        const auto hatar = std::chrono::steady_clock::now() + 60s;
+        for (bool tobb = true; (tobb || kiadva < amig) && std::chrono::steady_clock::now() < hatar;) {
+            const auto e = v.Kovetkezo(m, 20, 60000, hiba);
+            ASSERT_NE(e, halo_vendeg::vege) << hiba;
+            tobb = e == halo_vendeg::menet;
+            if (!tobb) continue;
+            EXPECT_EQ(m.sorszam, ++kiadva);
+            v.SajatHash(m.sorszam, static_cast<std::uint32_t>(m.sorszam));
+        }
+    };
+    Vesz(50);
+    ASSERT_GE(kiadva, 50) << "the passes that came long before their time were not handed out";
+    // The clock stands: what is left is the buffer.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(v.Kovetkezo(m, 20, 60000, hiba), halo_vendeg::var);
+    EXPECT_GE(60 - kiadva, 1);
+    EXPECT_LE(60 - kiadva, 9);
+    const long long elotte = kiadva;
+    ido += 12;  // a pass of the host's
+    Vesz(elotte + 1);
+    EXPECT_EQ(kiadva, elotte + 1);
+    ido += 1000;
+    Vesz(60);
+    EXPECT_EQ(kiadva, 60);
+    // The window's hashes, checked after its last pass: nothing is wrong.
+    EXPECT_EQ(v.Kovetkezo(m, 20, 60000, hiba), halo_vendeg::var) << hiba;
+    EXPECT_TRUE(hiba.empty()) << hiba;
 }

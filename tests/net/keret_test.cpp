@@ -245,3 +245,58 @@ TEST(Keret, Jatekos2Gombjai) {
     EXPECT_EQ(Jatekos2Gomb('D'), 'D');
     for (const int k : {13, 27, 38, 40, int{'R'}, int{'W'}}) EXPECT_EQ(Jatekos2Gomb(k), -1) << k;
 }
+
+// The greeting carries the game: version, commit, the data's hash when there
+// is one; a greeting of the role alone (an older game) reads as one without.
+// Its texts are printable, and a refusal carries the host's version back.
+TEST(Keret, KoszonesAJatekkal) {
+    const halo_azonossag a{"1.1", "0123456789ab-dirty", true, 0xFEDCBA9876543210ull};
+    for (const bool adat : {true, false}) {
+        halo_azonossag x = a;
+        x.van_adat = adat;
+        std::vector<std::uint8_t> b;
+        KoszonesIr(b, halo_szerep::jatekos, x);
+        halo_koszones ko;
+        std::string hiba;
+        ASSERT_TRUE(KoszonesOlvas(Egy(b), ko, hiba)) << hiba;
+        EXPECT_EQ(ko.szerep, halo_szerep::jatekos);
+        ASSERT_TRUE(ko.van_azonossag);
+        EXPECT_EQ(ko.a.valtozat, "1.1");
+        EXPECT_EQ(ko.a.commit, "0123456789ab-dirty");
+        EXPECT_EQ(ko.a.van_adat, adat);
+        EXPECT_EQ(ko.a.adat, adat ? a.adat : 0u);
+    }
+    // The longest texts fit a frame.
+    std::vector<std::uint8_t> hosszu;
+    KoszonesIr(hosszu, halo_szerep::nezo, {std::string(60, 'v'), std::string(60, 'c'), true, 1});
+    halo_koszones ko;
+    std::string hiba;
+    ASSERT_TRUE(KoszonesOlvas(Egy(hosszu), ko, hiba)) << hiba;
+    EXPECT_EQ(ko.a.valtozat, std::string(azonossag_max_szoveg, 'v'));
+    const std::uint8_t regi[] = {1, 1, 0, 1, 2};
+    ASSERT_TRUE(KoszonesOlvas(Egy({regi, regi + sizeof regi}), ko, hiba)) << hiba;
+    EXPECT_FALSE(ko.van_azonossag);
+    // A control character in the version, an option unknown, a hash cut short.
+    std::vector<std::uint8_t> rossz;
+    KoszonesIr(rossz, halo_szerep::nezo, {"1.1", "", true, 1});
+    const std::size_t v = keret_fej + 3;  // the version's first byte
+    for (const auto& [i, ertek] : {std::pair<std::size_t, std::uint8_t>{v, 0x1B}, {keret_fej + 1, 3}}) {
+        auto b = rossz;
+        b[i] = ertek;
+        EXPECT_FALSE(KoszonesOlvas(Egy(b), ko, hiba)) << i;
+    }
+    auto rovid = rossz;
+    rovid.pop_back();
+    rovid[3] = static_cast<std::uint8_t>(rovid.size() - keret_fej);
+    EXPECT_FALSE(KoszonesOlvas(Egy(rovid), ko, hiba));
+
+    std::vector<std::uint8_t> e;
+    ElutasitIr(e, halo_elutasitas::masik_valtozat, "1.1 (commit 0123456789ab)");
+    halo_elutasitas ok{};
+    std::string szoveg;
+    ASSERT_TRUE(ElutasitOlvas(Egy(e), ok, szoveg, hiba)) << hiba;
+    EXPECT_EQ(ok, halo_elutasitas::masik_valtozat);
+    EXPECT_EQ(szoveg, "1.1 (commit 0123456789ab)");
+    EXPECT_EQ(ElutasitasSzoveg(ok, szoveg, "1.2"),
+              "the host plays version 1.1 (commit 0123456789ab) of the game, this machine 1.2");
+}
