@@ -81,6 +81,17 @@ wineserver -p 60 2>/dev/null || true  # one server for every run
 appdata=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')" 2>/dev/null || true)
 [[ -n "$appdata" && -d "$appdata" ]] || { echo "FAIL: no APPDATA folder in the Wine prefix"; exit 1; }
 rm -rf "$appdata/zorvanta"
+# Wine links a new profile's Desktop, Documents, ... to $HOME, which is this
+# run's temporary folder: in a prefix an earlier run made they lead nowhere,
+# and without its Desktop Wine's shell opens nothing (not even a shortcut).
+# Folders of their own, as on Windows.
+real_folders() {
+    local d
+    for d in "$1"/*; do
+        if [[ -L "$d" ]]; then rm "$d" && mkdir "$d"; fi
+    done
+}
+real_folders "$(dirname "$(dirname "$appdata")")"
 export XDG_CONFIG_HOME=$work/config
 
 status=0
@@ -411,6 +422,7 @@ inst=$uhome/AppData/Local/Programs/Zorvanta
 lnk="$uhome/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zorvanta.lnk"
 ukey='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvanta'
 [[ -d "$uhome" ]] || fail "Wine made no user folder named $uuser"
+real_folders "$uhome"
 # What an earlier run left.
 rm -rf "$profile" "$inst" "$lnk" "$uhome/Desktop/Zorvanta.lnk"
 uw wine reg delete "$ukey" /f >/dev/null 2>&1 || true
