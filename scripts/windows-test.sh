@@ -81,6 +81,17 @@ wineserver -p 60 2>/dev/null || true  # one server for every run
 appdata=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')" 2>/dev/null || true)
 [[ -n "$appdata" && -d "$appdata" ]] || { echo "FAIL: no APPDATA folder in the Wine prefix"; exit 1; }
 rm -rf "$appdata/zorvanta"
+# Wine links a new profile's Desktop, Documents, ... to $HOME, which is this
+# run's temporary folder: in a prefix an earlier run made they lead nowhere,
+# and without its Desktop Wine's shell opens nothing (not even a shortcut).
+# Folders of their own, as on Windows.
+real_folders() {
+    local d
+    for d in "$1"/*; do
+        if [[ -L "$d" ]]; then rm "$d" && mkdir "$d"; fi
+    done
+}
+real_folders "$(dirname "$(dirname "$appdata")")"
 export XDG_CONFIG_HOME=$work/config
 
 status=0
@@ -411,6 +422,7 @@ inst=$uhome/AppData/Local/Programs/Zorvanta
 lnk="$uhome/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zorvanta.lnk"
 ukey='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvanta'
 [[ -d "$uhome" ]] || fail "Wine made no user folder named $uuser"
+real_folders "$uhome"
 # What an earlier run left.
 rm -rf "$profile" "$inst" "$lnk" "$uhome/Desktop/Zorvanta.lnk"
 uw wine reg delete "$ukey" /f >/dev/null 2>&1 || true
@@ -428,44 +440,44 @@ if [[ $rc == 0 && -f "$inst/zorvanta.exe" && -f "$inst/data/textura/t1.tga" && -
 else
     fail "the silent install (status $rc)"; echo "$reg" | sed 's/^/    /'
 fi
-# The shortcut: the installed exe, --scaled, from its folder, its icon. Wine
-# writes the target's path in the ANSI code page, where the user's name is
-# lost (Orzo_u), and its Unicode item list only sometimes; its own start of
-# the link fails wherever the item list is missing, for any user name. So the
-# target is read from the link (the items, or the ANSI path, which must be the
-# exe's path in Wine's best fit) and run as Windows runs it.
+# The shortcut: the installed exe, --scaled, from its folder, its icon. Wine's
+# shell follows a link by the target path kept in the ANSI code page, where
+# the user's name is lost (Orzo_u), so under Wine the installer names the exe
+# by its short name: that path must be plain ASCII and lead to the installed
+# exe. The item list, where Wine writes one, names it in full.
 exe_win="C:\\users\\$uuser\\AppData\\Local\\Programs\\Zorvanta\\zorvanta.exe"
 exe_dir=${exe_win%\\zorvanta.exe}
-exe_ansi=$(python3 -c 'import sys, unicodedata
-print("".join(c for c in unicodedata.normalize("NFKD", sys.argv[1]) if not unicodedata.combining(c)))' "$exe_win")
 mapfile -t link < <(python3 scripts/lnk_olvas.py "$lnk" 2>&1 || true)
-if [[ ${#link[@]} == 5 && ( "${link[0],,}" == "${exe_win,,}" || ( -z "${link[0]}" && "${link[4],,}" == "${exe_ansi,,}" ) ) &&
-      "${link[1],,}" == "${exe_dir,,}" && "${link[2]}" == --scaled && "${link[3],,}" == "${exe_win,,}" ]]; then
-    pass "the Start-menu shortcut: ${link[0]:-${link[4]}} ${link[2]}, in ${link[1]}, with its icon"
+ansi_target=""
+[[ ${#link[@]} == 5 && -n "${link[4]}" ]] && ansi_target=$(realpath -m "$(uw winepath -u "${link[4]}" 2>/dev/null)")
+if [[ ${#link[@]} == 5 && ( -z "${link[0]}" || "${link[0],,}" == "${exe_win,,}" ) &&
+      "$ansi_target" == "$(realpath -m "$inst/zorvanta.exe")" ]] && ! LC_ALL=C grep -q '[^ -~]' <<<"${link[4]}" &&
+   [[ "${link[1],,}" == "${exe_dir,,}" && "${link[2]}" == --scaled && "${link[3],,}" == "${exe_win,,}" ]]; then
+    pass "the Start-menu shortcut: ${link[4]} ${link[2]}, in ${link[1]}, with its icon"
 else
     fail "the Start-menu shortcut: ${link[*]}"
 fi
-# An older version's progress beside the installed data: the game started
-# as the shortcut says takes it into the profile, and leaves it there.
+# An older version's progress beside the installed data: the game started by
+# the shortcut takes it into the profile, and leaves it there. The link is
+# opened by Wine's start by its Windows path, as the Start menu opens it: so
+# start reports a failure and ends (with /unix it lets the shell show the
+# failure in a box, which waits for OK).
 printf '\001\000\000\000\007\000\000\000' >"$inst/data/kod.dat"
-target=$(realpath -m "$(uw winepath -u "${link[0]:-${link[3]}}" 2>/dev/null)")
-folder=$(realpath -m "$(uw winepath -u "${link[1]}" 2>/dev/null)")
-(cd "$folder" && exec env WINEPREFIX="$uprefix" USER="$uuser" LOGNAME="$uuser" timeout 300 wine "$target" ${link[2]}) \
-    >/dev/null 2>&1 &
-linkgame=$!
-for _ in $(seq 600); do
-    [[ "$(od -An -tx1 "$profile/kod.dat" 2>/dev/null | tr -d ' \n')" == 0100000007000000 ]] && break
-    sleep 0.2
-done
-if [[ "$(od -An -tx1 "$profile/kod.dat" 2>/dev/null | tr -d ' \n')" == 0100000007000000 &&
-      -f "$inst/data/kod.dat" ]]; then
-    pass "the shortcut's target starts the installed game, which merges the old kod.dat into the profile"
+lnk_win="C:\\users\\$uuser\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Zorvanta.lnk"
+rc=0
+(cd "$work" && uw timeout 120 wine start "$lnk_win") >"$work/lnk_start.out" 2>&1 || rc=$?
+merged() { [[ "$(od -An -tx1 "$profile/kod.dat" 2>/dev/null | tr -d ' \n')" == 0100000007000000 ]]; }
+if [[ $rc == 0 ]]; then for _ in $(seq 600); do merged && break; sleep 0.2; done; fi
+if [[ $rc == 0 ]] && merged && [[ -f "$inst/data/kod.dat" ]]; then
+    pass "the Start-menu shortcut starts the installed game, which merges the old kod.dat into the profile"
 else
-    fail "started as the shortcut says, no merged kod.dat in $profile"
+    fail "the Start-menu shortcut (start: status $rc; waited up to 120 s for the game it starts to merge the old kod.dat into $profile)"
+    tr -d '\r' <"$work/lnk_start.out" | grep -v -E '^(it looks like wine|multiarch|execute "dpkg|apt-get install wine)' |
+        head -5 | sed 's/^/    /'
 fi
-# It plays on (--scaled) until closed.
-kill "$linkgame" 2>/dev/null || true
-wait "$linkgame" 2>/dev/null || true
+# It plays on (--scaled) until closed: the prefix's server ends it.
+uw wineserver -k 2>/dev/null || true
+uw wineserver -w 2>/dev/null || true
 # The won level goes into the profile, after the merged one; the Linux game
 # with the same old file beside its data writes the same bytes.
 rc=0

@@ -11,6 +11,7 @@ SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
 !include "${ADATOK}"
 
 !define NEV "Zorvanta"
@@ -43,6 +44,23 @@ VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 The Zorvanta developers, MI
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
+; $0: the game as a shortcut names it. Wine's shell follows a shortcut by the
+; target path it stores in the ANSI code page, where a folder named outside it
+; is lost (the profile of a user named "Őrző" becomes "Orzo", which is not
+; there), and not by its Unicode item list; the short (8.3) name of the same
+; file survives that. Windows follows the item list: it gets the full name.
+Function Parancsikon
+  StrCpy $0 "$INSTDIR\zorvanta.exe"
+  System::Call 'kernel32::GetModuleHandleW(w "ntdll.dll") p.r1'
+  System::Call 'kernel32::GetProcAddress(p r1, m "wine_get_version") p.r2'
+  ${If} $2 P<> 0
+    GetFullPathName /SHORT $1 "$0"
+    ${If} $1 != ""
+      StrCpy $0 $1
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
 Section "Zorvanta" SecJatek
   SectionIn RO
   SetShellVarContext current
@@ -54,7 +72,8 @@ Section "Zorvanta" SecJatek
   File /r "${FORRAS}\data\*"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  CreateShortcut "$SMPROGRAMS\Zorvanta.lnk" "$INSTDIR\zorvanta.exe" "--scaled" "$INSTDIR\zorvanta.exe" 0
+  Call Parancsikon
+  CreateShortcut "$SMPROGRAMS\Zorvanta.lnk" "$0" "--scaled" "$INSTDIR\zorvanta.exe" 0
   ; The entry of "Apps & features" (and "Programs and Features").
   WriteRegStr HKCU "${TORLES_KULCS}" "DisplayName" "${NEV}"
   WriteRegStr HKCU "${TORLES_KULCS}" "DisplayVersion" "${VALTOZAT}"
@@ -70,7 +89,9 @@ SectionEnd
 
 Section /o "Desktop shortcut" SecAsztal
   SetShellVarContext current
-  CreateShortcut "$DESKTOP\Zorvanta.lnk" "$INSTDIR\zorvanta.exe" "--scaled" "$INSTDIR\zorvanta.exe" 0
+  SetOutPath "$INSTDIR"
+  Call Parancsikon
+  CreateShortcut "$DESKTOP\Zorvanta.lnk" "$0" "--scaled" "$INSTDIR\zorvanta.exe" 0
 SectionEnd
 
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
