@@ -250,6 +250,10 @@ void beallitas_kepernyo::KulcsElkap() {
 
 void beallitas_kepernyo::Iranyit() {
     if (!nyitva) return;
+    // What is in force: M, or a display the system refused, may have changed
+    // it. A replay keeps the screen's own copy (nothing is applied there).
+    beallitas_kapu* k = BeallitasKapu();
+    if (k && k->Allapot() != beallitas_sors::visszajatszas) e = k->Akt();
     if (elkapas >= 0) return KulcsElkap();
 
     const terep* kurzor = alk_p ? alk_p->Kurzor() : nullptr;
@@ -305,7 +309,8 @@ void beallitas_kepernyo::Rajzol() {
         else
             RajzSzin(1, 1, 1);
         Ir(Cimke(s), 60, y);
-        if (s == elkapas) RajzSzin(0.941f, 0.941f, 0.745f);
+        // Yellow that stays yellow over the panel's blue (the letters add to it).
+        if (s == elkapas) RajzSzin(1, 0.8f, 0);
         Ir(ErtekSzoveg(s), ERTEK_X, y);
         if (NyilSora(s)) {
             Ir("<", BAL_NYIL_X + 5, y);
