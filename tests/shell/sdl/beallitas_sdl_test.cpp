@@ -189,7 +189,9 @@ TEST(SdlBeallitasok, ElokulcsokkalAJBalraFordit) {
     BeallitasKapu() = nullptr;
     JatekTorol();
     TexturaFelszabadit();
-    SysVegsoLeallit();
+    // The window and its context went with the close; SDL itself stays up
+    // (no SysVegsoLeallit, which quits it) for the drawing context of the
+    // tests that follow in this process.
     PlatformBeallit(nullptr);
     std::filesystem::current_path(elozo);
     setenv("XDG_CONFIG_HOME", regi.c_str(), 1);
