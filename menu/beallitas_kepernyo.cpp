@@ -193,9 +193,8 @@ void beallitas_kepernyo::Aktival(int _sor) {
         uzenet = std::string("Press the new key for ") + Cimke(_sor) + " (Escape cancels)";
         if (BeallitasKapu()) BeallitasKapu()->Elkapas(true);
         Hang(hatas::menu_klikk, 150);
-    } else if (_sor == S_EFFEKT || _sor == S_ZENE) {
-        Valt(_sor, 1);
     } else {
+        // Enter (or a click on the row) steps a value on, as Right does.
         Valt(_sor, 1);
     }
 }
