@@ -171,4 +171,54 @@ TEST_F(BeallitasKapuTest, VisszajatszasbanSemmitSemValtoztat) {
     EXPECT_TRUE(beallitas::Akt() == beallitas::ertekek{});
 }
 
+// Something at the file's place that cannot be read: the door says so, each
+// change holds for the run, and the thing is never replaced.
+TEST_F(BeallitasKapuTest, OlvashatatlanFajlMaradAValtozasCsakAFutasra) {
+    std::filesystem::create_directories(fajl);
+    Indul();
+    beallitas_kapu* k = BeallitasKapu();
+    EXPECT_EQ(k->Allapot(), beallitas_sors::olvashatatlan);
+    jatek_beallitas uj = k->Akt();
+    uj.effekt = 40;
+    uj.kulcs[0] = 'J';
+    EXPECT_EQ(k->Valtoztat(uj), beallitas_sors::olvashatatlan);
+    EXPECT_EQ(k->Akt().effekt, 40);
+    EXPECT_EQ(k->Akt().kulcs[0], 'J');
+    EXPECT_TRUE(std::filesystem::is_directory(fajl));
+    EXPECT_FALSE(std::filesystem::exists(fajl + ".lock"));
+    // Only the keys that exist, less Alt, F10 and M.
+    EXPECT_STREQ(k->KulcsNev('J'), "J");
+    EXPECT_EQ(k->KulcsNev('M'), nullptr);
+    EXPECT_EQ(k->KulcsNev(18), nullptr);
+    EXPECT_EQ(k->KulcsNev(121), nullptr);
+    EXPECT_EQ(k->KulcsNev(255), nullptr);
+}
+
+// While a key is awaited, live keys reach the screen as they are: the Left
+// arrow, which the file's layout has taken from player 1's left turn (and so
+// drops), can be bound to the right turn.
+TEST_F(BeallitasKapuTest, AVartKulcsAKiosztasNelkulJon) {
+    teszt::FajlIr(fajl, "player1.left = J\n");
+    Indul();
+    auto Tus = [&](int vk) {
+        p.uzenetek.push_back({WM_KEYDOWN, static_cast<std::uintptr_t>(vk), 1});
+        p.uzenetek.push_back({WM_KEYUP, static_cast<std::uintptr_t>(vk), 1});
+    };
+    for (int vk : {13, 13, 13, 38, 13, 40, 40, 40, 40, 40, 40, 13, static_cast<int>(BILL_BAL), 27}) Tus(vk);
+    p.uzenetek.push_back({WM_QUIT, 0, 0});
+    p.csere = [&] {
+        jatek_pillanat j;
+        ASSERT_TRUE(JatekPillanat(j));
+        kepernyok.push_back(j.kepernyo);
+    };
+    UzenetHurok(200);
+    EXPECT_TRUE(Volt(kepernyok, "options"));
+    EXPECT_EQ(kepernyok.back(), "menu");
+    EXPECT_EQ(teszt::FajlOlvas(fajl), "player1.left = J\nplayer1.right = Left\n");
+    // Left is player 1's right turn now.
+    uzenet u{WM_KEYDOWN, BILL_BAL, 1};
+    BillentyuAtkodol(u);
+    EXPECT_EQ(u.wParam, static_cast<std::uintptr_t>(BILL_JOBB));
+}
+
 }  // namespace
