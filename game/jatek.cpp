@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/alkalmazas.h"
+#include "menu/menu.h"
 #include "objects/jatekos.h"
 #include "objects/kijelzo.h"
 
@@ -68,6 +69,7 @@ jatek_pillanat Pillanat(const alkalmazas& _a) {
     jatek_pillanat n{};
     const bool jatek = !_a.Start() && !_a.MenuFut() && !_a.PalyaValasztoFut();
     n.kepernyo = _a.Start()               ? "logo"
+                 : _a.MenuFut() && _a.Menu() && _a.Menu()->BeallitasokNyitva() ? "options"
                  : _a.MenuFut()           ? "menu"
                  : _a.PalyaValasztoFut()  ? "selector"
                                           : "game";

@@ -30,7 +30,7 @@ struct jatekos_pillanat {
 };
 
 // The game's state as it stands, read without changing anything: the screen
-// running (logo menu selector game), the logo, the message window on the
+// running (logo menu options selector game), the logo, the message window on the
 // game screen (none start failure success match), the mode (1 or 2
 // players), the level, the cursor, the lengths of the four lists, the number
 // of completed levels, the players.

@@ -41,7 +41,7 @@ menu_fv_targy* UjTargy(float meret, fajta tipus) {
 menu::menu(alkalmazas* alk)
     : menu_akt(nullptr), menu_start(nullptr), menu_uj(nullptr), m_irany(0), elozo_szint(0),
       kovetkezo_szint(false), elso_futas(true), kiemeles_tart(false), kiemeles_x(0), kiemeles_y(0),
-      fuggveny_index_szamlalo(0), alk_p(alk) {
+      fuggveny_index_szamlalo(0), alk_p(alk), beallitasok(std::make_unique<beallitas_kepernyo>(alk)) {
     menu_init();
 }
 
@@ -139,6 +139,11 @@ bool menu::Billentyuk() {
 }
 
 void menu::menu_iranyit() {
+    if (BeallitasokNyitva()) {
+        beallitasok->Iranyit();
+        BemenetMasol(true);
+        return;
+    }
     const bool valaszt = Billentyuk();
     const terep* kurzor = alk_p->Kurzor();
     const double cx = kurzor->X();
@@ -209,6 +214,9 @@ void menu::menupont(int fuggveny_index) {
         alk_p->PalyaValaszto(true);
         alk_p->MenuBe(false);
         break;
+    case BEALLITASOK:
+        beallitasok->Megnyit();
+        break;
     case 6:
         if (!alk_p->Jatekos1()) {
             alk_p->PalyaValaszto(true);
@@ -231,6 +239,15 @@ void menu::menu_megjelenit() {
 
     RajzTorol(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     RajzTorloSzin(0, 0, 0, 1);
+    if (BeallitasokNyitva()) {
+        // The menu's title and stripe over the options; the backdrop rests.
+        csik->Rajzol();
+        cim->Rajzol();
+        beallitasok->Rajzol();
+        RajzSzin(1, 1, 1);
+        alk_p->Kurzor()->Rajzol();
+        return;
+    }
 
     kis_hatter->Rajzol();
     terep_lista.ListaMozgat();

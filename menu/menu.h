@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/generikuslista.h"
+#include "menu/beallitas_kepernyo.h"
 #include "menu/menu_objektumok.h"
 #include "objects/objektum.h"
 
@@ -48,6 +49,12 @@ public:
     static menu_str* Kovetkezo(menu_str* m) { return m->kovetkezo_mp; }
     static menu_str* AlSzint(menu_str* m) { return m->kovetkezo_szint; }
 
+    // The options screen ("Options", action 7): while it is open the menu's
+    // frame runs it instead of the menu.
+    static constexpr int BEALLITASOK = 7;
+    bool BeallitasokNyitva() const { return beallitasok && beallitasok->Nyitva(); }
+    beallitas_kepernyo* Beallitasok() const { return beallitasok.get(); }
+
     menu_str* MenuAkt() const { return menu_akt; }
     menu_str* MenuStart() const { return menu_start; }
     menu_jatekos* MenuJatekos() const { return j1.get(); }
@@ -85,6 +92,7 @@ private:
     std::unique_ptr<menu_jatekos> j1;
     lista<menu_terep> terep_lista;
     lista<menu_fv_targy> fv_targy_lista;
+    std::unique_ptr<beallitas_kepernyo> beallitasok;
     // Owns every item, whatever the links of a malformed file make of them.
     lista<menu_str> elemek;
 };

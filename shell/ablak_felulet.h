@@ -43,6 +43,11 @@ public:
     virtual void FoablakMeret(int& w, int& h) = 0;
     // Gives the desktop its own mode back.
     virtual void ModVisszaallit() = 0;
+    // Shows the window as tipus at once, as Alt+Enter's switch does (the
+    // options screen's display): a full screen whose mode the display refuses
+    // now becomes the desktop's full screen. The kind reached; nothing is
+    // written (the caller writes the setting). Without a window: tipus.
+    virtual kepernyo_tipus KijelzoBeallit(kepernyo_tipus tipus) = 0;
     // The end of the run, or a fatal exit: whatever is left of the window and
     // of the system's side (the shell has released the context and the
     // display mode before).

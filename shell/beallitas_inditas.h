@@ -33,6 +33,15 @@ void KiosztasBeallit(const kiosztas& k);
 // Other messages, the system keys (WM_SYSKEY...) among them, pass as they are.
 void BillentyuAtkodol(uzenet& u);
 
+// The options screen's door (state/beallitas_kapu.h): the settings of the run
+// as BeallitasokBetolt left them, each change in force at once (the display
+// through the platform, vsync, the volumes and mute through the sound, the
+// layout) and written back as the changes of Alt+Enter and M are; in a
+// replay nothing is applied. While the screen waits for a key to bind, live
+// keys pass BillentyuAtkodol untouched.
+class beallitas_kapu;
+beallitas_kapu* ShellBeallitasKapu();
+
 // Called by a platform that has switched the display itself (Alt+Enter):
 // the new choice is the player's setting from now on.
 void KijelzoValasztva(kepernyo_tipus t);

@@ -118,6 +118,12 @@ void hang_lejatszo::NemaBeallit(bool _nema) {
     ZeneHangeroKuld();
 }
 
+void hang_lejatszo::HangeroBeallit(float _hatas, float _zene) {
+    b.hatas_hangero = std::clamp(_hatas, 0.0f, 1.0f);
+    b.zene_hangero = std::clamp(_zene, 0.0f, 1.0f);
+    if (nyitva) ZeneHangeroKuld();
+}
+
 void hang_lejatszo::ZeneHangeroKuld() {
     const float g = b.nema ? 0.0f : static_cast<float>(szint * rend.Behuzas()) * b.zene_hangero;
     if (g == kuldott) return;

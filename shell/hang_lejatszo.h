@@ -52,6 +52,9 @@ public:
 
     bool Nema() const { return b.nema; }
     void NemaBeallit(bool _nema);
+    // The volumes (0..1) from now on: the next effect at the new level, the
+    // bed's gain at once.
+    void HangeroBeallit(float _hatas, float _zene);
     const hang_beallitas& Beallitas() const { return b; }
 
 private:

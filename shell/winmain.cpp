@@ -30,6 +30,7 @@
 #include "shell/uzenet_sor.h"
 #include "shell/varakozas.h"
 #include "state/bemenet.h"
+#include "state/beallitas_kapu.h"
 #include "state/billentyu_kod.h"
 #include "state/rendszer.h"
 
@@ -273,11 +274,12 @@ void NemaValt() {
 }
 
 // In a window the pointer is the player's own while a menu shows (the menu,
-// the level selector), put where the game's cursor is; a round holds it.
+// the options, the level selector), put where the game's cursor is; a round holds it.
 void MutatoIgazit() {
     jatek_pillanat j;
     if (!ablakban || Naplo().Visszajatszas() || !JatekPillanat(j)) return;
-    const bool szabad = !std::strcmp(j.kepernyo, "menu") || !std::strcmp(j.kepernyo, "selector");
+    const bool szabad = !std::strcmp(j.kepernyo, "menu") || !std::strcmp(j.kepernyo, "selector") ||
+                        !std::strcmp(j.kepernyo, "options");
     if (szabad == mutato_szabad) return;
     mutato_szabad = szabad;
     const double x = kep_terulet.x + j.kx * kep_terulet.w / 1024.0;
@@ -563,6 +565,7 @@ int Indul(platform& p, int argc, char** argv) {
     const indulo_kepernyo kepernyo =
         BeallitasokBetolt(b, j, Naplo().Visszajatszas() && !Naplo().SajatBemenet());
     fuggoleges_szinkron = kepernyo.szinkron;
+    BeallitasKapu() = ShellBeallitasKapu();
     RajzSimaBeallit(b.sima_rajz);
     meretezve = ablakban = mutato_szabad = false;
     UzenetSorTorol();
@@ -598,6 +601,7 @@ int Indul(platform& p, int argc, char** argv) {
     JatekFuggoMent();
     beallitas::FuggoVisszair();
     JatekTorol();
+    BeallitasKapu() = nullptr;
     TexturaFelszabadit();
     // Whatever the quit message left: a context made after an early shutdown,
     // the window, the display mode, the system's side.

@@ -233,7 +233,16 @@ void sdl_platform::FoablakBezar() {
 // with, or, when it never had one (or the change is refused now), to the
 // desktop's full screen.
 void sdl_platform::TeljesKepernyoValt() {
-    if (SDL_GetWindowFlags(foablak) & SDL_WINDOW_FULLSCREEN) {
+    const bool teljes = (SDL_GetWindowFlags(foablak) & SDL_WINDOW_FULLSCREEN) != 0;
+    KijelzoValasztva(KijelzoBeallit(teljes ? kepernyo_tipus::foablak : kepernyo_tipus::teljes));
+}
+
+kepernyo_tipus sdl_platform::KijelzoBeallit(kepernyo_tipus tipus) {
+    if (!foablak) return tipus;
+    const Uint32 most = SDL_GetWindowFlags(foablak);
+    const bool teljes_most = (most & SDL_WINDOW_FULLSCREEN) != 0;
+    if (tipus == kepernyo_tipus::foablak) {
+        if (!teljes_most) return tipus;
         SDL_SetWindowFullscreen(foablak, 0);
         KepernyoModValtozott(0);  // leaving the full screen gave the desktop its mode back
         KepernyoTipusValtozott(kepernyo_tipus::foablak);
@@ -243,21 +252,28 @@ void sdl_platform::TeljesKepernyoValt() {
         SDL_SetWindowResizable(foablak, SDL_TRUE);
         SDL_SetWindowSize(foablak, t.w, t.h);
         SDL_SetWindowPosition(foablak, t.x, t.y);
-        KijelzoValasztva(kepernyo_tipus::foablak);
-        return;
+        return tipus;
     }
     SDL_DisplayMode m;
-    if (valasztott >= 0 && SDL_GetDisplayMode(0, valasztott, &m) == 0 &&
-        SDL_SetWindowDisplayMode(foablak, &m) == 0 &&
-        SDL_SetWindowFullscreen(foablak, SDL_WINDOW_FULLSCREEN) == 0) {
-        KepernyoModValtozott(1);
-        KepernyoTipusValtozott(kepernyo_tipus::teljes);
-        KijelzoValasztva(kepernyo_tipus::teljes);
-        return;
+    if (tipus == kepernyo_tipus::teljes) {
+        if (screenmode == 1 && teljes_most) return tipus;
+        if (valasztott >= 0 && SDL_GetDisplayMode(0, valasztott, &m) == 0 &&
+            SDL_SetWindowDisplayMode(foablak, &m) == 0 &&
+            SDL_SetWindowFullscreen(foablak, SDL_WINDOW_FULLSCREEN) == 0) {
+            KepernyoModValtozott(1);
+            KepernyoTipusValtozott(kepernyo_tipus::teljes);
+            return tipus;
+        }
+    }
+    if ((most & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP) return kepernyo_tipus::asztali;
+    if (screenmode == 1) {
+        // From the display's mode to the desktop's: the mode is given back first.
+        SDL_SetWindowFullscreen(foablak, 0);
+        KepernyoModValtozott(0);
     }
     KepernyoTipusValtozott(kepernyo_tipus::asztali);
     SDL_SetWindowFullscreen(foablak, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    KijelzoValasztva(kepernyo_tipus::asztali);
+    return kepernyo_tipus::asztali;
 }
 
 std::uint64_t sdl_platform::Szamlalo() { return SDL_GetPerformanceCounter(); }

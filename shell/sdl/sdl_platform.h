@@ -51,6 +51,7 @@ public:
     void Csere() override;
     void Doboz(const char* szoveg, const char* cim, bool foablakhoz) override;
     void FoablakMeret(int& w, int& h) override;
+    kepernyo_tipus KijelzoBeallit(kepernyo_tipus tipus) override;
     void ModVisszaallit() override;
     void MutatoSzabadit(bool szabad, int x, int y) override;
     void KontextusElenged() override;

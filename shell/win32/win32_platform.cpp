@@ -414,8 +414,16 @@ public:
     // run found (when the display takes it again) or else to the desktop's
     // full screen, a borderless window over the whole monitor.
     void TeljesKepernyoValt() {
+        const bool teljes = (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_POPUP) != 0;
+        KijelzoValasztva(KijelzoBeallit(teljes ? kepernyo_tipus::foablak : kepernyo_tipus::teljes));
+    }
+
+    kepernyo_tipus KijelzoBeallit(kepernyo_tipus tipus) override {
+        if (!hwnd) return tipus;
         const LONG_PTR stilus = GetWindowLongPtrA(hwnd, GWL_STYLE);
-        if (stilus & WS_POPUP) {
+        const bool teljes_most = (stilus & WS_POPUP) != 0;
+        if (tipus == kepernyo_tipus::foablak) {
+            if (!teljes_most) return tipus;
             if (screenmode == 1) {
                 valto_(nullptr, 0);
                 KepernyoModValtozott(0);
@@ -428,24 +436,31 @@ public:
             SetWindowLongPtrA(hwnd, GWL_STYLE, (stilus & ~static_cast<LONG_PTR>(WS_POPUP)) | ABLAK_STILUS);
             SetWindowPos(hwnd, HWND_NOTOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top,
                          SWP_FRAMECHANGED | SWP_SHOWWINDOW);
-            KijelzoValasztva(kepernyo_tipus::foablak);
-            return;
+            return tipus;
         }
         const LONG_PTR popup = (stilus & ~static_cast<LONG_PTR>(ABLAK_STILUS)) | WS_POPUP | WS_CLIPSIBLINGS |
                                WS_CLIPCHILDREN;
-        if (valasztott.w > 0 && Mod(valasztott.w, valasztott.h, valasztott.bpp, valasztott.hz)) {
-            KepernyoModValtozott(1);
-            KepernyoTipusValtozott(kepernyo_tipus::teljes);
-            SetWindowLongPtrA(hwnd, GWL_STYLE, popup);
-            SetWindowPos(hwnd, HWND_TOP, 0, 0, valasztott.w, valasztott.h, SWP_FRAMECHANGED | SWP_SHOWWINDOW);
-            KijelzoValasztva(kepernyo_tipus::teljes);
-            return;
+        if (tipus == kepernyo_tipus::teljes) {
+            if (teljes_most && screenmode == 1) return tipus;
+            if (valasztott.w > 0 && Mod(valasztott.w, valasztott.h, valasztott.bpp, valasztott.hz)) {
+                KepernyoModValtozott(1);
+                KepernyoTipusValtozott(kepernyo_tipus::teljes);
+                SetWindowLongPtrA(hwnd, GWL_STYLE, popup);
+                SetWindowPos(hwnd, HWND_TOP, 0, 0, valasztott.w, valasztott.h, SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+                return tipus;
+            }
+        }
+        if (teljes_most && screenmode != 1) return kepernyo_tipus::asztali;
+        if (screenmode == 1) {
+            // From the display's mode to the desktop's: the mode is given back first.
+            valto_(nullptr, 0);
+            KepernyoModValtozott(0);
         }
         KepernyoTipusValtozott(kepernyo_tipus::asztali);
         const terulet m = Monitor(hwnd);
         SetWindowLongPtrA(hwnd, GWL_STYLE, popup);
         SetWindowPos(hwnd, HWND_TOP, m.x, m.y, m.w, m.h, SWP_FRAMECHANGED | SWP_SHOWWINDOW);
-        KijelzoValasztva(kepernyo_tipus::asztali);
+        return kepernyo_tipus::asztali;
     }
 
     // The window a message being handled is for (during creation, before

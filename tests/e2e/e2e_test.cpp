@@ -431,6 +431,42 @@ TEST(E2eMenu, ElvesztettFokuszUtanEgyKattintasVissza) {
     EXPECT_EQ(vissza.at("mode"), "1");
 }
 
+// The options screen in a replay, opened by keys and by the mouse from the
+// menu's last row, changed and left for the menu again: the same screens at
+// every replay, and nothing applied or written (the player's file, comment
+// and all, stays as it is).
+TEST(E2eMenu, BeallitasokKepernyoVisszajatszasban) {
+    struct eset {
+        const char* skript;
+        int nyitva;  // the first pass on the options screen
+    } esetek[] = {{"beallitasok_billentyuzet.zvs", 8}, {"beallitasok_eger.zvs", 7}};
+    for (const eset& e : esetek) {
+        ADAT_KELL(adat, "beallitasok");
+        const std::string k = teszt::UjKonyvtar("beallitasok_e2e");
+        const std::string fajl = k + "/zorvanta/zorvanta.conf";
+        std::filesystem::create_directories(k + "/zorvanta");
+        const std::string conf = "# mine\ndisplay = window\nvolume.music = 50\n";
+        teszt::FajlIr(fajl, conf);
+        teszt::futas_mod m;
+        m.kornyezet = {"XDG_CONFIG_HOME=" + k};
+        const std::string nyom = teszt::UjKonyvtar("nyom") + "/nyom.txt";
+        const teszt::futas_eredmeny r =
+            teszt::Futtat(m, {"--window", "--data", adat, "--play", skriptek + e.skript, "--trace", nyom});
+        ASSERT_EQ(r.status, 0) << e.skript << ": " << r.hiba;
+        const std::vector<nyom_sor> n = teszt::NyomOlvas(nyom);
+        const int nyitva = Elso(n, {{"screen", "options"}});
+        EXPECT_EQ(nyitva, e.nyitva) << e.skript;
+        ASSERT_GE(nyitva, 0) << e.skript;
+        EXPECT_EQ(n[nyitva - 1].at("screen"), "menu") << e.skript;
+        const int vissza = Elso(n, {{"screen", "menu"}}, nyitva);
+        ASSERT_GT(vissza, nyitva) << e.skript;
+        for (int i = nyitva; i < vissza; ++i) EXPECT_EQ(n[i].at("screen"), "options") << e.skript << " " << i;
+        EXPECT_EQ(n.back().at("screen"), "menu") << e.skript;
+        EXPECT_EQ(teszt::FajlOlvas(fajl), conf) << e.skript;
+        EXPECT_FALSE(std::filesystem::exists(fajl + ".lock")) << e.skript;
+    }
+}
+
 TEST(E2eMenu, KilepesMenupontNullaStatusszal) {
     ADAT_KELL(adat, "kilepes");
     const jatszas j = Jatszik(adat, skriptek + "kilepes.zvs");

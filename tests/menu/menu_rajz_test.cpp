@@ -46,4 +46,46 @@ TEST_F(MenuKepernyo, MegjelenitesAzAktualisElemetSzinezi_AJatekosnakCsakACsikja)
     TexturaFelszabadit();
 }
 
+// The options screen over the menu's place: its rows on the message windows'
+// panel (the letters add to it), the chosen one in the menu's highlight, a
+// key waiting for its new key in yellow.
+TEST_F(MenuKepernyo, ABeallitasokSoraiAPanelen) {
+    GL_KORNYEZET_KELL();
+    Texturak(konyvtar);
+    konyvtar.Kep("textura/t" + std::to_string(TX_ABLAK + 1) + ".tga", teszt::Egyszinu(4, 4, 20, 30, 90, 0));
+    TexturaBetolt();
+    Epit("Play\n4\nOptions\n7\n");
+    Kurzor(40, SorY(1));
+    Lepes(true);
+    Lepes(false);
+    ASSERT_TRUE(m->BeallitasokNyitva());
+    Tus(BILL_LE);
+    Tus(BILL_LE);
+    m->menu_megjelenit();
+    auto Sor = [](int s) { return beallitas_kepernyo::SOR_Y + beallitas_kepernyo::SOR_MAGASSAG * s + 10; };
+    const auto kijelolt = teszt::Pixel(62, Sor(beallitas_kepernyo::S_EFFEKT));
+    EXPECT_NEAR(kijelolt[0], 217 + 20, 3);
+    EXPECT_NEAR(kijelolt[1], 133 + 30, 3);
+    EXPECT_NEAR(kijelolt[2], 133 + 90, 3);
+    EXPECT_EQ(teszt::Pixel(62, Sor(0))[1], 255);
+    EXPECT_EQ(teszt::Pixel(beallitas_kepernyo::ERTEK_X + 2, Sor(0))[1], 255);  // its value
+    const auto panel = teszt::Pixel(400, Sor(0));
+    EXPECT_NEAR(panel[0], 20, 3);
+    EXPECT_NEAR(panel[2], 90, 3);
+    EXPECT_EQ(teszt::Pixel(400, 760)[2], 0);  // below the panel, black
+
+    const int j1_bal = beallitas_kepernyo::S_KULCS_ELSO;
+    while (m->Beallitasok()->Kijelolt() != j1_bal) Tus(BILL_LE);
+    Tus(BILL_ENTER);
+    ASSERT_EQ(m->Beallitasok()->Elkapas(), j1_bal);
+    m->menu_megjelenit();
+    const auto var = teszt::Pixel(beallitas_kepernyo::ERTEK_X + 2, Sor(j1_bal));
+    EXPECT_EQ(var[0], 255);
+    EXPECT_NEAR(var[1], 204 + 30, 3);
+    EXPECT_NEAR(var[2], 90, 3);
+    Tus(BILL_ESCAPE);
+    alk_.reset();
+    TexturaFelszabadit();
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "shell/naplo.h"
 #include "shell/uzenet_sor.h"
 #include "shell/winmain.h"
+#include "state/beallitas_kapu.h"
 #include "state/bemenet.h"
 
 namespace teszt {
@@ -70,6 +71,8 @@ std::vector<int> KilepoUzenetek() {
 }
 
 void ShellAlapra() {
+    ShellBeallitasKapu()->Elkapas(false);
+    BeallitasKapu() = nullptr;
     BemenetTorol();
     KiosztasBeallit(AlapKiosztas());
     Kontrollerek().Torol();

@@ -109,6 +109,12 @@ public:
     void Doboz(const char* szoveg, const char* cim, bool foablakhoz) override;
     // The window's size in window pixels (the drawable's comes with WM_SIZE).
     int ablak_w = 1024, ablak_h = 768;
+    // The switches asked for, in order; each is reached as asked.
+    std::vector<kepernyo_tipus> kijelzo_valtasok;
+    kepernyo_tipus KijelzoBeallit(kepernyo_tipus tipus) override {
+        kijelzo_valtasok.push_back(tipus);
+        return tipus;
+    }
     void FoablakMeret(int& w, int& h) override {
         w = ablak ? ablak_w : 0;
         h = ablak ? ablak_h : 0;

@@ -369,9 +369,11 @@ TEST_P(Palyak, TerkepekEsKepekParban) {
 
 INSTANTIATE_TEST_SUITE_P(EgyEsKetJatekos, Palyak, ::testing::Values(false, true));
 
+// "Options" comes last, below "Quit", with an action of its own: every other
+// item keeps its row and its action.
 TEST(Adat, MenuFajl) {
     EXPECT_EQ(Szoveg(ADAT + "/menu.txt"),
-              "New game\n1\nOne player\n4\nTwo players\n5\n2\nBack to the game\n6\nQuit\n3\n");
+              "New game\n1\nOne player\n4\nTwo players\n5\n2\nBack to the game\n6\nQuit\n3\nOptions\n7\n");
 }
 
 

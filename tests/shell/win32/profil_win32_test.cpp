@@ -16,12 +16,15 @@
 #include "render/megjelenites.h"
 #include "services/adat_helye.h"
 #include "services/beallitasok.h"
+#include "services/kiosztas.h"
+#include "shell/beallitas_inditas.h"
 #include "shell/naplo.h"
 #include "shell/system.h"
 #include "shell/uzenet_sor.h"
 #include "shell/win32/szeles.h"
 #include "shell/win32/win32_platform.h"
 #include "shell/winmain.h"
+#include "state/beallitas_kapu.h"
 
 #include <knownfolders.h>
 #include <shlobj.h>
@@ -237,6 +240,70 @@ TEST(win32_indulas, AltEnterSwitchesBetweenAWindowAndTheScaledFullScreen) {
     KepernyoTipusValtozott(kepernyo_tipus::teljes);
     beallitas::AktBeallit({}, "", false);
     keys[BILL_ENTER] = false;
+    JatekTorol();
+    TexturaFelszabadit();
+    SysVegsoLeallit();
+    PlatformBeallit(nullptr);
+    UnregisterClassA("GLClass", GetModuleHandleA(nullptr));
+    fs::current_path(elozo);
+    fs::remove_all(Ut(k));
+}
+
+// The options screen's door on Windows: its display switches the window at
+// once as Alt+Enter does (the desktop's full screen, then a framed window
+// again), and every change is written into the player's file, whose own
+// line and line ends stay.
+TEST(win32_indulas, TheOptionsDoorSwitchesTheWindowAndWritesTheFile) {
+    const fs::path elozo = fs::current_path();
+    ASSERT_TRUE(fs::is_directory("data")) << "run in the build folder";
+    fs::current_path("data");
+    const std::string k = Ideiglenes("zv_beallitas_kapu");
+    const std::string conf = k + "\\zorvanta.conf";
+    std::ofstream(Ut(conf), std::ios::binary) << "# mine\r\ndisplay = window\r\n";
+    std::string hiba;
+    ASSERT_TRUE(Naplo().Indit({}, hiba)) << hiba;
+    UzenetSorTorol();
+    beallitas::ertekek e;
+    e.megjelenes = beallitas::kepernyo::foablak;
+    beallitas::AktBeallit(e, conf, true);
+    auto p = Win32Platform(GetModuleHandleA(nullptr), Elutasit);
+    PlatformBeallit(p.get());
+    ASSERT_TRUE(p->Indit());
+    inditasi_hiba = false;
+    CreateWnd(1024, 768, 32, kepernyo_tipus::foablak);
+    ASSERT_NE(hwnd, nullptr);
+    auto felugro = [] { return (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_POPUP) != 0; };
+    auto Fajl = [&] {
+        std::ifstream f(Ut(conf), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    beallitas_kapu* kapu = ShellBeallitasKapu();
+    jatek_beallitas uj = kapu->Akt();
+    EXPECT_EQ(uj.kijelzo, kijelzo_mod::foablak);
+    uj.kijelzo = kijelzo_mod::meretezett;
+    kapu->Valtoztat(uj);
+    EXPECT_TRUE(felugro());
+    EXPECT_TRUE(Meretezett());
+    EXPECT_EQ(Fajl(), "# mine\r\ndisplay = scaled\r\n");
+    // The display mode is refused here: the full screen asked for is the desktop's.
+    uj.kijelzo = kijelzo_mod::teljes;
+    kapu->Valtoztat(uj);
+    EXPECT_TRUE(felugro());
+    EXPECT_EQ(screenmode, 0);
+    EXPECT_EQ(kapu->Akt().kijelzo, kijelzo_mod::meretezett);
+    uj.kijelzo = kijelzo_mod::foablak;
+    uj.effekt = 70;
+    uj.kulcs[0] = 'J';
+    kapu->Valtoztat(uj);
+    EXPECT_FALSE(felugro());
+    EXPECT_EQ(Fajl(), "# mine\r\ndisplay = window\r\nplayer1.left = J\r\nvolume.effects = 70\r\n");
+
+    DestroyWindow(hwnd);
+    hwnd = nullptr;
+    EXPECT_TRUE(QuitVolt());
+    KepernyoTipusValtozott(kepernyo_tipus::teljes);
+    KiosztasBeallit(AlapKiosztas());
+    beallitas::AktBeallit({}, "", false);
     JatekTorol();
     TexturaFelszabadit();
     SysVegsoLeallit();
