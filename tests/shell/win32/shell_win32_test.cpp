@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/win32/win32_platform.h"
+#include "shell/win32/win32_rendszer.h"
 
 #include "files.h"
 #include "game/haladas.h"
@@ -22,6 +23,10 @@
 #include "state/rendszer.h"
 
 namespace {
+
+// The system's files, sockets and data location for every test of this
+// program, as the game's entry point puts them in force.
+const bool rendszer_kotve = (Win32Beallit(), true);
 
 struct keres {
     bool rekorddal;
