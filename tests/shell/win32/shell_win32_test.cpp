@@ -303,6 +303,23 @@ TEST(haladas_windowson, RewritingTheProgressFileReplacesIt) {
     std::filesystem::remove_all(k);
 }
 
+// A folder named outside the ANSI code page (a user called Őrs): the
+// temporary file of a process gone is found and removed there, one of a
+// process that runs is kept.
+TEST(haladas_windowson, StaleTemporaryFilesGoInAFolderOfAnyName) {
+    const std::string nev = u8"zv_\u0150\u0171_" + std::to_string(GetCurrentProcessId());
+    const std::filesystem::path k = std::filesystem::path(testing::TempDir()) / std::filesystem::u8path(nev);
+    std::filesystem::remove_all(k);
+    std::filesystem::create_directories(k);
+    const std::string el = "kod.dat.tmp." + std::to_string(GetCurrentProcessId()) + ".0";
+    std::ofstream(k / "kod.dat.tmp.4000000000.0") << "x";  // no process has that number
+    std::ofstream(k / el) << "x";
+    haladas::RegiIdeiglenesekTorol((k / "kod.dat").u8string().c_str());
+    EXPECT_FALSE(std::filesystem::exists(k / "kod.dat.tmp.4000000000.0"));
+    EXPECT_TRUE(std::filesystem::exists(k / el));
+    std::filesystem::remove_all(k);
+}
+
 // Only disk files are read; temporary files never share a name; the lock keeps
 // a second holder waiting until the first lets go.
 TEST(haladas_windowson, FileServicesForTheProgressFile) {
