@@ -13,6 +13,7 @@
 
 #include "net/gazda.h"
 #include "net/vendeg.h"
+#include "shell/posix/posix_rendszer.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ double Us(ora::duration d) { return std::chrono::duration<double, std::micro>(d)
 }  // namespace
 
 int main(int argc, char** argv) {
+    PosixBeallit();
     const long long passok = argc > 1 ? std::atoll(argv[1]) : 3000;
     const auto dt = std::chrono::microseconds(11700);
     halo_gazda g;

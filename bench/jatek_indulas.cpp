@@ -28,6 +28,7 @@ struct indulas_platform : sdl_platform {
 }  // namespace
 
 int main(int argc, char** argv) {
+    PosixBeallit();
     indulas_platform p;
     return Indul(p, argc, argv);
 }

@@ -18,6 +18,7 @@
 #include "objects/kijelzo.h"
 #include "objects/vilag.h"
 #include "render/megjelenites.h"
+#include "shell/posix/posix_rendszer.h"
 #include "tamogatas/gl_kornyezet.h"
 
 namespace {
@@ -169,6 +170,7 @@ BENCHMARK(TizezerBolygoKint)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    PosixBeallit();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -44,7 +44,8 @@ bool Csere(const char* fajl, const std::vector<unsigned char>& bajtok) {
     jo = jo && SysLemezre(f);
     jo = (std::fclose(f) == 0) && jo;
     jo = jo && SysCsere(ideiglenes.c_str(), fajl);
-    if (!jo) std::remove(ideiglenes.c_str());
+    std::error_code ec;
+    if (!jo) std::filesystem::remove(std::filesystem::u8path(ideiglenes), ec);
     return jo;
 }
 
@@ -121,12 +122,13 @@ allapot Ment(const char* fajl, std::vector<int>& palyak) {
 void RegiIdeiglenesekTorol(const char* fajl) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path ut(fajl);
-    const std::string elotag = ut.filename().string() + ".tmp.";
+    // Our paths are UTF-8 (on Windows a plain one would be taken in the ANSI code page).
+    const fs::path ut = fs::u8path(fajl);
+    const std::string elotag = ut.filename().u8string() + ".tmp.";
     const fs::path mappa = ut.has_parent_path() ? ut.parent_path() : fs::path(".");
     fs::directory_iterator it(mappa, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const std::string nev = it->path().filename().string();
+        const std::string nev = it->path().filename().u8string();
         if (nev.compare(0, elotag.size(), elotag) != 0) continue;
         // "<fajl>.tmp.<process>.<n>": only ours, and only of a process gone.
         const char* p = nev.c_str() + elotag.size();

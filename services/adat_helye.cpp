@@ -1,4 +1,5 @@
 #include "services/adat_helye.h"
+#include "services/beallitasok.h"
 
 #include <filesystem>
 #include <system_error>
@@ -83,3 +84,5 @@ std::string HaladasHelye(adat_forras forras, bool irhato, const std::string& xdg
     while (alap.size() > 1 && alap.back() == '/') alap.pop_back();
     return alap + "/zorvanta/kod.dat";
 }
+
+std::string BeallitasFajlHelye() { return AdatHely().BeallitasFajlHelye(); }

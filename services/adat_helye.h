@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "services/adat_hely_felulet.h"
+
 // Where the data folder came from.
 enum class adat_forras { parancssor, kornyezet, program_mellett, telepitett, nincs };
 
@@ -47,28 +49,9 @@ std::string AdatHiba(const adat_talalat& t);
 std::string HaladasHelye(adat_forras forras, bool irhato, const std::string& xdg_data_home,
                          const std::string& home);
 
-// The rest is each system's own (shell/posix, shell/win32): the first four
-// on both, the last two on POSIX only (Windows keeps its progress beside its
-// data).
-
-// The running executable's folder (/proc/self/exe, or the module's file name on
-// Windows), empty when unknown.
-std::string ProgramMappa();
-
-// The installed data folder relative to the executable's, empty where there is
-// no installed copy (Windows).
-std::string TelepitettAdat();
-
-// Makes the data folder the working directory; false with the one-line reason.
-bool MappabaLep(const std::string& mappa, std::string& hiba);
-
-// Where this system keeps the progress file for the data folder found.
-std::string HaladasFajlHelye(const adat_talalat& adat);
-
-// Whether a file can be created in the folder, by creating (and removing) one:
-// permission bits say nothing to root, a read-only mount or an immutable folder
-// stops root as well.
-bool MappaIrhato(const std::string& mappa);
-
-// The user's home: $HOME, else the password database's entry.
-std::string Otthon();
+// The rest is each system's own, through the data location in force
+// (services/adat_hely_felulet.h, which says what each does).
+inline std::string ProgramMappa() { return AdatHely().ProgramMappa(); }
+inline std::string TelepitettAdat() { return AdatHely().TelepitettAdat(); }
+inline bool MappabaLep(const std::string& mappa, std::string& hiba) { return AdatHely().MappabaLep(mappa, hiba); }
+inline std::string HaladasFajlHelye(const adat_talalat& adat) { return AdatHely().HaladasFajlHelye(adat); }

@@ -366,14 +366,15 @@ void MappakLetrehoz(const std::string& fajl) {
 std::string Cel(const std::string& fajl) {
     namespace fs = std::filesystem;
     std::error_code hiba_kod;
-    if (!fs::is_symlink(fs::path(fajl), hiba_kod)) return fajl;
-    fs::path p(fajl);
+    // Our paths are UTF-8 (on Windows a plain one would be taken in the ANSI code page).
+    if (!fs::is_symlink(fs::u8path(fajl), hiba_kod)) return fajl;
+    fs::path p = fs::u8path(fajl);
     for (int i = 0; i < 16 && fs::is_symlink(p, hiba_kod); ++i) {
         const fs::path c = fs::read_symlink(p, hiba_kod);
         if (hiba_kod) break;
         p = c.is_absolute() ? c : p.parent_path() / c;
     }
-    return p.string();
+    return p.u8string();
 }
 
 // A setting's name is one word: letters, digits, '.', '_', '-'.
@@ -400,7 +401,7 @@ bool BeallitasFajl(const std::string& szoveg) {
 bool CsakOlvashato(const std::string& fajl) {
     namespace fs = std::filesystem;
     std::error_code hiba_kod;
-    const fs::perms p = fs::status(fajl, hiba_kod).permissions();
+    const fs::perms p = fs::status(fs::u8path(fajl), hiba_kod).permissions();
     if (hiba_kod) return false;
     return (p & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none;
 }
@@ -415,13 +416,14 @@ bool Kiir(const std::string& fajl, const std::string& szoveg, bool volt) {
     if (jo && volt) {
         // The player may have made the file private.
         std::error_code hiba_kod;
-        const auto jogok = std::filesystem::status(fajl, hiba_kod).permissions();
-        if (!hiba_kod) std::filesystem::permissions(ideiglenes, jogok, hiba_kod);
+        const auto jogok = std::filesystem::status(std::filesystem::u8path(fajl), hiba_kod).permissions();
+        if (!hiba_kod) std::filesystem::permissions(std::filesystem::u8path(ideiglenes), jogok, hiba_kod);
         // And its owner: rewritten by root, it must stay the player's.
         jo = SysTulajAtvesz(fajl.c_str(), ideiglenes.c_str());
     }
     jo = jo && SysCsere(ideiglenes.c_str(), fajl.c_str());
-    if (!jo) std::remove(ideiglenes.c_str());
+    std::error_code torles;
+    if (!jo) std::filesystem::remove(std::filesystem::u8path(ideiglenes), torles);
     return jo;
 }
 

@@ -137,6 +137,6 @@ constexpr std::size_t UZENET_SZELESSEG = 200;
 }  // namespace beallitas
 
 // Where this system keeps the settings file (FajlHelye from XDG_CONFIG_HOME
-// and the home, FajlHelyeWindows from APPDATA): each system's own
-// (shell/posix, shell/win32). Empty when there is no such place.
+// and the home, FajlHelyeWindows from APPDATA): the data location in force's
+// (services/adat_hely_felulet.h). Empty when there is no such place.
 std::string BeallitasFajlHelye();

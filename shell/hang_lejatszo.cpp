@@ -4,8 +4,8 @@
 
 #include "hang/wav.h"
 #include "services/kimeneti_fajl.h"
+#include "shell/hang_felulet.h"
 #include "shell/naplo.h"
-#include "shell/platform.h"
 
 namespace {
 

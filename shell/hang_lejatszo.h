@@ -1,5 +1,5 @@
-// hang_lejatszo: the sink that plays the game's announcements on the platform
-// in force: every effect panned where it happened at the effects' volume, the
+// hang_lejatszo: the sink that plays the game's announcements on the platform's
+// sound: every effect panned where it happened at the effects' volume, the
 // bed the screen asks for looped at the music's volume with half-second fades,
 // and mute, under the rules every player of the sound keeps (hang_rend: which
 // take, how many at once, a round's end, the bed's dip). Written once for every
@@ -13,7 +13,7 @@
 #include "hang/hang.h"
 #include "hang/hang_rend.h"
 
-class platform;
+class hang_felulet;
 class kimeneti_fajl;
 
 struct hang_beallitas {
@@ -32,7 +32,7 @@ public:
     // How long a bed takes to fade out, and the next one in.
     static constexpr double HALKITAS = 0.5;
 
-    explicit hang_lejatszo(platform& _p) : p(_p) {}
+    explicit hang_lejatszo(hang_felulet& _p) : p(_p) {}
     ~hang_lejatszo() override;
 
     // Opens the device and loads every effect and bed from the data folder
@@ -60,7 +60,7 @@ public:
 private:
     void ZeneHangeroKuld();
 
-    platform& p;
+    hang_felulet& p;
     hang_beallitas b;
     bool nyitva = false;
     int hatasok[HATAS_DB][HATAS_VALTOZAT_MAX] = {};

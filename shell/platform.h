@@ -14,6 +14,10 @@
 #include "shell/ido_felulet.h"
 #include "shell/kontextus_felulet.h"
 
+class adat_hely_felulet;
+class fajl_felulet;
+class foglalat_felulet;
+
 // What a system offers beyond the interface's operations.
 struct platform_jellemzok {
     // The scaled full screen (--scaled, and a hint for it when the display
@@ -26,7 +30,10 @@ struct platform_jellemzok {
 };
 
 // Every concern of a system in one object: each is a small interface of its
-// own header, and the start-up binds them all at once (PlatformBeallit).
+// own header, and the start-up binds them all at once (PlatformBeallit). The
+// files, the sockets and the data location are reached below the shell too,
+// so the platform hands out the system's own (shell/posix, shell/win32)
+// rather than being them.
 class platform : public ablak_felulet,
                  public kontextus_felulet,
                  public bemenet_felulet,
@@ -37,9 +44,15 @@ public:
     ~platform() override = default;
 
     virtual const platform_jellemzok& Jellemzok() const = 0;
+    // state/fajl_felulet.h, net/foglalat_felulet.h, services/adat_hely_felulet.h.
+    virtual fajl_felulet& Fajlok() = 0;
+    virtual foglalat_felulet& Foglalatok() = 0;
+    virtual adat_hely_felulet& AdatHely() = 0;
 };
 
 // The platform in force: set by the start-up (and by tests), null otherwise;
-// nothing of the shell that reaches it runs without one.
+// nothing of the shell that reaches it runs without one. Setting one binds its
+// files, sockets and data location too (Fajlok, Foglalatok, AdatHely); null
+// puts back those that were in force before it.
 platform* AktivPlatform();
 void PlatformBeallit(platform* p);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "game/jatek.h"
+#include "net/foglalat_felulet.h"
+#include "services/adat_hely_felulet.h"
 #include "services/beallitasok.h"
 #include "shell/platform.h"
 #include "shell/uzenet_sor.h"
@@ -20,10 +22,32 @@ platform* aktiv = nullptr;
 // The display is in our mode and not yet given back.
 bool mod_valtva = false;
 
+// What was in force before a platform came (the program's own).
+fajl_felulet* fajlok_elotte = nullptr;
+foglalat_felulet* foglalatok_elotte = nullptr;
+adat_hely_felulet* adat_hely_elotte = nullptr;
+
 }  // namespace
 
 platform* AktivPlatform() { return aktiv; }
-void PlatformBeallit(platform* p) { aktiv = p; }
+
+void PlatformBeallit(platform* p) {
+    if (p && !aktiv) {
+        fajlok_elotte = FajlokHelye();
+        foglalatok_elotte = FoglalatokHelye();
+        adat_hely_elotte = AdatHelyHelye();
+    }
+    if (p) {
+        FajlokBeallit(&p->Fajlok());
+        FoglalatokBeallit(&p->Foglalatok());
+        AdatHelyBeallit(&p->AdatHely());
+    } else if (aktiv) {
+        FajlokBeallit(fajlok_elotte);
+        FoglalatokBeallit(foglalatok_elotte);
+        AdatHelyBeallit(adat_hely_elotte);
+    }
+    aktiv = p;
+}
 
 int SysSetDisplayMode(int width, int height, int depth) {
     for (int rata = 85; rata >= 1; --rata)

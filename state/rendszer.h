@@ -1,14 +1,16 @@
 // The few services the game asks of the platform beyond input, frame time and
 // the clock: a message box, ending the game, and the files the progress is
 // kept in. Declared here, with no platform of its own: the shell implements
-// the first two (through the platform in force), each system's folder the
-// file services (shell/posix, shell/win32).
+// the first two (through the platform in force); the file services go to the
+// files in force (state/fajl_felulet.h: shell/posix's, shell/win32's or a test's).
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "state/fajl_felulet.h"
 
 // The progress file the game reads and writes: "kod.dat" in the working
 // directory unless the start-up has put it elsewhere before the application
@@ -29,38 +31,21 @@ void SysUzenet(const char* szoveg, const char* cim);
 // nothing more of the game runs. The game's quit and every fatal error go here.
 void SysKilep(int status);
 
-// A file rewritten whole goes through these two. SysLemezre pushes what was
-// written to f down to the disk (flushing the stream first). SysCsere renames
-// regi to uj, replacing uj when it exists, in one step. False on failure.
-bool SysLemezre(std::FILE* f);
-bool SysCsere(const char* regi, const char* uj);
-// Gives uj the owner and group of regi where they differ (a file of the
-// player's rewritten by root stays the player's); true when they are the
-// same afterwards, or where the system has no such notion.
-bool SysTulajAtvesz(const char* regi, const char* uj);
-// Whether a process of that number runs now (a stale temporary file's owner).
-bool SysFolyamatEl(unsigned long azonosito);
-// Makes the folder (private to the user where the system has such rights);
-// true when it exists afterwards.
-bool SysMappa(const char* ut);
-
-// Opens a regular file for binary reading without waiting on it: a FIFO, a
-// device or a folder is never opened. Null when it cannot be read; nincs then
-// says that nothing is there by that name. meret: the file's size when opened,
-// which bounds what a caller reads.
-std::FILE* SysOlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret);
-// A new file beside ut for a whole-file rewrite, open for binary writing, with
-// a name ("<ut>.tmp.<process>.<n>", in nev) that no other process writes at the
-// same time. Null when none can be made. szoveg: a text stream (line ends as
-// the system writes them: CR LF on Windows).
-std::FILE* SysUjFajl(const char* ut, std::string& nev, bool szoveg = false);
-// An advisory lock on the file ut (made when missing), held until
-// SysZarFelold. While another process holds it, it waits about a second at
-// most (the frame loop must not stall); null then with foglalt set, and null
-// without it when the lock cannot be had at all.
-struct sys_zar;
-sys_zar* SysZarol(const char* ut, bool& foglalt);
-void SysZarFelold(sys_zar* z);
+// The file services, as the game calls them: each is the operation of the same
+// name of the files in force (fajl_felulet, which says what each does).
+inline bool SysLemezre(std::FILE* f) { return Fajlok().Lemezre(f); }
+inline bool SysCsere(const char* regi, const char* uj) { return Fajlok().Csere(regi, uj); }
+inline bool SysTulajAtvesz(const char* regi, const char* uj) { return Fajlok().TulajAtvesz(regi, uj); }
+inline bool SysFolyamatEl(unsigned long azonosito) { return Fajlok().FolyamatEl(azonosito); }
+inline bool SysMappa(const char* ut) { return Fajlok().Mappa(ut); }
+inline std::FILE* SysOlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret) {
+    return Fajlok().OlvasMegnyit(ut, nincs, meret);
+}
+inline std::FILE* SysUjFajl(const char* ut, std::string& nev, bool szoveg = false) {
+    return Fajlok().UjFajl(ut, nev, szoveg);
+}
+inline sys_zar* SysZarol(const char* ut, bool& foglalt) { return Fajlok().Zarol(ut, foglalt); }
+inline void SysZarFelold(sys_zar* z) { Fajlok().ZarFelold(z); }
 
 // Every data file the game reads (pictures, level maps, sounds, the menu, the
 // pads' mappings, replay scripts) comes in through SysBeolvas: a regular file

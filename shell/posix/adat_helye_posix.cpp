@@ -3,6 +3,7 @@
 // data directory, and where the settings file lives.
 #include "services/adat_helye.h"
 #include "services/beallitasok.h"
+#include "shell/posix/posix_rendszer.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -11,6 +12,24 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+namespace {
+
+class posix_adat_hely : public adat_hely_felulet {
+public:
+    std::string ProgramMappa() const override;
+    std::string TelepitettAdat() const override;
+    bool MappabaLep(const std::string& mappa, std::string& hiba) override;
+    std::string HaladasFajlHelye(const adat_talalat& adat) override;
+    std::string BeallitasFajlHelye() const override;
+};
+
+}  // namespace
+
+adat_hely_felulet& PosixAdatHely() {
+    static posix_adat_hely a;
+    return a;
+}
 
 bool MappaIrhato(const std::string& mappa) {
     std::string minta = mappa + "/.zorvanta_iras_XXXXXX";
@@ -23,7 +42,7 @@ bool MappaIrhato(const std::string& mappa) {
     return true;
 }
 
-std::string ProgramMappa() {
+std::string posix_adat_hely::ProgramMappa() const {
     std::vector<char> b(4096);
     const ssize_t n = readlink("/proc/self/exe", b.data(), b.size() - 1);
     if (n <= 0 || static_cast<std::size_t>(n) >= b.size() - 1) return "";
@@ -44,21 +63,21 @@ std::string Otthon() {
     return "";
 }
 
-std::string TelepitettAdat() { return ZV_TELEPITETT_ADAT; }
+std::string posix_adat_hely::TelepitettAdat() const { return ZV_TELEPITETT_ADAT; }
 
-bool MappabaLep(const std::string& mappa, std::string& hiba) {
+bool posix_adat_hely::MappabaLep(const std::string& mappa, std::string& hiba) {
     if (chdir(mappa.c_str()) == 0) return true;
     hiba = "cannot use the data directory '" + mappa + "': " + std::strerror(errno);
     return false;
 }
 
-std::string HaladasFajlHelye(const adat_talalat& adat) {
+std::string posix_adat_hely::HaladasFajlHelye(const adat_talalat& adat) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     return HaladasHelye(adat.forras, adat.forras != adat_forras::telepitett && MappaIrhato("."),
                         xdg ? xdg : "", Otthon());
 }
 
-std::string BeallitasFajlHelye() {
+std::string posix_adat_hely::BeallitasFajlHelye() const {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     return beallitas::FajlHelye(xdg ? xdg : "", Otthon());
 }

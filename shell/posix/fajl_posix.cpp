@@ -1,8 +1,8 @@
-// The POSIX file services of state/rendszer.h: regular files only for
+// The POSIX files (state/fajl_felulet.h): regular files only for
 // reading, temporary files of our own, flock for the lock (tried for a
 // second at most), the owner kept on a rewrite, fsync and rename
 // for a whole-file rewrite.
-#include "state/rendszer.h"
+#include "shell/posix/posix_rendszer.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,7 +18,29 @@ struct sys_zar {
     int fd;
 };
 
-std::FILE* SysOlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret) {
+namespace {
+
+class posix_fajlok : public fajl_felulet {
+public:
+    std::FILE* OlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret) const override;
+    std::FILE* UjFajl(const char* ut, std::string& nev, bool szoveg) override;
+    sys_zar* Zarol(const char* ut, bool& foglalt) override;
+    void ZarFelold(sys_zar* z) override;
+    bool Lemezre(std::FILE* f) override;
+    bool Csere(const char* regi, const char* uj) override;
+    bool TulajAtvesz(const char* regi, const char* uj) override;
+    bool FolyamatEl(unsigned long azonosito) const override;
+    bool Mappa(const char* ut) override;
+};
+
+}  // namespace
+
+fajl_felulet& PosixFajlok() {
+    static posix_fajlok f;
+    return f;
+}
+
+std::FILE* posix_fajlok::OlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret) const {
     nincs = false;
     meret = 0;
     struct stat elotte;
@@ -49,7 +71,7 @@ std::FILE* SysOlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret) {
     return f;
 }
 
-std::FILE* SysUjFajl(const char* ut, std::string& nev, bool) {
+std::FILE* posix_fajlok::UjFajl(const char* ut, std::string& nev, bool) {
     static unsigned sorszam = 0;
     for (int proba = 0; proba < 100; ++proba) {
         nev = std::string(ut) + ".tmp." + std::to_string(getpid()) + "." + std::to_string(sorszam++);
@@ -68,7 +90,7 @@ std::FILE* SysUjFajl(const char* ut, std::string& nev, bool) {
     return nullptr;
 }
 
-sys_zar* SysZarol(const char* ut, bool& foglalt) {
+sys_zar* posix_fajlok::Zarol(const char* ut, bool& foglalt) {
     foglalt = false;
     int fd = open(ut, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) fd = open(ut, O_RDONLY | O_CLOEXEC);  // a lock needs no write access
@@ -94,28 +116,34 @@ sys_zar* SysZarol(const char* ut, bool& foglalt) {
     return nullptr;
 }
 
-void SysZarFelold(sys_zar* z) {
+void posix_fajlok::ZarFelold(sys_zar* z) {
     if (!z) return;
     close(z->fd);  // releases the lock
     delete z;
 }
 
-bool SysTulajAtvesz(const char* regi, const char* uj) {
+bool posix_fajlok::TulajAtvesz(const char* regi, const char* uj) {
     struct stat r, u;
     if (stat(regi, &r) != 0 || stat(uj, &u) != 0) return false;
     if (r.st_uid == u.st_uid && r.st_gid == u.st_gid) return true;
     return chown(uj, r.st_uid, r.st_gid) == 0;
 }
 
-bool SysFolyamatEl(unsigned long azonosito) {
+bool posix_fajlok::FolyamatEl(unsigned long azonosito) const {
     const pid_t pid = static_cast<pid_t>(azonosito);
     if (pid <= 0 || static_cast<unsigned long>(pid) != azonosito) return false;
     // EPERM: it runs, as another user.
     return kill(pid, 0) == 0 || errno == EPERM;
 }
 
-bool SysLemezre(std::FILE* f) { return std::fflush(f) == 0 && fsync(fileno(f)) == 0; }
+bool posix_fajlok::Lemezre(std::FILE* f) { return std::fflush(f) == 0 && fsync(fileno(f)) == 0; }
 
-bool SysMappa(const char* ut) { return mkdir(ut, 0700) == 0 || errno == EEXIST; }
+bool posix_fajlok::Mappa(const char* ut) { return mkdir(ut, 0700) == 0 || errno == EEXIST; }
 
-bool SysCsere(const char* regi, const char* uj) { return std::rename(regi, uj) == 0; }
+bool posix_fajlok::Csere(const char* regi, const char* uj) { return std::rename(regi, uj) == 0; }
+
+void PosixBeallit() {
+    FajlokBeallit(&PosixFajlok());
+    FoglalatokBeallit(&PosixFoglalatok());
+    AdatHelyBeallit(&PosixAdatHely());
+}

@@ -1,4 +1,4 @@
-// The sockets of net/foglalat.h on POSIX.
+// The sockets (net/foglalat_felulet.h) on POSIX.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "net/foglalat.h"
+#include "shell/posix/posix_rendszer.h"
 
 namespace {
 
@@ -41,11 +41,29 @@ std::string Nev(const sockaddr* sa, socklen_t n) {
                                      : std::string(gep) + ":" + szolg;
 }
 
+class posix_foglalatok : public foglalat_felulet {
+public:
+    bool HaloIndit(std::string& hiba) override;
+    foglalat Hallgat(const char* cim, int port, std::string& hiba) override;
+    int HelyiPort(foglalat f) const override;
+    foglalat Elfogad(foglalat hallgato, std::string& partner) override;
+    foglalat Kapcsol(const char* gep, int port, int ms, std::string& hiba) override;
+    long Kuld(foglalat f, const void* p, std::size_t n) override;
+    long Fogad(foglalat f, void* p, std::size_t n) override;
+    bool Var(foglalat f, int ms, bool irni) const override;
+    void Bezar(foglalat f) override;
+};
+
 }  // namespace
 
-bool SysHaloIndit(std::string&) { return true; }
+foglalat_felulet& PosixFoglalatok() {
+    static posix_foglalatok f;
+    return f;
+}
 
-foglalat SysHallgat(const char* cim, int port, std::string& hiba) {
+bool posix_foglalatok::HaloIndit(std::string&) { return true; }
+
+foglalat posix_foglalatok::Hallgat(const char* cim, int port, std::string& hiba) {
     addrinfo kell{};
     kell.ai_family = AF_UNSPEC;
     kell.ai_socktype = SOCK_STREAM;
@@ -82,7 +100,7 @@ foglalat SysHallgat(const char* cim, int port, std::string& hiba) {
     return fd;
 }
 
-int SysHelyiPort(foglalat f) {
+int posix_foglalatok::HelyiPort(foglalat f) const {
     sockaddr_storage sa{};
     socklen_t n = sizeof sa;
     if (getsockname(static_cast<int>(f), reinterpret_cast<sockaddr*>(&sa), &n) != 0) return 0;
@@ -90,7 +108,7 @@ int SysHelyiPort(foglalat f) {
     return ntohs(reinterpret_cast<sockaddr_in*>(&sa)->sin_port);
 }
 
-foglalat SysElfogad(foglalat hallgato, std::string& partner) {
+foglalat posix_foglalatok::Elfogad(foglalat hallgato, std::string& partner) {
     sockaddr_storage sa{};
     socklen_t n = sizeof sa;
     const int fd = accept4(static_cast<int>(hallgato), reinterpret_cast<sockaddr*>(&sa), &n, SOCK_CLOEXEC);
@@ -103,7 +121,7 @@ foglalat SysElfogad(foglalat hallgato, std::string& partner) {
     return fd;
 }
 
-foglalat SysKapcsol(const char* gep, int port, int ms, std::string& hiba) {
+foglalat posix_foglalatok::Kapcsol(const char* gep, int port, int ms, std::string& hiba) {
     addrinfo kell{};
     kell.ai_family = AF_UNSPEC;
     kell.ai_socktype = SOCK_STREAM;
@@ -144,24 +162,24 @@ foglalat SysKapcsol(const char* gep, int port, int ms, std::string& hiba) {
     return fd < 0 ? nincs_foglalat : fd;
 }
 
-long SysKuld(foglalat f, const void* p, std::size_t n) {
+long posix_foglalatok::Kuld(foglalat f, const void* p, std::size_t n) {
     const ssize_t k = send(static_cast<int>(f), p, n, MSG_NOSIGNAL);
     if (k >= 0) return static_cast<long>(k);
     return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? 0 : -1;
 }
 
-long SysFogad(foglalat f, void* p, std::size_t n) {
+long posix_foglalatok::Fogad(foglalat f, void* p, std::size_t n) {
     const ssize_t k = recv(static_cast<int>(f), p, n, 0);
     if (k > 0) return static_cast<long>(k);
     if (k == 0) return -1;
     return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? 0 : -1;
 }
 
-bool SysVar(foglalat f, int ms, bool irni) {
+bool posix_foglalatok::Var(foglalat f, int ms, bool irni) const {
     pollfd pf{static_cast<int>(f), static_cast<short>(irni ? POLLOUT : POLLIN), 0};
     return poll(&pf, 1, ms) == 1;
 }
 
-void SysBezar(foglalat f) {
+void posix_foglalatok::Bezar(foglalat f) {
     if (f >= 0) close(static_cast<int>(f));
 }

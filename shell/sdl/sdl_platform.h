@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/platform.h"
+#include "shell/posix/posix_rendszer.h"
 #include "shell/sdl/sdl_kontroller.h"
 
 struct SDL_Window;
@@ -31,6 +32,10 @@ int ModValaszt(const std::vector<kepernyo_mod>& modok, int width, int height, in
 class sdl_platform : public platform {
 public:
     const platform_jellemzok& Jellemzok() const override;
+    // The system's own: SDL runs on POSIX here.
+    fajl_felulet& Fajlok() override { return PosixFajlok(); }
+    foglalat_felulet& Foglalatok() override { return PosixFoglalatok(); }
+    adat_hely_felulet& AdatHely() override { return PosixAdatHely(); }
     bool Indit() override;
     bool ModKer(int w, int h, int bpp, int hz) override;
     bool Asztal(asztal& a) override;

@@ -7,6 +7,7 @@
 #include "game/haladas.h"
 #include "services/beallitasok.h"
 #include "shell/win32/szeles.h"
+#include "shell/win32/win32_rendszer.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -20,6 +21,26 @@
 
 namespace {
 
+// The executable's folder.
+std::string ModulMappa() {
+    std::wstring ut(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, &ut[0], static_cast<DWORD>(ut.size()));
+        if (n == 0) return "";
+        // A full buffer is a cut-off path: a larger one is tried.
+        if (n < ut.size()) {
+            ut.resize(n);
+            break;
+        }
+        if (ut.size() >= 32768) return "";
+        ut.resize(ut.size() * 2);
+    }
+    const std::string s = Utf8(ut);
+    const std::size_t per = s.find_last_of("\\/");
+    if (per == std::string::npos) return "";
+    return s.substr(0, per);
+}
+
 bool FajlVan(const std::string& ut) {
     const DWORD a = GetFileAttributesW(Szeles(ut).c_str());
     return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
@@ -27,7 +48,7 @@ bool FajlVan(const std::string& ut) {
 
 // A portable copy keeps everything beside the executable.
 bool Hordozhato() {
-    const std::string m = ProgramMappa();
+    const std::string m = ModulMappa();
     return !m.empty() && FajlVan(m + "\\portable.txt");
 }
 
@@ -56,7 +77,7 @@ bool Tobb(const std::vector<int>& palyak, const std::vector<int>& cel) {
 // and the old file is left where it is. Once merged, nothing more happens.
 void RegiAtvesz(const std::string& cel) {
     std::vector<std::string> regiek = {"kod.dat"};
-    const std::string m = ProgramMappa();
+    const std::string m = ModulMappa();
     if (!m.empty()) regiek.push_back(m + "\\kod.dat");
     for (const std::string& regi : regiek) {
         if (!FajlVan(regi)) continue;
@@ -73,39 +94,34 @@ void RegiAtvesz(const std::string& cel) {
     }
 }
 
+class win32_adat_hely : public adat_hely_felulet {
+public:
+    std::string ProgramMappa() const override { return ModulMappa(); }
+    std::string TelepitettAdat() const override;
+    bool MappabaLep(const std::string& mappa, std::string& hiba) override;
+    std::string HaladasFajlHelye(const adat_talalat& adat) override;
+    std::string BeallitasFajlHelye() const override;
+};
+
 }  // namespace
 
-std::string ProgramMappa() {
-    std::wstring ut(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, &ut[0], static_cast<DWORD>(ut.size()));
-        if (n == 0) return "";
-        // A full buffer is a cut-off path: a larger one is tried.
-        if (n < ut.size()) {
-            ut.resize(n);
-            break;
-        }
-        if (ut.size() >= 32768) return "";
-        ut.resize(ut.size() * 2);
-    }
-    const std::string s = Utf8(ut);
-    const std::size_t per = s.find_last_of("\\/");
-    if (per == std::string::npos) return "";
-    return s.substr(0, per);
+adat_hely_felulet& Win32AdatHely() {
+    static win32_adat_hely a;
+    return a;
 }
 
-std::string TelepitettAdat() { return ""; }
+std::string win32_adat_hely::TelepitettAdat() const { return ""; }
 
-bool MappabaLep(const std::string& mappa, std::string& hiba) {
+bool win32_adat_hely::MappabaLep(const std::string& mappa, std::string& hiba) {
     if (SetCurrentDirectoryW(Szeles(mappa).c_str())) return true;
     hiba = "cannot use the data directory '" + mappa + "': " + RendszerHiba(GetLastError());
     return false;
 }
 
-std::string HaladasFajlHelye(const adat_talalat&) {
+std::string win32_adat_hely::HaladasFajlHelye(const adat_talalat&) {
     std::string cel;
     if (Hordozhato()) {
-        cel = ProgramMappa() + "\\kod.dat";
+        cel = ModulMappa() + "\\kod.dat";
     } else {
         const std::string profil = Profil();
         // With no profile at all, beside the data as before.
@@ -118,7 +134,7 @@ std::string HaladasFajlHelye(const adat_talalat&) {
     return cel;
 }
 
-std::string BeallitasFajlHelye() {
-    if (Hordozhato()) return ProgramMappa() + "\\zorvanta.conf";
+std::string win32_adat_hely::BeallitasFajlHelye() const {
+    if (Hordozhato()) return ModulMappa() + "\\zorvanta.conf";
     return beallitas::FajlHelyeWindows(Profil());
 }

@@ -1,8 +1,8 @@
-// The Windows file services of state/rendszer.h: disk files only for
+// The Windows files (state/fajl_felulet.h): disk files only for
 // reading, temporary files of our own, LockFileEx for the lock (tried for a
 // second at most), _commit and MoveFileExW for a whole-file rewrite. Paths are
 // UTF-8, handed to the wide API.
-#include "state/rendszer.h"
+#include "shell/win32/win32_rendszer.h"
 
 #include "shell/win32/szeles.h"
 
@@ -33,9 +33,27 @@ std::FILE* Folyam(HANDLE h, int jelzok, const char* mod) {
     return f;
 }
 
+class win32_fajlok : public fajl_felulet {
+public:
+    std::FILE* OlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret) const override;
+    std::FILE* UjFajl(const char* ut, std::string& nev, bool szoveg) override;
+    sys_zar* Zarol(const char* ut, bool& foglalt) override;
+    void ZarFelold(sys_zar* z) override;
+    bool Lemezre(std::FILE* f) override;
+    bool Csere(const char* regi, const char* uj) override;
+    bool TulajAtvesz(const char* regi, const char* uj) override;
+    bool FolyamatEl(unsigned long azonosito) const override;
+    bool Mappa(const char* ut) override;
+};
+
 }  // namespace
 
-std::FILE* SysOlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret) {
+fajl_felulet& Win32Fajlok() {
+    static win32_fajlok f;
+    return f;
+}
+
+std::FILE* win32_fajlok::OlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret) const {
     nincs = false;
     meret = 0;
     // Sharing deletion lets another copy of the game rename over the file meanwhile.
@@ -57,7 +75,7 @@ std::FILE* SysOlvasMegnyit(const char* ut, bool& nincs, std::uint64_t& meret) {
     return f;
 }
 
-std::FILE* SysUjFajl(const char* ut, std::string& nev, bool szoveg) {
+std::FILE* win32_fajlok::UjFajl(const char* ut, std::string& nev, bool szoveg) {
     static unsigned sorszam = 0;
     for (int proba = 0; proba < 100; ++proba) {
         nev = std::string(ut) + ".tmp." + std::to_string(GetCurrentProcessId()) + "." +
@@ -75,7 +93,7 @@ std::FILE* SysUjFajl(const char* ut, std::string& nev, bool szoveg) {
     return nullptr;
 }
 
-sys_zar* SysZarol(const char* ut, bool& foglalt) {
+sys_zar* win32_fajlok::Zarol(const char* ut, bool& foglalt) {
     foglalt = false;
     HANDLE h = CreateFileW(Szeles(ut).c_str(), GENERIC_READ | GENERIC_WRITE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
@@ -98,7 +116,7 @@ sys_zar* SysZarol(const char* ut, bool& foglalt) {
     return nullptr;
 }
 
-void SysZarFelold(sys_zar* z) {
+void win32_fajlok::ZarFelold(sys_zar* z) {
     if (!z) return;
     OVERLAPPED ov = {};
     UnlockFileEx(z->h, 0, 1, 0, &ov);
@@ -107,9 +125,9 @@ void SysZarFelold(sys_zar* z) {
 }
 
 // Ownership on Windows is the folder's ACLs', which a new file inherits.
-bool SysTulajAtvesz(const char*, const char*) { return true; }
+bool win32_fajlok::TulajAtvesz(const char*, const char*) { return true; }
 
-bool SysFolyamatEl(unsigned long azonosito) {
+bool win32_fajlok::FolyamatEl(unsigned long azonosito) const {
     HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(azonosito));
     if (!h) return GetLastError() == ERROR_ACCESS_DENIED;
     DWORD kod = 0;
@@ -118,9 +136,9 @@ bool SysFolyamatEl(unsigned long azonosito) {
     return el;
 }
 
-bool SysLemezre(std::FILE* f) { return std::fflush(f) == 0 && _commit(_fileno(f)) == 0; }
+bool win32_fajlok::Lemezre(std::FILE* f) { return std::fflush(f) == 0 && _commit(_fileno(f)) == 0; }
 
-bool SysMappa(const char* ut) {
+bool win32_fajlok::Mappa(const char* ut) {
     const std::wstring w = Szeles(ut);
     if (CreateDirectoryW(w.c_str(), nullptr)) return true;
     // A drive ("C:") cannot be made, nor need it be.
@@ -128,7 +146,13 @@ bool SysMappa(const char* ut) {
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool SysCsere(const char* regi, const char* uj) {
+bool win32_fajlok::Csere(const char* regi, const char* uj) {
     // The C library's rename will not replace an existing file on Windows.
     return MoveFileExW(Szeles(regi).c_str(), Szeles(uj).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+void Win32Beallit() {
+    FajlokBeallit(&Win32Fajlok());
+    FoglalatokBeallit(&Win32Foglalatok());
+    AdatHelyBeallit(&Win32AdatHely());
 }

@@ -1,10 +1,10 @@
-// The sockets of net/foglalat.h on Winsock 2.
+// The sockets (net/foglalat_felulet.h) on Winsock 2.
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
 #include <string>
 
-#include "net/foglalat.h"
+#include "shell/win32/win32_rendszer.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ bool Hangol(SOCKET s) {
 }
 
 // select, not WSAPoll: a refused connect shows only in the exception set.
-bool Var(SOCKET s, int ms, bool irni) {
+bool Valaszra(SOCKET s, int ms, bool irni) {
     fd_set kesz, hibas;
     FD_ZERO(&kesz);
     FD_ZERO(&hibas);
@@ -39,9 +39,27 @@ bool Var(SOCKET s, int ms, bool irni) {
     return select(0, irni ? nullptr : &kesz, irni ? &kesz : nullptr, &hibas, &t) > 0;
 }
 
+class win32_foglalatok : public foglalat_felulet {
+public:
+    bool HaloIndit(std::string& hiba) override;
+    foglalat Hallgat(const char* cim, int port, std::string& hiba) override;
+    int HelyiPort(foglalat f) const override;
+    foglalat Elfogad(foglalat hallgato, std::string& partner) override;
+    foglalat Kapcsol(const char* gep, int port, int ms, std::string& hiba) override;
+    long Kuld(foglalat f, const void* p, std::size_t n) override;
+    long Fogad(foglalat f, void* p, std::size_t n) override;
+    bool Var(foglalat f, int ms, bool irni) const override;
+    void Bezar(foglalat f) override;
+};
+
 }  // namespace
 
-bool SysHaloIndit(std::string& hiba) {
+foglalat_felulet& Win32Foglalatok() {
+    static win32_foglalatok f;
+    return f;
+}
+
+bool win32_foglalatok::HaloIndit(std::string& hiba) {
     static bool kesz = false;
     if (kesz) return true;
     WSADATA w;
@@ -53,7 +71,7 @@ bool SysHaloIndit(std::string& hiba) {
     return true;
 }
 
-foglalat SysHallgat(const char* cim, int port, std::string& hiba) {
+foglalat win32_foglalatok::Hallgat(const char* cim, int port, std::string& hiba) {
     ADDRINFOA kell{};
     kell.ai_family = cim ? AF_UNSPEC : AF_INET6;
     kell.ai_socktype = SOCK_STREAM;
@@ -93,7 +111,7 @@ foglalat SysHallgat(const char* cim, int port, std::string& hiba) {
     return static_cast<foglalat>(s);
 }
 
-int SysHelyiPort(foglalat f) {
+int win32_foglalatok::HelyiPort(foglalat f) const {
     sockaddr_storage sa{};
     int n = sizeof sa;
     if (getsockname(S(f), reinterpret_cast<sockaddr*>(&sa), &n) != 0) return 0;
@@ -102,7 +120,7 @@ int SysHelyiPort(foglalat f) {
     return ntohs(p);
 }
 
-foglalat SysElfogad(foglalat hallgato, std::string& partner) {
+foglalat win32_foglalatok::Elfogad(foglalat hallgato, std::string& partner) {
     sockaddr_storage sa{};
     int n = sizeof sa;
     const SOCKET s = accept(S(hallgato), reinterpret_cast<sockaddr*>(&sa), &n);
@@ -119,7 +137,7 @@ foglalat SysElfogad(foglalat hallgato, std::string& partner) {
     return static_cast<foglalat>(s);
 }
 
-foglalat SysKapcsol(const char* gep, int port, int ms, std::string& hiba) {
+foglalat win32_foglalatok::Kapcsol(const char* gep, int port, int ms, std::string& hiba) {
     ADDRINFOA kell{};
     kell.ai_family = AF_UNSPEC;
     kell.ai_socktype = SOCK_STREAM;
@@ -139,7 +157,7 @@ foglalat SysKapcsol(const char* gep, int port, int ms, std::string& hiba) {
         if (jo && connect(s, a->ai_addr, static_cast<int>(a->ai_addrlen)) != 0) {
             const int most = WSAGetLastError();
             if (most != WSAEWOULDBLOCK) e = most;
-            jo = most == WSAEWOULDBLOCK && Var(s, ms, true);
+            jo = most == WSAEWOULDBLOCK && Valaszra(s, ms, true);
             int hk = 0, n = sizeof hk;
             if (jo && getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&hk), &n) == 0 && hk)
                 jo = false, e = hk;
@@ -157,21 +175,21 @@ foglalat SysKapcsol(const char* gep, int port, int ms, std::string& hiba) {
     return static_cast<foglalat>(s);
 }
 
-long SysKuld(foglalat f, const void* p, std::size_t n) {
+long win32_foglalatok::Kuld(foglalat f, const void* p, std::size_t n) {
     const int k = send(S(f), static_cast<const char*>(p), static_cast<int>(n > 65536 ? 65536 : n), 0);
     if (k != SOCKET_ERROR) return k;
     return WSAGetLastError() == WSAEWOULDBLOCK ? 0 : -1;
 }
 
-long SysFogad(foglalat f, void* p, std::size_t n) {
+long win32_foglalatok::Fogad(foglalat f, void* p, std::size_t n) {
     const int k = recv(S(f), static_cast<char*>(p), static_cast<int>(n > 65536 ? 65536 : n), 0);
     if (k > 0) return k;
     if (k == 0) return -1;
     return WSAGetLastError() == WSAEWOULDBLOCK ? 0 : -1;
 }
 
-bool SysVar(foglalat f, int ms, bool irni) { return Var(S(f), ms, irni); }
+bool win32_foglalatok::Var(foglalat f, int ms, bool irni) const { return Valaszra(S(f), ms, irni); }
 
-void SysBezar(foglalat f) {
+void win32_foglalatok::Bezar(foglalat f) {
     if (f != nincs_foglalat) closesocket(S(f));
 }

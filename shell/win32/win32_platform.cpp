@@ -8,6 +8,7 @@
 #include "shell/system.h"
 #include "shell/win32/szeles.h"
 #include "shell/win32/win32_hang.h"
+#include "shell/win32/win32_rendszer.h"
 #include "shell/win32/xinput_kontroller.h"
 #include "shell/winmain.h"
 #include "state/billentyu_kod.h"
@@ -102,6 +103,9 @@ public:
     }
 
     const platform_jellemzok& Jellemzok() const override { return jellemzok; }
+    fajl_felulet& Fajlok() override { return Win32Fajlok(); }
+    foglalat_felulet& Foglalatok() override { return Win32Foglalatok(); }
+    adat_hely_felulet& AdatHely() override { return Win32AdatHely(); }
 
     bool Indit() override { return OsztalyRegisztral(peldany) != 0; }
 

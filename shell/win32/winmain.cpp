@@ -9,6 +9,7 @@
 #include "services/parancssor.h"
 #include "shell/win32/szeles.h"
 #include "shell/win32/win32_platform.h"
+#include "shell/win32/win32_rendszer.h"
 #include "shell/winmain.h"
 
 namespace {
@@ -56,6 +57,9 @@ int WINAPI WinMain(HINSTANCE hinstance, HINSTANCE, LPSTR, int) {
     std::string hiba;
     if (!ParancssorOlvas(argc, argv.data(), b, hiba) || b.sugo || b.valtozat) KonzolhozCsatol();
     inditasi_doboz = Doboz;
+    // The system's files and sockets outlive the platform: what the run leaves
+    // open is closed after it (the journal's consumers, at exit).
+    Win32Beallit();
     const auto p = Win32Platform(hinstance);
     const int kod = Indul(*p, argc, argv.data());
     std::fflush(nullptr);

@@ -24,6 +24,7 @@
 #include "game/haladas.h"
 #include "game/legjobb.h"
 #include "objects/jatekos.h"
+#include "tamogatas/atado_rendszer.h"
 #include "tamogatas/kor_tamogatas.h"
 #include "tamogatas/null_platform.h"
 
@@ -227,6 +228,35 @@ TEST_F(Haladas, IrhatatlanFajlUzenettelEsEgyesKoddalAllLe) {
         &hiba);
     EXPECT_EQ(status, 1) << hiba;
     EXPECT_TRUE(std::regex_search(hiba, std::regex("Progress Error: .*kod\\.dat"))) << hiba;
+    EXPECT_EQ(Beolvas("kod.dat"), regi);
+    EXPECT_TRUE(Ideiglenesek().empty());
+}
+
+// A file system that makes no new file beside the progress file (a folder
+// that may not be written): the completion's rewrite fails, the player is told
+// in the Progress Error box and the game ends through the loop with 1, the old
+// file as it was.
+TEST_F(Haladas, UjFajltNemAdoRendszerenHaladasiHibaval) {
+    const bajtok regi = {1, 0, 0, 0, 4, 0, 0, 0};
+    Kiir("kod.dat", regi);
+    struct iras_nelkul : teszt::atado_fajlok {
+        std::vector<std::string> kert;
+        std::FILE* UjFajl(const char* ut, std::string& nev, bool szoveg) override {
+            if (std::string(ut) != "kod.dat") return atado_fajlok::UjFajl(ut, nev, szoveg);
+            kert.push_back(ut);
+            return nullptr;
+        }
+    } f;
+    const teszt::fajlok_helyett k(f);
+    alkalmazas a;
+    std::string hiba;
+    const std::vector<int> kilepesek = teszt::KilepoUzenetekAlatt([&] { Teljesit(a, 1); }, hiba);
+    EXPECT_EQ(kilepesek, std::vector<int>{1}) << hiba;
+    EXPECT_EQ(f.kert, std::vector<std::string>{"kod.dat"});
+    EXPECT_EQ(Szamol(hiba, "Progress Error: The progress file kod.dat could not be written. Your earlier "
+                           "progress is kept."),
+              1u)
+        << hiba;
     EXPECT_EQ(Beolvas("kod.dat"), regi);
     EXPECT_TRUE(Ideiglenesek().empty());
 }

@@ -10,6 +10,7 @@
 
 #include "game/haladas.h"
 #include "services/adat_helye.h"
+#include "shell/posix/posix_rendszer.h"
 #include "tamogatas/e2e_futtato.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/platform.h"
+#include "shell/posix/posix_rendszer.h"
 
 namespace teszt {
 
@@ -73,6 +74,15 @@ public:
 
     const platform_jellemzok& Jellemzok() const override { return jellemzok; }
     platform_jellemzok jellemzok = {true, "scaled missing", nullptr, nullptr};
+
+    // The system's files, sockets and data location unless a test gives its
+    // own; bound when the platform is set (its making, the start-up's Indul).
+    fajl_felulet* fajlok = &PosixFajlok();
+    foglalat_felulet* foglalatok = &PosixFoglalatok();
+    adat_hely_felulet* adat_hely = &PosixAdatHely();
+    fajl_felulet& Fajlok() override { return *fajlok; }
+    foglalat_felulet& Foglalatok() override { return *foglalatok; }
+    adat_hely_felulet& AdatHely() override { return *adat_hely; }
 
     bool Indit() override { return indit_jo; }
     bool ModKer(int w, int h, int bpp, int hz) override;

@@ -7,10 +7,15 @@
 #include <string>
 #include <system_error>
 
+#include "shell/posix/posix_rendszer.h"
+
 namespace {
 
 struct teszt_kornyezet {
     teszt_kornyezet() {
+        // The system's files, sockets and data location for the tests that run
+        // without a platform; a platform set meanwhile brings its own.
+        PosixBeallit();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         // Nobody is there to press OK: a start-up failure says its line on
         // standard error and shows no box that would wait for ever.

@@ -92,6 +92,7 @@ void KilepesKozben() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    PosixBeallit();
     std::string bol;
     std::vector<std::string> jatek = {argv[0]};
     bool jatszik = false;

@@ -44,6 +44,7 @@
 #include "game/alkalmazas.h"
 #include "game/jatek.h"
 #include "objects/jatekos.h"
+#include "shell/posix/posix_rendszer.h"
 #include "shell/winmain.h"
 #include "state/bemenet.h"
 #include "state/billentyu_kod.h"
@@ -804,6 +805,7 @@ bool Olvas(int argc, char** argv, opciok& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    PosixBeallit();
     opciok o;
     if (!Olvas(argc, argv, o)) {
         std::fprintf(stderr,

@@ -50,4 +50,25 @@ TEST(beallitas_windowson, FoldersMadeFileReplacedLineEndsKept) {
     std::filesystem::remove_all(k);
 }
 
+// A folder named outside the ANSI code page (a user called Őrs): a
+// settings file the player made read-only there is still seen as such and
+// left alone.
+TEST(beallitas_windowson, ReadOnlyFileInAFolderOfAnyNameIsKept) {
+    const std::string nev = u8"zv_\u0150\u0171_" + std::to_string(GetCurrentProcessId());
+    const std::filesystem::path k = std::filesystem::path(testing::TempDir()) / std::filesystem::u8path(nev);
+    std::filesystem::remove_all(k);
+    std::filesystem::create_directories(k);
+    const std::string fajl = (k / "zorvanta.conf").u8string();
+    std::ofstream(k / "zorvanta.conf", std::ios::binary) << "mute = off\r\n";
+    ASSERT_TRUE(SetFileAttributesW((k / "zorvanta.conf").wstring().c_str(), FILE_ATTRIBUTE_READONLY));
+    beallitas::valtozas v;
+    v.nemitas = true;
+    EXPECT_EQ(beallitas::Ment(fajl, v), beallitas::allapot::csak_olvashato);
+    std::ifstream f(k / "zorvanta.conf", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "mute = off\r\n");
+    f.close();
+    SetFileAttributesW((k / "zorvanta.conf").wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
+    std::filesystem::remove_all(k);
+}
+
 }  // namespace

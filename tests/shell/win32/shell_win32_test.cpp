@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/win32/win32_platform.h"
+#include "shell/win32/win32_rendszer.h"
 
 #include "files.h"
 #include "game/haladas.h"
@@ -22,6 +23,10 @@
 #include "state/rendszer.h"
 
 namespace {
+
+// The system's files, sockets and data location for every test of this
+// program, as the game's entry point puts them in force.
+const bool rendszer_kotve = (Win32Beallit(), true);
 
 struct keres {
     bool rekorddal;
@@ -295,6 +300,23 @@ TEST(haladas_windowson, RewritingTheProgressFileReplacesIt) {
     EXPECT_EQ(Beolvas(fajl), (std::vector<char>{2, 0, 0, 0, 3, 0, 0, 0, 7, 0, 0, 0}));
     for (const auto& e : std::filesystem::directory_iterator(k))
         EXPECT_EQ(e.path().filename().string().find("kod.dat.tmp"), std::string::npos) << e.path();
+    std::filesystem::remove_all(k);
+}
+
+// A folder named outside the ANSI code page (a user called Őrs): the
+// temporary file of a process gone is found and removed there, one of a
+// process that runs is kept.
+TEST(haladas_windowson, StaleTemporaryFilesGoInAFolderOfAnyName) {
+    const std::string nev = u8"zv_\u0150\u0171_" + std::to_string(GetCurrentProcessId());
+    const std::filesystem::path k = std::filesystem::path(testing::TempDir()) / std::filesystem::u8path(nev);
+    std::filesystem::remove_all(k);
+    std::filesystem::create_directories(k);
+    const std::string el = "kod.dat.tmp." + std::to_string(GetCurrentProcessId()) + ".0";
+    std::ofstream(k / "kod.dat.tmp.4000000000.0") << "x";  // no process has that number
+    std::ofstream(k / el) << "x";
+    haladas::RegiIdeiglenesekTorol((k / "kod.dat").u8string().c_str());
+    EXPECT_FALSE(std::filesystem::exists(k / "kod.dat.tmp.4000000000.0"));
+    EXPECT_TRUE(std::filesystem::exists(k / el));
     std::filesystem::remove_all(k);
 }
 
