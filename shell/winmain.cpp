@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "game/jatek.h"
 #include "render/megjelenites.h"
@@ -231,26 +233,64 @@ void Tempo(platform& p, std::uint64_t kezdet, double jatek_ido, double time_fact
     }
 }
 
-// The sound of the run from the options: the device opened and the sink
-// installed, or silence with one line saying why.
-void HangIndit(hang_lejatszo& l, const inditas& b, kimeneti_fajl& naplo) {
-    // The settings file's, the command line's over them for this run.
-    const beallitas::ertekek& e = beallitas::Akt();
-    hang_beallitas h;
-    h.hatas_hangero = static_cast<float>(b.hatas_hangero >= 0 ? b.hatas_hangero : e.effekt_hangero) / 100.0f;
-    h.zene_hangero = static_cast<float>(b.zene_hangero >= 0 ? b.zene_hangero : e.zene_hangero) / 100.0f;
-    h.nema = b.nema || e.nemitas;
-    std::string hiba;
-    if (!l.Indit(h, hiba)) {
-        std::fprintf(stderr, "zorvanta: no sound (%s); playing silently\n", hiba.c_str());
-        return;
+// The sound of the run from the options, started beside the window: opening
+// the device and decoding every effect and bed take as long as making the
+// window and its context, and neither needs the other. Kesz takes the result
+// before the first frame, the first that can play a sound: the device opened
+// and the sink installed, or silence with one line saying why.
+class hang_inditas {
+public:
+    hang_inditas() = default;
+    hang_inditas(const hang_inditas&) = delete;
+    hang_inditas& operator=(const hang_inditas&) = delete;
+    ~hang_inditas() { Var(); }
+
+    void Indit(hang_lejatszo& l, const inditas& b) {
+        // The settings file's, the command line's over them for this run.
+        const beallitas::ertekek& e = beallitas::Akt();
+        hang_beallitas h;
+        h.hatas_hangero = static_cast<float>(b.hatas_hangero >= 0 ? b.hatas_hangero : e.effekt_hangero) / 100.0f;
+        h.zene_hangero = static_cast<float>(b.zene_hangero >= 0 ? b.zene_hangero : e.zene_hangero) / 100.0f;
+        h.nema = b.nema || e.nemitas;
+        indult = true;
+        try {
+            szal = std::thread([this, &l, h] { nyitva = l.Indit(h, hiba); });
+        } catch (const std::system_error&) {
+            nyitva = l.Indit(h, hiba);  // no thread to be had: here, then
+        }
     }
-    if (!hiba.empty()) std::fprintf(stderr, "zorvanta: sound: %s\n", hiba.c_str());
-    if (naplo.Nyitva()) l.NaploBeallit(&naplo);
-    HangLejatszoBeallit(&l);
-    HangKimenetBeallit(&l);
-    HangNemaJel() = l.Nema();
-}
+
+    // kell: the game exists and its start has not failed; otherwise the
+    // device is closed again unheard.
+    void Kesz(hang_lejatszo& l, bool kell, kimeneti_fajl& naplo) {
+        if (!indult) return;
+        Var();
+        indult = false;
+        if (!kell) {
+            l.Leallit();
+            return;
+        }
+        if (!nyitva) {
+            std::fprintf(stderr, "zorvanta: no sound (%s); playing silently\n", hiba.c_str());
+            return;
+        }
+        if (!hiba.empty()) std::fprintf(stderr, "zorvanta: sound: %s\n", hiba.c_str());
+        if (naplo.Nyitva()) l.NaploBeallit(&naplo);
+        HangLejatszoBeallit(&l);
+        HangKimenetBeallit(&l);
+        HangNemaJel() = l.Nema();
+    }
+
+private:
+    void Var() {
+        if (szal.joinable()) szal.join();
+    }
+
+    std::thread szal;
+    bool indult = false;
+    bool nyitva = false;
+    std::string hiba;
+};
 
 void HangLeallit(hang_lejatszo& l) {
     if (HangLejatszo() != &l) return;
@@ -578,14 +618,15 @@ int Indul(platform& p, int argc, char** argv) {
         PlatformBeallit(nullptr);
         return 1;
     }
+    // Beside the window and the game's creation; nothing is played before
+    // the first frame, and a start that has failed plays nothing.
+    hang_lejatszo hangok(p);
+    hang_inditas hang_indul;
+    if (HangosFutas(b)) hang_indul.Indit(hangok, b);
     CreateWnd(screenw, screenh, 32, kepernyo.tipus);
     p.MutatoElrejt();
-    // After the game exists and before its first frame: the first bed and
-    // the logo's sting reach the device. A start that has failed plays nothing.
-    hang_lejatszo hangok(p);
     int vege_kod = 0;
-    if (HangosFutas(b) && JatekVan() && !inditasi_hiba && !JatekVegeKert(vege_kod))
-        HangIndit(hangok, b, hang_naplo);
+    hang_indul.Kesz(hangok, JatekVan() && !inditasi_hiba && !JatekVegeKert(vege_kod), hang_naplo);
     sajat_tempo = b.vj.jatszas && !b.vj.idomeres && HangLejatszo();
     const int kod = UzenetHurok(b.kepkockak);
     sajat_tempo = false;

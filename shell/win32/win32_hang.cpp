@@ -52,7 +52,11 @@ bool VanKimenet() {
 
 struct win32_hang::belso {
     HMODULE konyvtar = nullptr;
+    // COM (for asking after an output) is entered by the thread that opens,
+    // which may be one of the shell's beside the window, and left only by it;
+    // the voices need no apartment of the thread that plays them.
     bool com = false;
+    DWORD com_szal = 0;
     IXAudio2* x = nullptr;
     IXAudio2MasteringVoice* mester = nullptr;
     int frekvencia = 44100;
@@ -80,6 +84,7 @@ bool win32_hang::Nyit(int frekvencia, int /*puffer*/, int hangok, std::string& h
     d.frekvencia = frekvencia;
     const HRESULT c = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     d.com = SUCCEEDED(c);
+    d.com_szal = GetCurrentThreadId();
     if (!VanKimenet()) {
         hiba = "no audio output device";
         Zar();
@@ -239,6 +244,6 @@ void win32_hang::Zar() {
     d.zene_mintak.clear();
     if (d.konyvtar) FreeLibrary(d.konyvtar);
     d.konyvtar = nullptr;
-    if (d.com) CoUninitialize();
+    if (d.com && d.com_szal == GetCurrentThreadId()) CoUninitialize();
     d.com = false;
 }
