@@ -20,6 +20,7 @@ public:
     float Feny() const { return feny; }
     // Decays by the frame time in seconds: feny -= feny * idotartam * 5.
     void FenyCsokkent();
+    void Allapot(allapot_folyam& f) override;
 
 protected:
     float feny;
@@ -38,6 +39,8 @@ public:
 
     void Rajzol() override;  // trail and shield glow
     void Mozgat() override;  // one frame of flight, collisions included
+    // The trail and the gauges with it; the pointers back are the owner's to set.
+    void Allapot(allapot_folyam& f) override;
 
     // 1 clockwise, 2 anticlockwise, anything else nothing. The inherited
     // Fordul(float) stays as it is: the craft never turns through it.
