@@ -217,3 +217,10 @@ std::uint64_t JatekAllapotHash() {
     const std::vector<std::uint8_t> b = JatekAllapotMent();
     return b.empty() ? 0 : BajtHash(b.data(), b.size());
 }
+
+std::vector<int> JatekHaladas() {
+    if (!alk || !alk->TeljesitettPalya()) return {};
+    return std::vector<int>(alk->TeljesitettPalya(), alk->TeljesitettPalya() + alk->TpDb());
+}
+
+void JatekFordulasProba(float _szorzo) { jatekos_fordulas_proba = _szorzo; }

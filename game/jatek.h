@@ -39,6 +39,11 @@ std::vector<std::uint8_t> JatekAllapotMent();
 bool JatekAllapotBetolt(const std::vector<std::uint8_t>& b, std::string& hiba);
 // A hash of the whole state (0 without an application).
 std::uint64_t JatekAllapotHash();
+// A fault for the network tests: the crafts of this machine start turning
+// this many times as fast.
+void JatekFordulasProba(float _szorzo);
+// The completed levels the game holds, an entry a win (empty without an application).
+std::vector<int> JatekHaladas();
 // A player as the trace shows it; van false when there is none.
 struct jatekos_pillanat {
     bool van;

@@ -44,7 +44,7 @@ jatekos::jatekos(const float* _t)
       pont(static_cast<int>(_t[6])),
       sebesseg(_t[7]),
       irany(_t[8]),
-      fordulas_szog(5.0f),
+      fordulas_szog(5.0f * jatekos_fordulas_proba),
       r(_t[9]),
       g(_t[10]),
       b(_t[11]),

@@ -12,6 +12,10 @@
 class alkalmazas;
 class fv_targy;
 
+// A fault the network tests make on one machine (ZORVANTA_TEST_TURNING): the
+// crafts' turning speed at their start, times this. 1 everywhere else.
+inline float jatekos_fordulas_proba = 1.0f;
+
 class jatekos_resz : public terep {
 public:
     // Elements 0..4 as terep, 5..7 colour, 8 brightness.

@@ -25,6 +25,8 @@ public:
     bool Indit(const halo_cim& c, std::time_t _ora, std::string& hiba) {
         ora = _ora;
         if (!g.Indit(c, hiba)) return false;
+        // A newcomer starts from the game as it stands, at whatever pass.
+        g.PillanatForras([] { return halo_pillanat{JatekHaladas(), JatekAllapotMent()}; });
         std::fprintf(stderr, "zorvanta: hosting on %s port %d\n",
                      c.gep.empty() ? "every address" : c.gep.c_str(), g.Port());
         return true;
@@ -63,6 +65,7 @@ public:
                std::string& hiba) {
         jatekos = _jatekos;
         csend_ms = _csend_ms;
+        kapcsolodas = std::chrono::steady_clock::now();
         if (s) skript = std::make_unique<skript_forras>(std::move(*s));
         if (!v.Kapcsol(c, jatekos ? halo_szerep::jatekos : halo_szerep::nezo, kapcsolodas_ms, hiba)) {
             hiba = c.gep + " port " + std::to_string(c.port) + ": " + hiba;
@@ -85,6 +88,7 @@ public:
         case halo_vendeg::menet:
             kivett = false;
             sajat_futott = false;
+            if (!lepesben && !Lepesbe(hiba)) break;
             return pass_kezdes::van;
         case halo_vendeg::var: return pass_kezdes::var;
         case halo_vendeg::vege: break;
@@ -103,11 +107,19 @@ public:
         kivett = true;
         return true;
     }
+    long long Sorszam() override { return m.sorszam; }
     double Idotartam() override { return m.idotartam; }
     std::time_t Ora() override { return static_cast<std::time_t>(m.ora); }
     bool SajatBemenet() const override { return jatekos; }
     void SajatUzenet(const skript_uzenet& u) override {
         if (!jatekos) return;
+        // Until this machine runs the host's passes its keys wait: they steer
+        // from the pass it is in step at, not the passes it has not seen.
+        if (!lepesben) {
+            fuggo.push_back(u);
+            if (fuggo.size() > max_fuggo) fuggo.erase(fuggo.begin());
+            return;
+        }
         if (u.tipus == skript_uzenet::gomb_le || u.tipus == skript_uzenet::gomb_fel) {
             v.Gomb(u.tipus == skript_uzenet::gomb_le, u.kod);
         } else if (u.tipus == skript_uzenet::fokusz_el) {
@@ -124,6 +136,29 @@ public:
     }
 
 private:
+    // The first pass has come: the game takes the host's state (when it sent
+    // one) and from now on runs in step with it; the keys held meanwhile go.
+    bool Lepesbe(std::string& hiba) {
+        if (v.VanAllapot()) {
+            if (!JatekAllapotBetolt(v.Allapot(), hiba)) {
+                hiba = "the host's state cannot be taken: " + hiba;
+                v.Bezar();
+                return false;
+            }
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - kapcsolodas)
+                                .count();
+            std::fprintf(stderr, "zorvanta: joined at pass %lld from a state of %zu bytes, %lld ms after connecting\n",
+                         v.AllapotPass() + 1, v.Allapot().size(), static_cast<long long>(ms));
+            v.AllapotElenged();
+        }
+        lepesben = true;
+        std::vector<skript_uzenet> f;
+        f.swap(fuggo);
+        for (const skript_uzenet& u : f) SajatUzenet(u);
+        return true;
+    }
+
     void MappaTorol() {
         if (mappa.empty()) return;
         std::error_code ec;
@@ -165,6 +200,11 @@ private:
     bool sajat_futott = false;  // the player's script has run the pass waited for
     bool jatekos = false;
     bool hibas = false;
+    bool lepesben = false;  // the first pass has come (and the host's state is the game's)
+    // The player's input before that, the latest kept.
+    static constexpr std::size_t max_fuggo = 256;
+    std::vector<skript_uzenet> fuggo;
+    std::chrono::steady_clock::time_point kapcsolodas = std::chrono::steady_clock::now();
 };
 
 }  // namespace
@@ -184,13 +224,7 @@ std::unique_ptr<naplo_forras> VendegForras(const halo_cim& c, bool jatekos,
 }
 
 std::uint32_t AllapotHash(long long pass) {
-    jatek_pillanat p;
-    const std::string s = JatekPillanat(p) ? NyomSzoveg(nyom_allapot{p, pass}) : "none";
-    // FNV-1a.
-    std::uint32_t h = 2166136261u;
-    for (const unsigned char c : s) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return h;
+    // The whole state, and the pass it is of.
+    const std::uint64_t h = JatekAllapotHash() ^ (static_cast<std::uint64_t>(pass) * 0x9E3779B97F4A7C15ull);
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
 }

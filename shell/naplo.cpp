@@ -271,6 +271,10 @@ bool naplo::Indit(const visszajatszas_beallitas& b, std::string& hiba) {
     if (!b.kepek.empty()) figyelok.push_back(std::make_unique<kep_figyelo>(b.kepek));
     if (forras) figyelok.push_back(std::make_unique<befejezo_figyelo>());
     if (b.idomeres) figyelok.push_back(std::make_unique<idomero_figyelo>());
+    if (const char* v = std::getenv("ZORVANTA_TEST_TURNING")) {
+        const double f = std::atof(v);
+        if (f > 0.5 && f < 2) JatekFordulasProba(static_cast<float>(f));
+    }
     if (const char* v = std::getenv("ZORVANTA_STATE_ROUNDTRIP")) {
         const long long n = std::atoll(v);
         if (n > 0) figyelok.push_back(std::make_unique<visszatolto_figyelo>(n));
@@ -284,7 +288,8 @@ pass_kezdes naplo::PassKezd() {
         const pass_kezdes k = forras->PassKezd();
         if (k != pass_kezdes::van) return k;
     }
-    ++akt.sorszam;
+    const long long s = forras ? forras->Sorszam() : 0;
+    akt.sorszam = s > 0 ? s : akt.sorszam + 1;
     akt.van_uzenet = false;
     akt.ora = forras ? forras->Ora() : std::time(nullptr);
     for (auto& f : figyelok) f->Kezdet(akt);
