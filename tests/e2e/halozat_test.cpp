@@ -82,15 +82,18 @@ struct gep {
 };
 
 // The host, started and listening; its record of the session beside its trace.
-gep Gazda(const std::string& adat, int port, const std::string& skript_szoveg = gazda_skript) {
+// It keeps the pace of its frame times unless told to run as fast as it can.
+gep Gazda(const std::string& adat, int port, const std::string& skript_szoveg = gazda_skript,
+          bool tempo = true) {
     gep g;
     g.adat = adat;
     const std::string d = teszt::UjKonyvtar("gazda");
     g.nyom = d + "/nyom.txt";
     teszt::FajlIr(d + "/s.zvs", skript_szoveg);
-    g.f = teszt::Elindit({}, {"--window", "--data", adat, "--play", d + "/s.zvs", "--sound", "--trace", g.nyom,
-                              "--record", d + "/felvetel.zvs", "--host",
-                              "127.0.0.1:" + std::to_string(port)});
+    std::vector<std::string> a = {"--window", "--data", adat, "--play", d + "/s.zvs", "--trace", g.nyom,
+                                  "--record", d + "/felvetel.zvs", "--host", "127.0.0.1:" + std::to_string(port)};
+    if (tempo) a.push_back("--sound");
+    g.f = teszt::Elindit({}, a);
     EXPECT_TRUE(Var(g.f.hiba, "hosting on")) << teszt::FajlOlvas(g.f.hiba);
     return g;
 }
@@ -395,4 +398,49 @@ TEST(Halozat, SokHaladasiBejegyzesMellettIsNez) {
     EXPECT_NE(nyom.find(" completed=5000 "), std::string::npos);
     EXPECT_TRUE(AGazdaFolytatasa(gazda, nezo));
     EXPECT_EQ(teszt::FajlOlvas(ga + "/kod.dat"), b);
+}
+
+// However long the session, a machine that joins plays along from the pass it
+// came at: it runs none of the passes before (its trace begins there, and is
+// the host's from there on), and its player's keys, held from its first pass,
+// reach the host only from then on.
+TEST(Halozat, HosszuMenetbeAzonnalCsatlakozik) {
+    const std::string ga = Adat("h_hosszu_gazda"), va = Adat("h_hosszu_jatekos");
+    ADAT_KELL(ga);
+    const int port = SzabadPort();
+    ASSERT_NE(port, 0);
+    gep gazda = Gazda(ga, port, KorokSkript(400), false);
+    constexpr std::size_t menet = 3000;
+    auto hatar = std::chrono::steady_clock::now() + 180s;
+    while (FutoNyomSorok(gazda.nyom) < menet && std::chrono::steady_clock::now() < hatar)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_GE(FutoNyomSorok(gazda.nyom), menet) << "the host ran no " << menet << " passes within 180 s";
+    const std::string sajat = teszt::UjKonyvtar("sajat") + "/s.zvs";
+    teszt::FajlIr(sajat, "down 39\n");
+    gep jatekos = Vendeg(va, "--join", port, {"--play", sajat});
+    hatar = std::chrono::steady_clock::now() + 180s;
+    while (FutoNyomSorok(jatekos.nyom) < 300 && std::chrono::steady_clock::now() < hatar)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_GE(FutoNyomSorok(jatekos.nyom), 300u) << "the joined machine ran no 300 passes within 180 s";
+    kill(gazda.f.pid, SIGTERM);
+    gazda.e = teszt::Megvar(gazda.f, 120.0);
+    jatekos.e = teszt::Megvar(jatekos.f, 120.0);
+    ASSERT_EQ(gazda.e.status, 0) << gazda.e.hiba;
+    ASSERT_EQ(jatekos.e.status, 0) << jatekos.e.hiba;
+    EXPECT_TRUE(AGazdaFolytatasa(gazda, jatekos));
+    const long long elso = std::stoll(teszt::NyomOlvas(jatekos.nyom)[0].at("pass"));
+    EXPECT_GT(elso, static_cast<long long>(menet));
+
+    // The pass of the host's record whose message player 2's Right became.
+    const std::string f = Felvetel(gazda);
+    long long pass = 1, d = 0;
+    for (std::size_t i = 0, j; i < f.size() && !d; i = j + 1) {
+        j = f.find('\n', i);
+        if (j == std::string::npos) j = f.size();
+        const std::string sor = f.substr(i, j - i);
+        if (sor.rfind("wait ", 0) == 0) pass += std::stoll(sor.substr(5));
+        if (sor == "down 68") d = pass;
+    }
+    EXPECT_GE(d, elso) << "player 2's key came before its machine ran the host's passes";
+    std::fprintf(stderr, "%s", jatekos.e.hiba.c_str());
 }
