@@ -74,6 +74,8 @@ public:
 
     // For the measurements: bytes written to the stream so far.
     std::size_t Irt() const { return alap + folyam.size(); }
+    // Whether a machine reads the stream: only its passes' hashes are checked.
+    bool Olvassak() const { return Elo(true, halo_szerep::jatekos) + Elo(true, halo_szerep::nezo) > 0; }
     // Bytes of the stream kept for the machines that have still to read them.
     std::size_t Tartott() const { return folyam.size(); }
 

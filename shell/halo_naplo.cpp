@@ -44,7 +44,9 @@ public:
     void Bemenet(const menet& m) override {
         g.Menet({m.sorszam, m.idotartam, static_cast<long long>(m.ora), m.van_uzenet, m.u});
     }
-    void Vege(const menet& m) override { g.Hash(m.sorszam, AllapotHash(m.sorszam)); }
+    // A newcomer checks the passes from its own on: with nobody reading, the
+    // whole state need not be hashed.
+    void Vege(const menet& m) override { g.Hash(m.sorszam, g.Olvassak() ? AllapotHash(m.sorszam) : 0); }
     bool Lezar(const menet& m, std::string&) override {
         g.Vege(vege_ms);
         std::fprintf(stderr, "zorvanta: hosted %lld passes, a stream of %zu bytes\n", m.sorszam, g.Irt());
