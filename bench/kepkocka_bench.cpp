@@ -103,9 +103,9 @@ void JatekLogika(benchmark::State& st) {
 }
 BENCHMARK(JatekLogika)->Unit(benchmark::kMicrosecond);
 
-// The game's whole state on the busiest level, the round under way: saved and
-// hashed (what the network game's check does after every pass), and restored
-// (what a newcomer does once).
+// The game's whole state on the busiest level, the round under way: hashed
+// (what the network game's check does after every pass), and restored (what a
+// newcomer does once).
 void Allapot(benchmark::State& st, bool betolt) {
     if (!teszt::GlKornyezet() || !AdatKonyvtar()) {
         st.SkipWithError("no OpenGL context or no data directory");
@@ -135,7 +135,7 @@ void Allapot(benchmark::State& st, bool betolt) {
     delete a;
     alk = nullptr;
 }
-BENCHMARK_CAPTURE(Allapot, ment_es_hash, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Allapot, hash, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Allapot, betolt, true)->Unit(benchmark::kMicrosecond);
 
 void UresKepkocka(benchmark::State& st) {

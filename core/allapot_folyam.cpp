@@ -3,6 +3,14 @@
 #include <cstring>
 
 void allapot_folyam::Ir(std::uint64_t v, int bajt) {
+    if (hashel) {
+        // FNV-1a, as BajtHash.
+        for (int i = 0; i < bajt; ++i) {
+            hash ^= static_cast<std::uint8_t>(v >> (8 * i));
+            hash *= 1099511628211ull;
+        }
+        return;
+    }
     for (int i = 0; i < bajt; ++i) ki.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
@@ -72,7 +80,10 @@ void allapot_folyam::operator()(double& v) {
 void allapot_folyam::Bajtok(void* p, std::size_t n) {
     auto* b = static_cast<std::uint8_t*>(p);
     if (ment) {
-        ki.insert(ki.end(), b, b + n);
+        if (hashel)
+            for (std::size_t i = 0; i < n; ++i) Ir(b[i], 1);
+        else
+            ki.insert(ki.end(), b, b + n);
         return;
     }
     if (hibas || be_hossz - poz < n) {

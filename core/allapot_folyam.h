@@ -17,6 +17,9 @@ class allapot_folyam {
 public:
     // Saving into a fresh buffer.
     allapot_folyam() = default;
+    // Saving into nothing but the hash of the bytes (Hash), as BajtHash would give it.
+    struct csak_hash {};
+    explicit allapot_folyam(csak_hash) : hashel(true) {}
     // Restoring from n bytes (kept by the caller while the walk lasts).
     allapot_folyam(const std::uint8_t* p, std::size_t n) : be(p), be_hossz(n), ment(false) {}
 
@@ -25,6 +28,7 @@ public:
     // Restoring: every byte was taken.
     bool Vegig() const { return !hibas && poz == be_hossz; }
     const std::vector<std::uint8_t>& Bajtok() const { return ki; }
+    std::uint64_t Hash() const { return hash; }
 
     void operator()(bool& v);
     void operator()(int& v);
@@ -50,6 +54,8 @@ private:
     std::size_t poz = 0;
     bool ment = true;
     bool hibas = false;
+    bool hashel = false;
+    std::uint64_t hash = 14695981039346656037ull;
 };
 
 // A 64-bit FNV-1a hash of bytes.

@@ -214,8 +214,14 @@ bool JatekAllapotBetolt(const std::vector<std::uint8_t>& b, std::string& hiba) {
 }
 
 std::uint64_t JatekAllapotHash() {
-    const std::vector<std::uint8_t> b = JatekAllapotMent();
-    return b.empty() ? 0 : BajtHash(b.data(), b.size());
+    if (!alk) return 0;
+    // The bytes JatekAllapotMent gives, hashed as they come, with no buffer.
+    allapot_folyam f{allapot_folyam::csak_hash{}};
+    std::uint32_t jel = JEL;
+    f(jel);
+    alk->Allapot(f);
+    KornyezetAllapot(f);
+    return f.Hash();
 }
 
 std::vector<int> JatekHaladas() {

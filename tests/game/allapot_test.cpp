@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/allapot_folyam.h"
 #include "core/veletlen.h"
 #include "files.h"
 #include "game/alkalmazas.h"
@@ -103,6 +104,9 @@ TEST_F(Allapot, VisszatoltveUgyanugyFolytatodik) {
         }
         // The round was a busy one: the test shows nothing otherwise.
         EXPECT_GT(mentett.size(), 40000u);
+        // The hash is of the very bytes saved.
+        const std::vector<std::uint8_t> most = JatekAllapotMent();
+        EXPECT_EQ(JatekAllapotHash(), BajtHash(most.data(), most.size()));
     }
 }
 
