@@ -14,6 +14,7 @@
 
 #include "files.h"
 #include "game/alkalmazas.h"
+#include "game/jatek.h"
 #include "objects/jatekos.h"
 #include "objects/kijelzo.h"
 #include "objects/vilag.h"
@@ -102,6 +103,41 @@ void JatekLogika(benchmark::State& st) {
     alk = nullptr;
 }
 BENCHMARK(JatekLogika)->Unit(benchmark::kMicrosecond);
+
+// The game's whole state on the busiest level, the round under way: hashed
+// (what the network game's check does after every pass), and restored (what a
+// newcomer does once).
+void Allapot(benchmark::State& st, bool betolt) {
+    if (!teszt::GlKornyezet() || !AdatKonyvtar()) {
+        st.SkipWithError("no OpenGL context or no data directory");
+        return;
+    }
+    teszt::GlAlapallapot();
+    BemenetTorol();
+    idotartam = 0.0117;
+    alkalmazas* a = new alkalmazas;
+    alk = a;
+    a->MultiplayerBe(false);
+    Kor(*a, LegzsufoltabbPalya(*a));
+    for (int i = 0; i < 300; ++i) {
+        a->Iranyit();
+        a->Adatok();
+    }
+    const std::vector<std::uint8_t> b = JatekAllapotMent();
+    std::string hiba;
+    for (auto _ : st) {
+        if (betolt)
+            benchmark::DoNotOptimize(JatekAllapotBetolt(b, hiba));
+        else
+            benchmark::DoNotOptimize(JatekAllapotHash());
+    }
+    st.counters["bytes"] = static_cast<double>(b.size());
+    a->JatekVege();
+    delete a;
+    alk = nullptr;
+}
+BENCHMARK_CAPTURE(Allapot, hash, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Allapot, betolt, true)->Unit(benchmark::kMicrosecond);
 
 void UresKepkocka(benchmark::State& st) {
     if (!teszt::GlKornyezet()) {

@@ -91,8 +91,7 @@ if(IS_DIRECTORY ${ZV_GTEST_FORRAS})
     ${CMAKE_SOURCE_DIR}/tests/shell/win32/kontroller_win32_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/shell/win32/profil_win32_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/shell/win32/shell_win32_test.cpp
-    ${CMAKE_SOURCE_DIR}/tests/shell/win32/veletlen_test.cpp
-    ${CMAKE_SOURCE_DIR}/shell/win32/veletlen.cpp)
+    ${CMAKE_SOURCE_DIR}/tests/core/veletlen_test.cpp)
   target_compile_options(zorvanta_win32_tests PRIVATE ${ZV_WARNINGS})
   target_link_libraries(zorvanta_win32_tests PRIVATE zv_shell zv_win32 zv_services zv_game
                         OpenGL::GL GTest::gtest GTest::gtest_main)

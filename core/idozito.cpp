@@ -1,5 +1,7 @@
 #include "core/idozito.h"
 
+#include "core/allapot_folyam.h"
+
 #include "core/naptar.h"
 
 void idozito::IdoSzamol() {
@@ -10,4 +12,10 @@ void idozito::IdoSzamol() {
         akt_ido = NaptarIdo();
     }
     eltelt_ido = static_cast<std::time_t>(std::difftime(akt_ido, elozo_ido));
+}
+
+void idozito::Allapot(allapot_folyam& f) {
+    f.Ido(akt_ido);
+    f.Ido(elozo_ido);
+    f.Ido(eltelt_ido);
 }

@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+class allapot_folyam;
+
 class idozito {
 public:
     idozito() { IdoNullaz(); }
@@ -14,6 +16,8 @@ public:
     void IdoSzamol();
     // As of the latest IdoSzamol; never reads the clock itself, never clamped.
     std::time_t ElteltIdo() const { return eltelt_ido; }
+    // Its readings as part of the game's state (core/allapot_folyam.h).
+    void Allapot(allapot_folyam& f);
     void IdoBeallit(std::time_t _akt_ido, std::time_t _elozo_ido, std::time_t _eltelt_ido) {
         akt_ido = _akt_ido;
         elozo_ido = _elozo_ido;

@@ -1,5 +1,7 @@
 #include "effects/robbanas.h"
 
+#include "core/allapot_folyam.h"
+#include "core/veletlen.h"
 #include "files.h"
 #include "objects/fajta.h"
 #include "objects/rajz_seged.h"
@@ -27,9 +29,9 @@ void robbanas::Szuletes(float _x, float _y, int meret_mod, int mozgas_mod, int m
         p.b = p.b_in;
         p.elet = 1.0f;
         // Three numbers per particle, in this order: a seeded run depends on it.
-        p.meret = static_cast<float>(std::rand() % meret_mod);
-        p.mx = static_cast<float>(std::rand() % mozgas_mod - mozgas_eltolas);
-        p.my = static_cast<float>(std::rand() % mozgas_mod - mozgas_eltolas);
+        p.meret = static_cast<float>(Veletlen() % meret_mod);
+        p.mx = static_cast<float>(Veletlen() % mozgas_mod - mozgas_eltolas);
+        p.my = static_cast<float>(Veletlen() % mozgas_mod - mozgas_eltolas);
     }
 }
 
@@ -86,3 +88,11 @@ bool robbanas_meteor::Szamol() { return Lepes(0.01, 5); }
 
 // Invisible at birth, covering more of what lies beneath as its life runs out.
 void robbanas_meteor::Rajzol() { Reszecskek(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA); }
+
+void robbanas::Allapot(allapot_folyam& f) {
+    terep::Allapot(f);
+    for (reszecske_str& p : reszecskek)
+        for (float* m : {&p.x, &p.y, &p.r_in, &p.g_in, &p.b_in, &p.r_out, &p.g_out, &p.b_out, &p.r, &p.g,
+                         &p.b, &p.elet, &p.meret, &p.mx, &p.my})
+            f(*m);
+}

@@ -22,13 +22,14 @@ public:
     void Rajzol() override;
     // Advances one frame; true when every particle's life has run out.
     virtual bool Szamol();
+    void Allapot(allapot_folyam& f) override;
 
     const reszecske_str& Reszecske(int i) const { return reszecskek[i]; }
     static constexpr int RESZECSKE_DB = 50;
 
 protected:
-    // Births all particles at (x, y): meret = rand() % meret_mod, then
-    // mx, my = rand() % mozgas_mod - mozgas_eltolas, particle by particle.
+    // Births all particles at (x, y): meret = Veletlen() % meret_mod, then
+    // mx, my = Veletlen() % mozgas_mod - mozgas_eltolas, particle by particle.
     void Szuletes(float x, float y, int meret_mod, int mozgas_mod, int mozgas_eltolas);
     // One frame: life lost per reference frame, and the size below which a
     // particle stops shrinking.

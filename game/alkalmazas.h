@@ -13,6 +13,7 @@
 #include "objects/objektum.h"
 
 class ablak;
+class allapot_folyam;
 class fv_targy;
 class hatter;
 class jatekos;
@@ -34,6 +35,13 @@ public:
     void Rajzol();
     void Adatok();
     void KurzorMozgat(float _x, float _y);
+    // Everything the application's future depends on, saved or restored
+    // (game/allapot.cpp): the screens' flags, the round with its lists,
+    // players and windows, the menu and the selector, the progress and bests
+    // the game holds. Restoring makes the round's objects anew and points them
+    // back at this application. The files' own flags (what could not be read
+    // or written here) stay this machine's.
+    void Allapot(allapot_folyam& f);
     // The window lost the focus: a running round goes to the menu, as Escape
     // takes it, so that nobody dies while away, but at the menu's top level.
     // Other screens stay.

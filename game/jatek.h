@@ -3,6 +3,10 @@
 // pointer and of a lost focus, and read (never changed) for the trace.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 class alkalmazas;
 
 // Makes the application (its construction builds the menu and the level
@@ -22,6 +26,24 @@ void JatekFokuszElveszett();
 void JatekFuggoMent();
 // Frees the application.
 void JatekTorol();
+
+// The game's whole state as bytes: the application (every object of every
+// list with its timers and gauges, the crafts and trails, the explosions, the
+// windows, the menu and the selector), the keys and buttons held, the frame
+// time, the game's clock and the random generator. Empty without an
+// application.
+std::vector<std::uint8_t> JatekAllapotMent();
+// Puts a saved state in place of the game's; false with the reason when the
+// bytes are no whole state (the game is then as the restore left it, which
+// the caller must not go on with).
+bool JatekAllapotBetolt(const std::vector<std::uint8_t>& b, std::string& hiba);
+// A hash of the whole state (0 without an application).
+std::uint64_t JatekAllapotHash();
+// A fault for the network tests: the crafts of this machine start turning
+// this many times as fast.
+void JatekFordulasProba(float _szorzo);
+// The completed levels the game holds, an entry a win (empty without an application).
+std::vector<int> JatekHaladas();
 // A player as the trace shows it; van false when there is none.
 struct jatekos_pillanat {
     bool van;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/veletlen.h"
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "effects/robbanas.h"
@@ -22,7 +23,7 @@ constexpr int TINTA_SOR = 24;
 // take their colours evenly around the middle.
 constexpr int ALAP_TINTA = 127;
 
-void Ujravet() { std::srand(static_cast<unsigned>(NaptarIdo())); }
+void Ujravet() { VeletlenVet(static_cast<unsigned>(NaptarIdo())); }
 
 // A map that cannot be played ends the game as a missing one does; the
 // caller loads nothing more.
@@ -94,7 +95,7 @@ void alkalmazas::ListaBetolt(int _palya) {
                 }
                 case mozgas_mod::repul: {
                     const float t[6] = {cx, cy, f.w, f.h, static_cast<float>(Kod(f.kod)),
-                                        static_cast<float>(std::rand() % 360)};
+                                        static_cast<float>(Veletlen() % 360)};
                     repulo* rep = new repulo(t);
                     rep->AlkalmazasBeallit(this);
                     terep_lista.Beszur(rep);
@@ -116,9 +117,9 @@ void alkalmazas::ListaBetolt(int _palya) {
     }
 
     for (int n = 0; n < 820; ++n) {
-        const int x = std::rand() % 1024;
-        const int y = std::rand() % 768;
-        const int s = std::rand() % (n < 800 ? 6 : 20);
+        const int x = Veletlen() % 1024;
+        const int y = Veletlen() % 768;
+        const int s = Veletlen() % (n < 800 ? 6 : 20);
         const float t[9] = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(s),
                             static_cast<float>(s), Kod(fajta::csillag), 1, 1, 1, 1};
         hatter_lista.Beszur(new hatter(t));
@@ -126,12 +127,12 @@ void alkalmazas::ListaBetolt(int _palya) {
 
     Ujravet();
     for (int n = 0; n < 10; ++n) {
-        const int x = std::rand() % 1024;
-        const int y = std::rand() % 768;
-        const int s = 100 + std::rand() % 412;
-        const float r = static_cast<float>(std::rand() % 1000) / 1000 + r_hatter / 255.0f - 0.5f;
-        const float g = static_cast<float>(std::rand() % 1000) / 1000 + g_hatter / 255.0f - 0.5f;
-        const float b = static_cast<float>(std::rand() % 1000) / 1000 + b_hatter / 255.0f - 0.5f;
+        const int x = Veletlen() % 1024;
+        const int y = Veletlen() % 768;
+        const int s = 100 + Veletlen() % 412;
+        const float r = static_cast<float>(Veletlen() % 1000) / 1000 + r_hatter / 255.0f - 0.5f;
+        const float g = static_cast<float>(Veletlen() % 1000) / 1000 + g_hatter / 255.0f - 0.5f;
+        const float b = static_cast<float>(Veletlen() % 1000) / 1000 + b_hatter / 255.0f - 0.5f;
         const float t[9] = {static_cast<float>(x - 200), static_cast<float>(y - 200),
                             static_cast<float>(s), static_cast<float>(s), Kod(fajta::kod), r, g, b, 1};
         hatter_lista.Beszur(new hatter(t));

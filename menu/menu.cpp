@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/allapot_folyam.h"
+#include "core/veletlen.h"
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "hang/hang.h"
@@ -20,8 +22,8 @@ bool Talal(const menu::menu_str* e, int a, double cx, double cy) {
 
 // A place in the backdrop box for a new item: x first, then y.
 void TargyHelye(float* t) {
-    t[0] = static_cast<float>(458 + std::rand() % 439);
-    t[1] = static_cast<float>(254 + std::rand() % 408);
+    t[0] = static_cast<float>(458 + Veletlen() % 439);
+    t[1] = static_cast<float>(254 + Veletlen() % 408);
 }
 
 // Where Escape is heard: over the column of items.
@@ -73,14 +75,14 @@ void menu::menu_init() {
     // The first eight items come from the unseeded sequence, so they start in
     // the same places at every run; the rest follow the clock.
     for (int i = 0; i < 8; ++i) fv_targy_lista.Beszur(UjTargy(30, fajta::energia));
-    std::srand(static_cast<unsigned>(NaptarIdo()));
+    VeletlenVet(static_cast<unsigned>(NaptarIdo()));
     for (int i = 0; i < 3; ++i) fv_targy_lista.Beszur(UjTargy(50, fajta::nagy_energia));
     {
         float t[5];
         TargyHelye(t);
         t[2] = 22;
         t[3] = 22;
-        t[4] = static_cast<float>(Kod(Kulonleges(std::rand() % KulonlegesDb())));
+        t[4] = static_cast<float>(Kod(Kulonleges(Veletlen() % KulonlegesDb())));
         fv_targy_lista.Beszur(new menu_fv_targy(t));
     }
 
@@ -275,4 +277,42 @@ void menu::menu_megjelenit() {
     menu_akt = mentett;
     RajzSzin(1, 1, 1);
     alk_p->Kurzor()->Rajzol();
+}
+
+void menu::Allapot(allapot_folyam& f) {
+    int akt = -1, i = 0;
+    for (const lista_elem<menu_str>* e = nullptr; (e = elemek.KovElem()) != nullptr; ++i)
+        if (e->Adat() == menu_akt) akt = i;
+    const int db = i;
+    f.Darab(akt, db);
+    if (!f.Ment()) {
+        // -1 stands for no item (an empty menu file).
+        menu_akt = nullptr;
+        i = 0;
+        while (lista_elem<menu_str>* e = elemek.KovElem())
+            if (i++ == akt) menu_akt = e->Adat();
+    }
+    f(m_irany);
+    f(elozo_szint);
+    f(kovetkezo_szint);
+    f(elso_futas);
+    f(kiemeles_tart);
+    f(kiemeles_x);
+    f(kiemeles_y);
+    kis_hatter->Allapot(f);
+    csik->Allapot(f);
+    cim->Allapot(f);
+    j1->Allapot(f);
+    ListaAllapot(
+        f, terep_lista, 1 << 16, [](menu_terep*) { return 0; },
+        [](int k) -> menu_terep* {
+            const float t[6] = {};
+            return k == 0 ? new menu_terep(t) : nullptr;
+        });
+    ListaAllapot(
+        f, fv_targy_lista, 1 << 16, [](menu_fv_targy*) { return 0; },
+        [](int k) -> menu_fv_targy* {
+            const float t[5] = {};
+            return k == 0 ? new menu_fv_targy(t) : nullptr;
+        });
 }

@@ -10,6 +10,7 @@
 #include "objects/objektum.h"
 
 class alkalmazas;
+class allapot_folyam;
 
 class menu {
 public:
@@ -42,6 +43,10 @@ public:
     // Escape leaves the level where the player left it). The highlight holds
     // until the pointer moves or clicks.
     void VisszaKiemel(bool _felso_szintre);
+    // What moves and what is chosen, as part of the game's state: the item in
+    // view (by its place in the tree, which the menu file gives both sides
+    // alike), the highlight, the backdrop's objects.
+    void Allapot(allapot_folyam& f);
 
     // Walks of the tree.
     static menu_str* SzintEleje(menu_str* m);

@@ -40,13 +40,26 @@ bool halo_gazda::Indit(const halo_cim& c, std::string& hiba) {
 }
 
 void halo_gazda::Kezd(long long _ora, const std::vector<int>& palyak) {
+    kezdo_ora = _ora;
+    kezdo_palyak = palyak;
+}
+
+void halo_gazda::UjKezdet(gep& g) {
+    halo_pillanat p;
+    if (pillanat_forras)
+        p = pillanat_forras();
+    else
+        p.palyak = kezdo_palyak;
     // Every win is an entry of the file, repeats too; the others need each
     // level once and how many entries there are.
     std::vector<int> egyszer;
-    for (const int p : palyak)
-        if (std::find(egyszer.begin(), egyszer.end(), p) == egyszer.end()) egyszer.push_back(p);
-    HaladasIr(folyam, egyszer);
-    KezdetIr(folyam, _ora, egyszer.size() == palyak.size() ? -1 : static_cast<long long>(palyak.size()));
+    for (const int l : p.palyak)
+        if (std::find(egyszer.begin(), egyszer.end(), l) == egyszer.end()) egyszer.push_back(l);
+    HaladasIr(g.sajat, egyszer);
+    AllapotIr(g.sajat, utolso_menet, p.allapot);
+    KezdetIr(g.sajat, kezdo_ora,
+             egyszer.size() == p.palyak.size() ? -1 : static_cast<long long>(p.palyak.size()));
+    g.poz = Irt();
 }
 
 int halo_gazda::Elo(bool koszont, halo_szerep sz) const {
@@ -79,11 +92,10 @@ void halo_gazda::Elfogad() {
         g->jott = most;
         // The door: connections that have not greeted yet.
         const int elo = Elo(false, halo_szerep::nezo);
-        if (elo >= halo_max_gep || tele_tortenet) {
-            ElutasitIr(g->sajat, elo >= halo_max_gep ? halo_elutasitas::tele : halo_elutasitas::keso);
+        if (elo >= halo_max_gep) {
+            ElutasitIr(g->sajat, halo_elutasitas::tele);
             Kuld(*g);
-            std::fprintf(stderr, "zorvanta: %s refused: %s\n", nev.c_str(),
-                         elo >= halo_max_gep ? "8 machines are connected" : "the session is too long");
+            std::fprintf(stderr, "zorvanta: %s refused: 8 machines are connected\n", nev.c_str());
             SysBezar(f);
             continue;
         }
@@ -140,17 +152,14 @@ bool halo_gazda::Olvas(gep& g) {
                                 " watchers are connected and the last place is player 2's");
                     return false;
                 }
-                if (alap != 0) {
-                    // The stream's start is no longer kept.
-                    ElutasitIr(g.sajat, halo_elutasitas::keso);
-                    Kuld(g);
-                    Bont(g, "the session is too long to be caught up with");
-                    return false;
-                }
                 g.koszont = true;
                 g.szerep = sz;
-                g.poz = alap;  // the stream from its start
-                g.hatar = Irt() - alap + halo_lemaradas;
+                UjKezdet(g);
+                g.hatar = halo_lemaradas;
+                g.vett = most;
+                // Its start goes at once, before the next pass is written.
+                Kuld(g);
+                if (g.f == nincs_foglalat) return false;
                 g.vett = most;
                 std::fprintf(stderr, "zorvanta: %s joined as %s\n", g.nev.c_str(),
                              sz == halo_szerep::jatekos ? "player 2" : "a watcher");
@@ -202,6 +211,7 @@ bool halo_gazda::Gomb(skript_uzenet& u) {
 }
 
 void halo_gazda::Menet(const halo_menet& m) {
+    utolso_menet = m.sorszam;
     MenetIr(folyam, m);
     Iras();
 }
@@ -223,10 +233,19 @@ void halo_gazda::Iras() {
 }
 
 bool halo_gazda::Kuld(gep& g) {
-    while (!g.sajat.empty()) {
-        const long n = SysKuld(g.f, g.sajat.data(), g.sajat.size());
+    while (g.sajat_poz < g.sajat.size()) {
+        const long n = SysKuld(g.f, g.sajat.data() + g.sajat_poz, g.sajat.size() - g.sajat_poz);
+        if (n < 0 && g.koszont) {
+            Bont(g, "the connection was closed");
+            return false;
+        }
         if (n <= 0) return false;
-        g.sajat.erase(g.sajat.begin(), g.sajat.begin() + n);
+        g.sajat_poz += static_cast<std::size_t>(n);
+        g.vett = most;
+    }
+    if (!g.sajat.empty()) {
+        std::vector<std::uint8_t>().swap(g.sajat);
+        g.sajat_poz = 0;
     }
     if (!g.koszont) return true;
     while (g.poz < Irt()) {
@@ -273,14 +292,12 @@ void halo_gazda::Takarit() {
     gepek.erase(std::remove_if(gepek.begin(), gepek.end(),
                                [](const auto& g) { return g->f == nincs_foglalat; }),
                 gepek.end());
-    if (Irt() - alap <= halo_max_tortenet) return;
-    // Past this length the history is no longer kept for newcomers; only
-    // what the connected machines still lack.
-    tele_tortenet = true;
+    // No history is kept: a newcomer starts from the state. What the
+    // connected machines still lack stays, and goes once half of it is read.
     std::size_t min = Irt();
     for (const auto& g : gepek)
         if (g->koszont) min = std::min(min, g->poz);
-    if (min > alap + folyam.size() / 2) {
+    if (min == Irt() || min > alap + folyam.size() / 2) {
         folyam.erase(folyam.begin(), folyam.begin() + static_cast<std::ptrdiff_t>(min - alap));
         alap = min;
     }

@@ -1,7 +1,8 @@
 // halo_gazda: the host's side of a network game. Its journal is the stream:
-// every pass's record and, every 60 passes, the hashes of its state go into
-// one history that every machine reads from the start (a late one catches up),
-// each at its own pace. Player 2's keys come back from the joined machine and
+// every pass's record and, every 60 passes, the hashes of its state. A machine
+// that comes is sent the game's state as it stands and the progress the game
+// holds, and reads the stream from the next pass on, at its own pace: no
+// history is kept beyond what the connected machines have still to read. Player 2's keys come back from the joined machine and
 // wait, in arrival order, for the passes that take them. The game never waits
 // on a connection: a machine that falls more than halo_lemaradas bytes behind
 // what it had to catch up with when it came is closed, and so is a watcher
@@ -34,8 +35,13 @@ struct halo_gazda_hatarok {
     long long nezo_csend_ms = 30000;
 };
 constexpr std::size_t halo_lemaradas = 256 * 1024;
-// A session longer than this in the stream (some hours) takes nobody new.
-constexpr std::size_t halo_max_tortenet = 64u * 1024 * 1024;
+
+// What a newcomer starts from: the game's state after the last pass and the
+// progress the game holds (every entry, repeats too).
+struct halo_pillanat {
+    std::vector<int> palyak;
+    std::vector<std::uint8_t> allapot;
+};
 
 class halo_gazda {
 public:
@@ -45,10 +51,13 @@ public:
     ~halo_gazda();
     // Listens on c; false with the reason.
     bool Indit(const halo_cim& c, std::string& hiba);
-    // What every machine reads first, before the first pass: the completed
-    // levels the game started with (each once, with the count of the entries
-    // when there are repeats), and the clock of the start-up.
+    // The clock of the start-up and the completed levels the game started
+    // with, for the newcomers (each level once, with the count of the entries
+    // when there are repeats).
     void Kezd(long long ora, const std::vector<int>& palyak);
+    // Where a newcomer's state and progress come from (the game); without
+    // one it is sent an empty state, and the progress Kezd was given.
+    void PillanatForras(std::function<halo_pillanat()> f) { pillanat_forras = std::move(f); }
     int Port() const { return port; }
     // Who this host's game is (this build's without a data hash unless set):
     // a newcomer of another version or other data is refused at its greeting.
@@ -68,6 +77,10 @@ public:
 
     // For the measurements: bytes written to the stream so far.
     std::size_t Irt() const { return alap + folyam.size(); }
+    // Whether a machine reads the stream: only its passes' hashes are checked.
+    bool Olvassak() const { return Elo(true, halo_szerep::jatekos) + Elo(true, halo_szerep::nezo) > 0; }
+    // Bytes of the stream kept for the machines that have still to read them.
+    std::size_t Tartott() const { return folyam.size(); }
 
 private:
     struct gep {
@@ -81,8 +94,11 @@ private:
         long long jott = 0;         // when it connected
         long long vett = 0;         // when it last took some of the stream, or had it all
         bool le[2] = {false, false};  // player 2's keys it holds down (A, D)
-        std::vector<std::uint8_t> sajat;  // its own frames before the stream (a refusal)
+        std::vector<std::uint8_t> sajat;  // its own frames before the stream (a refusal, its start)
+        std::size_t sajat_poz = 0;        // how much of them it has been sent
     };
+    // A newcomer's start: the progress, the state, the clock; the stream from now on.
+    void UjKezdet(gep& g);
     void Elfogad();
     bool Olvas(gep& g);
     bool Azonos(gep& g, const halo_koszones& ko);
@@ -102,6 +118,9 @@ private:
     std::size_t alap = 0;
     std::deque<skript_uzenet> gombok;
     halo_hashek hashek;
-    bool tele_tortenet = false;
     halo_azonossag azonossag = SajatAzonossag();
+    long long kezdo_ora = 0;
+    std::vector<int> kezdo_palyak;
+    long long utolso_menet = 0;  // the last pass written
+    std::function<halo_pillanat()> pillanat_forras;
 };

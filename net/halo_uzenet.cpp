@@ -389,3 +389,40 @@ int Jatekos2Gomb(int kod) {
     default: return -1;
     }
 }
+
+std::uint64_t AllapotBajtHash(const std::vector<std::uint8_t>& b) {
+    // FNV-1a.
+    std::uint64_t h = 14695981039346656037ull;
+    for (const std::uint8_t c : b) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+void AllapotIr(std::vector<std::uint8_t>& ki, long long pass, const std::vector<std::uint8_t>& allapot) {
+    iro i;
+    i.I64(pass);
+    i.U32(static_cast<std::uint32_t>(allapot.size()));
+    i.U64(AllapotBajtHash(allapot));
+    i.Keret(ki, keret_tipus::allapot_fej);
+    ki.reserve(ki.size() + allapot.size() + (allapot.size() / keret_max + 1) * keret_fej);
+    for (std::size_t p = 0; p < allapot.size(); p += keret_max)
+        KeretIr(ki, keret_tipus::allapot, allapot.data() + p, std::min(keret_max, allapot.size() - p));
+}
+
+bool AllapotFejOlvas(const keret& k, long long& pass, std::size_t& hossz, std::uint64_t& hash,
+                     std::string& hiba) {
+    if (!Fajta(k, keret_tipus::allapot_fej, "the state's header", hiba)) return false;
+    olvaso o(k);
+    long long p = 0;
+    std::uint32_t n = 0;
+    std::uint64_t h = 0;
+    if (!o.I64(p) || !o.U32(n) || !o.U64(h) || !o.Vege()) return Rossz("a state's header of the wrong length", hiba);
+    if (p < 0) return Rossz("a state of a pass below 0", hiba);
+    if (n > halo_max_allapot) return Rossz("a state longer than any game's", hiba);
+    pass = p;
+    hossz = n;
+    hash = h;
+    return true;
+}

@@ -112,6 +112,16 @@ bool ElutasitOlvas(const keret& k, halo_elutasitas& o, std::string& hiba);
 // szoveg: the host's words, empty when the refusal carries none.
 bool ElutasitOlvas(const keret& k, halo_elutasitas& o, std::string& szoveg, std::string& hiba);
 
+// A newcomer starts from the game's state as it stands after the host's last
+// pass: one header (the pass, the length, a hash of the bytes), then the bytes
+// in frames of their own. No game's state is longer than this.
+constexpr std::size_t halo_max_allapot = 256u * 1024 * 1024;
+void AllapotIr(std::vector<std::uint8_t>& ki, long long pass, const std::vector<std::uint8_t>& allapot);
+bool AllapotFejOlvas(const keret& k, long long& pass, std::size_t& hossz, std::uint64_t& hash,
+                     std::string& hiba);
+// The header's hash of the state's bytes.
+std::uint64_t AllapotBajtHash(const std::vector<std::uint8_t>& b);
+
 // The keys a joined player steers with, as player 2's: Left and A turn one
 // way, Right and D the other; -1 for every other key.
 int Jatekos2Gomb(int kod);

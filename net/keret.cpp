@@ -15,6 +15,8 @@ std::size_t LeghosszabbKeret(std::uint8_t t) {
     case keret_tipus::gomb: return 2;
     case keret_tipus::elutasit: return 1 + 1 + 100;  // with the host's version
     case keret_tipus::haladas: return 1 + 4 * 60;
+    case keret_tipus::allapot_fej: return 20;
+    case keret_tipus::allapot: return keret_max;
     }
     return keret_max + 1;
 }

@@ -25,6 +25,8 @@ enum class keret_tipus : std::uint8_t {
     gomb = 6,      // player 2's key, to the host
     elutasit = 7,  // the host refuses the machine, and why
     haladas = 8,   // levels of the host's progress, before its start
+    allapot_fej = 9,  // the game's state a newcomer starts from: its pass, length and hash
+    allapot = 10,     // the next bytes of that state
 };
 
 struct keret {

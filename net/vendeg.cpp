@@ -31,6 +31,13 @@ bool halo_vendeg::Kapcsol(const halo_cim& c, halo_szerep sz, int ms, std::string
             if (hiba.empty()) hiba = "nothing came from the host for " + std::to_string(ms / 1000) + " s";
             return false;
         }
+        if (k.tipus == keret_tipus::allapot_fej || k.tipus == keret_tipus::allapot) {
+            if (!AllapotKeret(k, hiba)) {
+                hiba = "the host sent " + hiba;
+                return false;
+            }
+            continue;
+        }
         if (k.tipus != keret_tipus::haladas) break;
         if (!HaladasOlvas(k, haladas, hiba)) {
             hiba = "the host sent " + hiba;
@@ -47,6 +54,15 @@ bool halo_vendeg::Kapcsol(const halo_cim& c, halo_szerep sz, int ms, std::string
     if (!KezdetOlvas(k, kezdo_ora, bejegyzesek, hiba)) {
         hiba = "the host sent " + hiba;
         return false;
+    }
+    if (van_allapot) {
+        if (allapot.size() != allapot_hossz || AllapotBajtHash(allapot) != allapot_hash) {
+            hiba = "the host sent a state that came incomplete or damaged";
+            return false;
+        }
+        // The passes go on from the state's.
+        utolso = allapot_pass;
+        elso_sajat = allapot_pass + 1;
     }
     if (bejegyzesek < 0) return true;
     // Each level came once: the entries beyond them are its repeats, and
@@ -236,8 +252,16 @@ void halo_vendeg::SajatHash(long long pass, std::uint32_t h) {
 }
 
 bool halo_vendeg::HashEllenoriz(const halo_hashek& h, std::string& hiba) {
-    // The host's hashes follow the passes they are of: this machine has run them all.
+    // The host's hashes follow the passes they are of: this machine has run them
+    // all, but for those before the state it started from.
     const long long vege = h.elso + static_cast<long long>(h.h.size());
+    if (h.elso < elso_sajat && van_allapot && elso_sajat == allapot_pass + 1) {
+        if (vege <= elso_sajat) return true;
+        halo_hashek resz;
+        resz.elso = elso_sajat;
+        resz.h.assign(h.h.begin() + (elso_sajat - h.elso), h.h.end());
+        return HashEllenoriz(resz, hiba);
+    }
     if (h.elso != elso_sajat || vege > elso_sajat + static_cast<long long>(sajat.size()) ||
         vege - 1 > utolso) {
         hiba = "the host sent hashes of passes this machine has not run";
@@ -265,4 +289,28 @@ void halo_vendeg::Gomb(bool _le, int kod) {
     GombIr(b, _le, g);
     // Two keys fit in any socket buffer; a host that takes none is gone.
     if (SysKuld(f, b.data(), b.size()) != static_cast<long>(b.size())) Bezar();
+}
+
+bool halo_vendeg::AllapotKeret(const keret& k, std::string& hiba) {
+    if (k.tipus == keret_tipus::allapot_fej) {
+        if (van_allapot) {
+            hiba = "a second state";
+            return false;
+        }
+        if (!AllapotFejOlvas(k, allapot_pass, allapot_hossz, allapot_hash, hiba)) return false;
+        van_allapot = true;
+        allapot.clear();
+        allapot.reserve(allapot_hossz);
+        return true;
+    }
+    if (!van_allapot) {
+        hiba = "a state's bytes before its header";
+        return false;
+    }
+    if (allapot.size() + k.hossz > allapot_hossz) {
+        hiba = "a state longer than its header says";
+        return false;
+    }
+    allapot.insert(allapot.end(), k.adat.begin(), k.adat.begin() + static_cast<std::ptrdiff_t>(k.hossz));
+    return true;
 }

@@ -1,5 +1,6 @@
 // halo_vendeg: a joined or watching machine's side of a network game. It
-// reads the host's stream from its start and hands out the passes in order;
+// takes the game's state as it stands on the host when it comes, then the
+// host's passes from there on, and hands them out in order;
 // the host's hashes are checked against this machine's own, and the first
 // pass whose state differs ends the run. A joined player's steering keys go
 // back to the host as player 2's.
@@ -35,6 +36,13 @@ public:
     // The progress the host's game started with: its levels, and as many
     // entries as it counts (a level it won again is there again).
     const std::vector<int>& Haladas() const { return haladas; }
+    // The game's state the host sent to start from, and the pass it stands
+    // after (the passes handed out follow it); none from a host that sends
+    // its stream from the first pass.
+    bool VanAllapot() const { return van_allapot; }
+    long long AllapotPass() const { return allapot_pass; }
+    const std::vector<std::uint8_t>& Allapot() const { return allapot; }
+    void AllapotElenged() { std::vector<std::uint8_t>().swap(allapot); }
 
     enum eredmeny { menet, var, vege };
     // The host's next pass, waiting for it at most var_ms: menet, it came;
@@ -64,6 +72,8 @@ private:
     // a pass until it is due.
     eredmeny KeretVarSima(keret& k, int var_ms, int csend_ms, std::string& hiba);
     void Szivattyu();
+    // A frame of the state before the start; false with the reason.
+    bool AllapotKeret(const keret& k, std::string& hiba);
 
     foglalat f = nincs_foglalat;
     keret_olvaso olvaso;
@@ -82,4 +92,9 @@ private:
     std::deque<keret> elore;  // whole frames not handed out yet
     bool elore_vege = false;  // what follows them: the stream's end or fault
     std::string elore_hiba;
+    bool van_allapot = false;
+    long long allapot_pass = 0;
+    std::size_t allapot_hossz = 0;
+    std::uint64_t allapot_hash = 0;
+    std::vector<std::uint8_t> allapot;
 };

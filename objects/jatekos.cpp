@@ -1,5 +1,6 @@
 #include "objects/jatekos.h"
 
+#include "core/allapot_folyam.h"
 #include "files.h"
 #include "objects/fajta.h"
 #include "objects/rajz_seged.h"
@@ -13,6 +14,14 @@ jatekos_resz::jatekos_resz(const float* _t)
 void jatekos_resz::FenyCsokkent() {
     // Frame time in seconds, not the frame factor: about e^-5 per second.
     feny = static_cast<float>(feny - static_cast<double>(feny) * idotartam * 5.0);
+}
+
+void jatekos_resz::Allapot(allapot_folyam& f) {
+    terep::Allapot(f);
+    f(feny);
+    f(r);
+    f(g);
+    f(b);
 }
 
 void jatekos_resz::Rajzol() {
@@ -35,7 +44,7 @@ jatekos::jatekos(const float* _t)
       pont(static_cast<int>(_t[6])),
       sebesseg(_t[7]),
       irany(_t[8]),
-      fordulas_szog(5.0f),
+      fordulas_szog(5.0f * jatekos_fordulas_proba),
       r(_t[9]),
       g(_t[10]),
       b(_t[11]),
@@ -52,6 +61,27 @@ jatekos::jatekos(const float* _t)
 
 // The gauges are owned; the trail list deletes its own segments.
 jatekos::~jatekos() = default;
+
+void jatekos::Allapot(allapot_folyam& f) {
+    terep::Allapot(f);
+    f(elet);
+    f(pont);
+    f(sebesseg);
+    f(irany);
+    f(fordulas_szog);
+    f(r);
+    f(g);
+    f(b);
+    // A segment lives well under a second; a trail is never longer than that.
+    ListaAllapot(
+        f, jr_lista, 1 << 20, [](jatekos_resz*) { return 0; },
+        [](int k) -> jatekos_resz* {
+            const float t[9] = {};
+            return k == 0 ? new jatekos_resz(t) : nullptr;
+        });
+    elet_kijelzo->Allapot(f);
+    energia_kijelzo->Allapot(f);
+}
 
 void jatekos::Fordul(int _irany) {
     if (_irany == 1)

@@ -12,6 +12,10 @@
 class alkalmazas;
 class fv_targy;
 
+// A fault the network tests make on one machine (ZORVANTA_TEST_TURNING): the
+// crafts' turning speed at their start, times this. 1 everywhere else.
+inline float jatekos_fordulas_proba = 1.0f;
+
 class jatekos_resz : public terep {
 public:
     // Elements 0..4 as terep, 5..7 colour, 8 brightness.
@@ -20,6 +24,7 @@ public:
     float Feny() const { return feny; }
     // Decays by the frame time in seconds: feny -= feny * idotartam * 5.
     void FenyCsokkent();
+    void Allapot(allapot_folyam& f) override;
 
 protected:
     float feny;
@@ -38,6 +43,8 @@ public:
 
     void Rajzol() override;  // trail and shield glow
     void Mozgat() override;  // one frame of flight, collisions included
+    // The trail and the gauges with it; the pointers back are the owner's to set.
+    void Allapot(allapot_folyam& f) override;
 
     // 1 clockwise, 2 anticlockwise, anything else nothing. The inherited
     // Fordul(float) stays as it is: the craft never turns through it.

@@ -1,5 +1,6 @@
 #include "objects/kijelzo.h"
 
+#include "core/allapot_folyam.h"
 #include "files.h"
 #include "objects/rajz_seged.h"
 #include "render/megjelenites.h"
@@ -8,6 +9,14 @@ kijelzo::kijelzo(const float* _t)
     : objektum(_t), r(_t[4]), g(_t[5]), b(_t[6]), szazalek(_t[7]) {}
 
 void kijelzo::Kiir() {}
+
+void kijelzo::Allapot(allapot_folyam& f) {
+    objektum::Allapot(f);
+    f(r);
+    f(g);
+    f(b);
+    f(szazalek);
+}
 
 void kijelzo::SzazalekNovel(float _ertek) {
     szazalek += _ertek;

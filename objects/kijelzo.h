@@ -11,6 +11,7 @@ public:
 
     void Kiir() override;
     void Rajzol() override;
+    void Allapot(allapot_folyam& f) override;
 
     float Szazalek() const { return szazalek; }
     // Adds, then clamps at 100.

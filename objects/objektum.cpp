@@ -1,5 +1,6 @@
 #include "objects/objektum.h"
 
+#include "core/allapot_folyam.h"
 #include "files.h"
 #include "objects/fajta.h"
 #include "objects/rajz_seged.h"
@@ -20,6 +21,15 @@ void objektum::Rajzol() {
     RajzEltol(x, y);
     teglalap(0, 0, w, h, -1, 0);
     RajzMatrixVissza();
+}
+
+void objektum::Allapot(allapot_folyam& f) {
+    f(x);
+    f(y);
+    f(w);
+    f(h);
+    f(uj_x);
+    f(uj_y);
 }
 
 bool objektum::ObjUtkozik(const objektum* _obj) const {
@@ -48,6 +58,13 @@ terep::terep(const float* _t, float _irany)
     : objektum(_t), tipus(static_cast<int>(_t[4])), irany(_irany), sebesseg(1.0f) {}
 
 void terep::Kiir() {}
+
+void terep::Allapot(allapot_folyam& f) {
+    objektum::Allapot(f);
+    f(tipus);
+    f(irany);
+    f(sebesseg);
+}
 
 void terep::Rajzol() {
     RajzKi(GL_DEPTH_TEST);

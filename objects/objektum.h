@@ -3,6 +3,7 @@
 // game draws or moves derives from them; lists hold them through these bases.
 #pragma once
 
+class allapot_folyam;
 class kijelzo;
 
 class objektum {
@@ -16,6 +17,9 @@ public:
     virtual void Kiir();
     // slot 1: the whole current texture, white, over the box
     virtual void Rajzol();
+    // Its fields as part of the game's state, saved or restored
+    // (core/allapot_folyam.h); each kind adds its own after its base's.
+    virtual void Allapot(allapot_folyam& f);
 
     float X() const { return x; }
     float Y() const { return y; }
@@ -55,6 +59,7 @@ public:
     virtual void Fordul(float _szog);  // slot 8
     virtual void Mozgat();         // slot 9: per-type movement of world objects
     virtual void Adatok();         // slot 10
+    void Allapot(allapot_folyam& f) override;
 
     int Tipus() const { return tipus; }
     float Sebesseg() const { return sebesseg; }

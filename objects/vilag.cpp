@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/allapot_folyam.h"
+#include "core/veletlen.h"
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "hang/hang.h"
@@ -49,6 +51,16 @@ void bolygo::SzinBeallit() {
     } else if (tipus == Kod(fajta::bolygo_kori)) {
         r = 0.5f; g = 1; b = 1;
     }
+}
+
+void bolygo::Allapot(allapot_folyam& f) {
+    terep::Allapot(f);
+    f(r);
+    f(g);
+    f(b);
+    f(fordulas_irany);
+    f(sebzes);
+    kijelzo_p->Allapot(f);
 }
 
 bool bolygo::Sebzes() { return sebzes; }
@@ -99,8 +111,8 @@ repulo::repulo(const float* _t)
     // The order of the random numbers is part of a reproducible run.
     sebesseg = 3.0f;
     loves_szamlalo = 0;
-    loves_db = std::rand() % 6 + 3;
-    loves_szunet = std::rand() % 6 + 1;
+    loves_db = Veletlen() % 6 + 3;
+    loves_szunet = Veletlen() % 6 + 1;
     UjFordulas();
     r_idozito = std::make_unique<idozito>();
     l_idozito = std::make_unique<idozito>();
@@ -108,11 +120,21 @@ repulo::repulo(const float* _t)
 
 repulo::~repulo() = default;
 
+void repulo::Allapot(allapot_folyam& f) {
+    terep::Allapot(f);
+    f(f_sebesseg);
+    r_idozito->Allapot(f);
+    f(loves_szamlalo);
+    f(loves_db);
+    f(loves_szunet);
+    l_idozito->Allapot(f);
+}
+
 void repulo::UjFordulas() {
-    if (std::rand() % 2 == 0)
-        f_sebesseg = (std::rand() % 2 + 1) / 10.0f;
+    if (Veletlen() % 2 == 0)
+        f_sebesseg = (Veletlen() % 2 + 1) / 10.0f;
     else
-        f_sebesseg = (std::rand() % 2 - 2) / 10.0f;
+        f_sebesseg = (Veletlen() % 2 - 2) / 10.0f;
 }
 
 void repulo::Fordul(float) {
@@ -130,8 +152,8 @@ void repulo::UjLoves() {
     if (loves_db <= 0) {
         // Burst over: a new pause of a fresh length before the next one.
         loves_szamlalo = 0;
-        loves_db = std::rand() % 6 + 3;
-        loves_szunet = std::rand() % 6 + 1;
+        loves_db = Veletlen() % 6 + 3;
+        loves_szunet = Veletlen() % 6 + 1;
         l_idozito->IdoNullaz();
         return;
     }
@@ -168,6 +190,11 @@ lovedek::lovedek(const float* _t) : terep(_t), elet(500) { sebesseg = 6.0f; }
 
 float lovedek::Elet() { return elet; }
 
+void lovedek::Allapot(allapot_folyam& f) {
+    terep::Allapot(f);
+    f(elet);
+}
+
 void lovedek::EletCsokkent() { elet = static_cast<float>(elet - IdoSzorzo()); }
 
 void lovedek::Rajzol() {
@@ -180,6 +207,11 @@ void lovedek::Rajzol() {
 // ---- feketelyuk ----------------------------------------------------------------
 
 feketelyuk::feketelyuk(const float* _t) : terep(_t), mj_irany(0) {}
+
+void feketelyuk::Allapot(allapot_folyam& f) {
+    terep::Allapot(f);
+    f(mj_irany);
+}
 
 void feketelyuk::Fordul(float _szog) {
     mj_irany = static_cast<float>(mj_irany + _szog * IdoSzorzo());
@@ -197,10 +229,20 @@ void feketelyuk::Rajzol() {
 
 hatter::hatter(const float* _t)
     : terep(_t), feny(_t[8]), feny_irany(0), r(_t[5]), g(_t[6]), b(_t[7]), szog(0) {
-    feny_irany = static_cast<float>(std::rand() % 2);
+    feny_irany = static_cast<float>(Veletlen() % 2);
 }
 
 void hatter::Mozgat() {}
+
+void hatter::Allapot(allapot_folyam& f) {
+    terep::Allapot(f);
+    f(feny);
+    f(feny_irany);
+    f(r);
+    f(g);
+    f(b);
+    f(szog);
+}
 
 void hatter::Rajzol() {
     RajzAllapot(GL_SRC_ALPHA, GL_ONE);
@@ -212,7 +254,7 @@ void hatter::Rajzol() {
 // ---- fv_targy ------------------------------------------------------------------
 
 fv_targy::fv_targy(const float* _t) : terep(_t, 0) {
-    irany = static_cast<float>(std::rand() % 360);
+    irany = static_cast<float>(Veletlen() % 360);
     sebesseg = 0.4f;
 }
 
@@ -228,13 +270,13 @@ fv_targy* TargyItt(int x, int y, const fajta_leiras& f) {
 }  // namespace
 
 fv_targy* VeletlenTargy(fajta _fajta) {
-    const int x = std::rand() % 1024;
-    const int y = std::rand() % 768;
+    const int x = Veletlen() % 1024;
+    const int y = Veletlen() % 768;
     return TargyItt(x, y, FajtaLeiras(_fajta));
 }
 
 fv_targy* VeletlenKulonleges() {
-    const int x = std::rand() % 1024;
-    const int y = std::rand() % 768;
-    return TargyItt(x, y, FajtaLeiras(Kulonleges(std::rand() % KulonlegesDb())));
+    const int x = Veletlen() % 1024;
+    const int y = Veletlen() % 768;
+    return TargyItt(x, y, FajtaLeiras(Kulonleges(Veletlen() % KulonlegesDb())));
 }

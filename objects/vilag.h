@@ -28,6 +28,7 @@ public:
     void Fordul(float _szog) override;
     void Adatok() override;
     void SzinBeallit();
+    void Allapot(allapot_folyam& f) override;
 
 protected:
     float r;
@@ -50,6 +51,7 @@ public:
     void UjLoves() override;
     void Fordul(float _szog) override;
     void AlkalmazasBeallit(alkalmazas* _alk) { alk_p = _alk; }
+    void Allapot(allapot_folyam& f) override;
 
     float FSebesseg() const { return f_sebesseg; }
     int LovesDb() const { return loves_db; }
@@ -57,7 +59,7 @@ public:
     double LovesSzamlalo() const { return loves_szamlalo; }
 
 protected:
-    // One rand() for the sign, one for the size: +-0.1 or +-0.2.
+    // One draw for the sign, one for the size: +-0.1 or +-0.2.
     void UjFordulas();
 
     float f_sebesseg;
@@ -76,6 +78,7 @@ public:
     void Rajzol() override;
     float Elet() override;
     void EletCsokkent() override;
+    void Allapot(allapot_folyam& f) override;
 
 protected:
     float elet;
@@ -88,6 +91,7 @@ public:
     void Rajzol() override;
     void Fordul(float _szog) override;
     float MjIrany() const { return mj_irany; }
+    void Allapot(allapot_folyam& f) override;
 
 protected:
     float mj_irany;
@@ -100,6 +104,7 @@ public:
     explicit hatter(const float* _t);
     void Rajzol() override;
     void Mozgat() override;
+    void Allapot(allapot_folyam& f) override;
 
 protected:
     float feny;
@@ -118,7 +123,7 @@ public:
     void Kiir() override;
 };
 
-// An item of a kind at a random place (rand: x, then y), its size its kind's.
+// An item of a kind at a random place (draws: x, then y), its size its kind's.
 fv_targy* VeletlenTargy(fajta _fajta);
-// One of the special items at a random place (rand: x, y, then which).
+// One of the special items at a random place (draws: x, y, then which).
 fv_targy* VeletlenKulonleges();

@@ -528,8 +528,9 @@ uw wineserver -k 2>/dev/null || true
 # ---- a network game over loopback between the two builds ---------------------
 # net NAME HOSTKIND GUESTKIND GUESTOPTION: the host plays a scripted two-player
 # round (waiting long in the start window, so that the other machine, however
-# slowly Wine starts it, comes in time); the other joins or watches. Both must
-# end well with the same trace of every pass.
+# slowly Wine starts it, comes in time); the other joins or watches, from the
+# host's state at the pass it comes at. Both must end well, the other's trace
+# the host's from that pass (which it names) to the end.
 mkdir -p "$work/net"
 printf '%s\n' "down 13" "up 13" "down 13" "up 13" "down 13" "up 13" "move -362 -25" \
     "lbutton down" "lbutton up" "move 0 30" "lbutton down" "lbutton up" "lbutton down" \
@@ -556,15 +557,17 @@ net() {
     for k in h g; do
         [[ -f "$d/$k.trace" ]] && tr -d '\r' <"$d/$k.trace" >"$d/$k.tmp" && mv "$d/$k.tmp" "$d/$k.trace"
     done
-    local lines
+    local lines first
     lines=$(wc -l <"$d/h.trace" 2>/dev/null || echo 0)
-    if [[ "$(cat "$d/h.status")" == 0 && "$(cat "$d/g.status")" == 0 && $lines -gt 3000 ]] &&
-       cmp -s "$d/h.trace" "$d/g.trace"; then
-        pass "$name: $hk host, $gk ${mode#--}: the same $lines passes on both"
+    first=$(head -1 "$d/g.trace" 2>/dev/null | sed -n 's/^pass=\([0-9]*\) .*/\1/p')
+    if [[ "$(cat "$d/h.status")" == 0 && "$(cat "$d/g.status")" == 0 && $lines -gt 3000 && -n $first ]] &&
+       tail -n "+$first" "$d/h.trace" | cmp -s - "$d/g.trace" &&
+       grep -q "^zorvanta: joined at pass $first from a state of " "$d/g.err"; then
+        pass "$name: $hk host, $gk ${mode#--}: the same passes $first to $lines on both"
     else
         fail "$name: status $(cat "$d/h.status") / $(cat "$d/g.status"), $lines passes"
         cat "$d/h.err" "$d/g.err" | head -10 | sed 's/^/    /'
-        diff "$d/h.trace" "$d/g.trace" 2>/dev/null | head -6 | sed 's/^/    /' || true
+        diff <(tail -n "+${first:-1}" "$d/h.trace") "$d/g.trace" 2>/dev/null | head -6 | sed 's/^/    /' || true
     fi
     if [[ $mode == --join ]] && ! tr -d '\r' <"$d/h.zvs" | grep -qx 'down 68'; then
         fail "$name: the joined player's key never reached the host"

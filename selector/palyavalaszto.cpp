@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/allapot_folyam.h"
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "hang/hang.h"
@@ -86,6 +87,26 @@ palya_valaszto::palya_valaszto(alkalmazas* alk)
 }
 
 palya_valaszto::~palya_valaszto() = default;
+
+void palya_valaszto::Allapot(allapot_folyam& f) {
+    f(akt_sor);
+    for (terep* t : {csik.get(), cim.get(), static_cast<terep*>(x.get()), pipa.get(), fel_nyil.get(),
+                     le_nyil.get(), sav.get()})
+        t->Allapot(f);
+    // The thumbnails are the data's: their number is checked, not made.
+    for (lista<palya_kep>* l : {&palya_kep_lista, &mpalya_kep_lista}) {
+        int n = l->Darab();
+        const int van = n;
+        f.Darab(n, van);
+        if (n != van) f.Hibas();
+        while (lista_elem<palya_kep>* e = l->KovElem()) {
+            e->Adat()->Allapot(f);
+            bool k = e->Adat()->Kivalasztott();
+            f(k);
+            e->Adat()->Kivalasztott(k);
+        }
+    }
+}
 
 lista<palya_kep>& palya_valaszto::AktLista() {
     return alk_p->Multiplayer() ? mpalya_kep_lista : palya_kep_lista;

@@ -9,6 +9,7 @@
 #include "objects/objektum.h"
 
 class alkalmazas;
+class allapot_folyam;
 
 // tipus holds the thumbnail's index k in its list: level k + 1.
 class palya_kep : public terep {
@@ -42,6 +43,8 @@ public:
     void AktSorNull() { akt_sor = 0; }
     // Level palya (from 1) is among the completed ones of the progress file.
     bool TPalya(int palya) const;
+    // The row in view, the marked thumbnails and the frames, as part of the game's state.
+    void Allapot(allapot_folyam& f);
 
     int AktSor() const { return akt_sor; }
     // Thumbnail k of the one- or two-player list, or none.

@@ -10,7 +10,7 @@
 
 class felvevo {
 public:
-    // Creates the file; _ido is the clock the start-up reads (it seeds rand).
+    // Creates the file; _ido is the clock the start-up reads (it seeds the random generator).
     bool Megnyit(const char* fajl, std::time_t _ido, std::string& hiba);
     // One pass: the clock it read, its frame time, the message it took if any.
     void Pass(std::time_t _ido, double _dt, const skript_uzenet* _u);

@@ -182,7 +182,7 @@ std::time_t skript_ora::Ido() const {
 skript_forras::skript_forras(std::vector<skript_parancs> _parancsok)
     : parancsok(std::move(_parancsok)) {
     // Clock lines at the very top also hold for the start-up, which reads the
-    // clock before the first pass (the menu seeds rand from it).
+    // clock before the first pass (the menu seeds the random generator from it).
     while (poz < parancsok.size() && parancsok[poz].tipus == skript_parancs::ora)
         ora.Beallit(static_cast<std::time_t>(parancsok[poz++].egesz));
     pass_ido = ora.Ido();

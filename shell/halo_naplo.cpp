@@ -28,6 +28,8 @@ public:
         ora = _ora;
         g.AzonossagBeallit(a);
         if (!g.Indit(c, hiba)) return false;
+        // A newcomer starts from the game as it stands, at whatever pass.
+        g.PillanatForras([] { return halo_pillanat{JatekHaladas(), JatekAllapotMent()}; });
         std::fprintf(stderr, "zorvanta: hosting on %s port %d\n",
                      c.gep.empty() ? "every address" : c.gep.c_str(), g.Port());
         return true;
@@ -45,7 +47,9 @@ public:
     void Bemenet(const menet& m) override {
         g.Menet({m.sorszam, m.idotartam, static_cast<long long>(m.ora), m.van_uzenet, m.u});
     }
-    void Vege(const menet& m) override { g.Hash(m.sorszam, AllapotHash(m.sorszam)); }
+    // A newcomer checks the passes from its own on: with nobody reading, the
+    // whole state need not be hashed.
+    void Vege(const menet& m) override { g.Hash(m.sorszam, g.Olvassak() ? AllapotHash(m.sorszam) : 0); }
     bool Lezar(const menet& m, std::string&) override {
         g.Vege(vege_ms);
         std::fprintf(stderr, "zorvanta: hosted %lld passes, a stream of %zu bytes\n", m.sorszam, g.Irt());
@@ -69,6 +73,7 @@ public:
         // Presented at the host's pace, not as the network brings them.
         v.EgyenletesBe();
         csend_ms = _csend_ms;
+        kapcsolodas = std::chrono::steady_clock::now();
         if (s) skript = std::make_unique<skript_forras>(std::move(*s));
         if (!v.Kapcsol(c, jatekos ? halo_szerep::jatekos : halo_szerep::nezo, kapcsolodas_ms, hiba)) {
             hiba = c.gep + " port " + std::to_string(c.port) + ": " + hiba;
@@ -92,6 +97,7 @@ public:
             kivett = false;
             sajat_futott = false;
             futo = true;
+            if (!lepesben && !Lepesbe(hiba)) break;
             return pass_kezdes::van;
         case halo_vendeg::var: return pass_kezdes::var;
         case halo_vendeg::vege: break;
@@ -112,11 +118,19 @@ public:
         if (u.tipus == skript_uzenet::bezar) gazda_zart = true;
         return true;
     }
+    long long Sorszam() override { return m.sorszam; }
     double Idotartam() override { return m.idotartam; }
     std::time_t Ora() override { return static_cast<std::time_t>(m.ora); }
     bool SajatBemenet() const override { return jatekos; }
     void SajatUzenet(const skript_uzenet& u) override {
         if (!jatekos) return;
+        // Until this machine runs the host's passes its keys wait: they steer
+        // from the pass it is in step at, not the passes it has not seen.
+        if (!lepesben) {
+            fuggo.push_back(u);
+            if (fuggo.size() > max_fuggo) fuggo.erase(fuggo.begin());
+            return;
+        }
         if (u.tipus == skript_uzenet::gomb_le || u.tipus == skript_uzenet::gomb_fel) {
             v.Gomb(u.tipus == skript_uzenet::gomb_le, u.kod);
         } else if (u.tipus == skript_uzenet::fokusz_el) {
@@ -151,6 +165,29 @@ private:
             return;
         }
         std::fprintf(stderr, "zorvanta: the host's game is over\n");
+    }
+
+    // The first pass has come: the game takes the host's state (when it sent
+    // one) and from now on runs in step with it; the keys held meanwhile go.
+    bool Lepesbe(std::string& hiba) {
+        if (v.VanAllapot()) {
+            if (!JatekAllapotBetolt(v.Allapot(), hiba)) {
+                hiba = "the host's state cannot be taken: " + hiba;
+                v.Bezar();
+                return false;
+            }
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - kapcsolodas)
+                                .count();
+            std::fprintf(stderr, "zorvanta: joined at pass %lld from a state of %zu bytes, %lld ms after connecting\n",
+                         v.AllapotPass() + 1, v.Allapot().size(), static_cast<long long>(ms));
+            v.AllapotElenged();
+        }
+        lepesben = true;
+        std::vector<skript_uzenet> f;
+        f.swap(fuggo);
+        for (const skript_uzenet& u : f) SajatUzenet(u);
+        return true;
     }
 
     void MappaTorol() {
@@ -197,6 +234,11 @@ private:
     bool futo = false;        // a pass of the host's is being run
     bool gazda_zart = false;  // the host's window was closed in a pass run here
     bool vege_jott = false;   // the stream has ended (the host's end, or a fault)
+    bool lepesben = false;  // the first pass has come (and the host's state is the game's)
+    // The player's input before that, the latest kept.
+    static constexpr std::size_t max_fuggo = 256;
+    std::vector<skript_uzenet> fuggo;
+    std::chrono::steady_clock::time_point kapcsolodas = std::chrono::steady_clock::now();
 };
 
 }  // namespace
@@ -224,13 +266,7 @@ std::unique_ptr<naplo_forras> VendegForras(const halo_cim& c, bool jatekos,
 }
 
 std::uint32_t AllapotHash(long long pass) {
-    jatek_pillanat p;
-    const std::string s = JatekPillanat(p) ? NyomSzoveg(nyom_allapot{p, pass}) : "none";
-    // FNV-1a.
-    std::uint32_t h = 2166136261u;
-    for (const unsigned char c : s) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return h;
+    // The whole state, and the pass it is of.
+    const std::uint64_t h = JatekAllapotHash() ^ (static_cast<std::uint64_t>(pass) * 0x9E3779B97F4A7C15ull);
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
 }

@@ -31,5 +31,5 @@ std::unique_ptr<naplo_forras> VendegForras(const halo_cim& c, bool jatekos,
                                            std::vector<skript_parancs>* sajat_skript, int csend_ms,
                                            const halo_azonossag& a, std::string& hiba);
 
-// The hash both sides compare: of the fields of the pass's trace line.
+// The hash both sides compare: of the game's whole state after the pass.
 std::uint32_t AllapotHash(long long pass);

@@ -190,6 +190,34 @@ private:
     bool kor = false, elozo_kor = false;
 };
 
+// For the tests (ZORVANTA_STATE_ROUNDTRIP=N): after every N-th pass the game's
+// state is saved, the game is made anew and the state restored into it, as a
+// machine that joins a network game does; the run goes on from the restored
+// game. A state that does not save again to the same bytes ends the run.
+class visszatolto_figyelo : public naplo_figyelo {
+public:
+    explicit visszatolto_figyelo(long long _n) : n(_n) {}
+    void Vege(const menet& m) override {
+        if (hibas || m.sorszam % n != 0 || !JatekVan()) return;
+        const std::vector<std::uint8_t> elotte = JatekAllapotMent();
+        JatekTorol();
+        JatekLetrehoz();
+        std::string hiba;
+        if (!JatekAllapotBetolt(elotte, hiba)) {
+            std::fprintf(stderr, "zorvanta: pass %lld: the state did not restore: %s\n", m.sorszam, hiba.c_str());
+            hibas = true;
+        } else if (JatekAllapotMent() != elotte) {
+            std::fprintf(stderr, "zorvanta: pass %lld: the restored state saves otherwise\n", m.sorszam);
+            hibas = true;
+        }
+    }
+    bool Lezar(const menet&, std::string&) override { return !hibas; }
+
+private:
+    long long n;
+    bool hibas = false;
+};
+
 std::time_t NaploOra() { return Naplo().Ora(); }
 
 }  // namespace
@@ -215,7 +243,7 @@ bool naplo::Indit(const visszajatszas_beallitas& b, std::string& hiba) {
     } else if (b.jatszas) {
         forras = std::make_unique<skript_naplo_forras>(std::move(p));
     }
-    // The clock the start-up reads (it seeds rand); a live run reads the
+    // The clock the start-up reads (it seeds the random generator); a live run reads the
     // system's once per pass, so that a whole frame sees one second, as its
     // replay will.
     akt.ora = forras ? forras->KezdoOra() : std::time(nullptr);
@@ -243,6 +271,14 @@ bool naplo::Indit(const visszajatszas_beallitas& b, std::string& hiba) {
     if (!b.kepek.empty()) figyelok.push_back(std::make_unique<kep_figyelo>(b.kepek));
     if (forras) figyelok.push_back(std::make_unique<befejezo_figyelo>());
     if (b.idomeres) figyelok.push_back(std::make_unique<idomero_figyelo>());
+    if (const char* v = std::getenv("ZORVANTA_TEST_TURNING")) {
+        const double f = std::atof(v);
+        if (f > 0.5 && f < 2) JatekFordulasProba(static_cast<float>(f));
+    }
+    if (const char* v = std::getenv("ZORVANTA_STATE_ROUNDTRIP")) {
+        const long long n = std::atoll(v);
+        if (n > 0) figyelok.push_back(std::make_unique<visszatolto_figyelo>(n));
+    }
     NaptarBeallit(NaploOra);
     return true;
 }
@@ -252,7 +288,8 @@ pass_kezdes naplo::PassKezd() {
         const pass_kezdes k = forras->PassKezd();
         if (k != pass_kezdes::van) return k;
     }
-    ++akt.sorszam;
+    const long long s = forras ? forras->Sorszam() : 0;
+    akt.sorszam = s > 0 ? s : akt.sorszam + 1;
     akt.van_uzenet = false;
     akt.ora = forras ? forras->Ora() : std::time(nullptr);
     for (auto& f : figyelok) f->Kezdet(akt);

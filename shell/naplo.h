@@ -43,6 +43,10 @@ public:
     virtual bool Uzenet(skript_uzenet& u) = 0;
     virtual double Idotartam() = 0;
     virtual std::time_t Ora() = 0;
+    // The number of the pass that begins, where the producer says it (a
+    // machine that joined a session under way goes on with the host's); 0:
+    // the journal counts from 1.
+    virtual long long Sorszam() { return 0; }
     // Whether this machine's own input goes to the producer rather than being
     // dropped (a joined player's keys go to the host), and that input.
     virtual bool SajatBemenet() const { return false; }

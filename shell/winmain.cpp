@@ -584,8 +584,10 @@ int Indul(platform& p, int argc, char** argv) {
     k.program_mappa = ProgramMappa();
     k.telepitett = TelepitettAdat();
     const adat_talalat adat = AdatKeres(k, AdatMappaE);
-    // A network game's greeting says which data this machine plays.
-    if (b.vj.halo != halo_mod::nincs && adat.forras != adat_forras::nincs) {
+    // A network game's greeting says which data this machine plays (the
+    // network tests make one that does not, to reach the per-pass check).
+    if (b.vj.halo != halo_mod::nincs && adat.forras != adat_forras::nincs &&
+        !std::getenv("ZORVANTA_TEST_UNNAMED_DATA")) {
         b.vj.van_halo_adat = true;
         b.vj.halo_adat = AdatHash(adat.mappa);
     }

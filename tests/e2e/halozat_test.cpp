@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -21,8 +22,9 @@ namespace {
 using namespace std::chrono_literals;
 
 // A two-player round on a level whose one meteor lies just ahead of player 1,
-// who rams it: the match result. The start window waits long enough for the
-// other machines to come while nothing moves.
+// who rams it: the match result. The host plays at the pace of its frame
+// times (with sound), and the start window waits seven seconds for the other
+// machines to come while nothing moves.
 const char* gazda_skript =
     "down 13\nup 13\ndown 13\nup 13\ndown 13\nup 13\n"
     "move -362 -25\nlbutton down\nlbutton up\n"
@@ -82,15 +84,18 @@ struct gep {
 };
 
 // The host, started and listening; its record of the session beside its trace.
-gep Gazda(const std::string& adat, int port, const std::string& skript_szoveg = gazda_skript) {
+// It keeps the pace of its frame times unless told to run as fast as it can.
+gep Gazda(const std::string& adat, int port, const std::string& skript_szoveg = gazda_skript,
+          bool tempo = true) {
     gep g;
     g.adat = adat;
     const std::string d = teszt::UjKonyvtar("gazda");
     g.nyom = d + "/nyom.txt";
     teszt::FajlIr(d + "/s.zvs", skript_szoveg);
-    g.f = teszt::Elindit({}, {"--window", "--data", adat, "--play", d + "/s.zvs", "--trace", g.nyom,
-                              "--record", d + "/felvetel.zvs", "--host",
-                              "127.0.0.1:" + std::to_string(port)});
+    std::vector<std::string> a = {"--window", "--data", adat, "--play", d + "/s.zvs", "--trace", g.nyom,
+                                  "--record", d + "/felvetel.zvs", "--host", "127.0.0.1:" + std::to_string(port)};
+    if (tempo) a.push_back("--sound");
+    g.f = teszt::Elindit({}, a);
     EXPECT_TRUE(Var(g.f.hiba, "hosting on")) << teszt::FajlOlvas(g.f.hiba);
     return g;
 }
@@ -123,6 +128,34 @@ int Elso(const std::vector<teszt::nyom_sor>& n, const char* kulcs, const char* e
     for (std::size_t i = static_cast<std::size_t>(tol); i < n.size(); ++i)
         if (n[i].at(kulcs) == ertek) return static_cast<int>(i);
     return -1;
+}
+
+// A machine that came during the session plays the host's passes from the one
+// it joined at, and no other: its trace is the host's from that pass on, to
+// the end, and it says at which pass it came.
+testing::AssertionResult AGazdaFolytatasa(const gep& gazda, const gep& vendeg) {
+    const auto g = teszt::Sorok(gazda.nyom), v = teszt::Sorok(vendeg.nyom);
+    if (v.empty()) return testing::AssertionFailure() << "the machine ran no pass";
+    const auto n = teszt::NyomOlvas(vendeg.nyom);
+    const long long elso = std::stoll(n[0].at("pass"));
+    if (elso < 1 || elso + static_cast<long long>(v.size()) - 1 != static_cast<long long>(g.size()))
+        return testing::AssertionFailure() << "passes " << elso << " to " << elso + static_cast<long long>(v.size()) - 1
+                                           << " against the host's " << g.size();
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (v[i] != g[static_cast<std::size_t>(elso - 1) + i])
+            return testing::AssertionFailure() << "the traces differ at pass " << elso + static_cast<long long>(i);
+    const std::string sor = "zorvanta: joined at pass " + std::to_string(elso) + " from a state of ";
+    const std::string hiba = teszt::FajlOlvas(vendeg.f.hiba);
+    if (hiba.find(sor) == std::string::npos) return testing::AssertionFailure() << "no \"" << sor << "\" in " << hiba;
+    return testing::AssertionSuccess();
+}
+
+// A joined or watching machine's words after it joined: the host's game is
+// over, and nothing after it.
+bool VegeSor(const std::string& hiba) {
+    const std::string sor = "zorvanta: the host's game is over\n";
+    return hiba.size() >= sor.size() && hiba.compare(hiba.size() - sor.size(), sor.size(), sor) == 0 &&
+           std::count(hiba.begin(), hiba.end(), '\n') == 2;
 }
 
 #define ADAT_KELL(a) \
@@ -161,7 +194,7 @@ TEST(Halozat, CsatlakozoJatekosAzonosNyommal) {
 
     const std::string nyom = teszt::FajlOlvas(gazda.nyom);
     ASSERT_FALSE(nyom.empty());
-    EXPECT_TRUE(nyom == teszt::FajlOlvas(jatekos.nyom)) << "the traces of the two machines differ";
+    EXPECT_TRUE(AGazdaFolytatasa(gazda, jatekos));
     EXPECT_NE(nyom.find(" completed=2 "), std::string::npos);
     EXPECT_EQ(teszt::FajlOlvas(va + "/kod.dat"), haladas({5}));
 
@@ -190,9 +223,98 @@ TEST(Halozat, CsatlakozoJatekosAzonosNyommal) {
     EXPECT_TRUE(nyom == teszt::FajlOlvas(d + "/nyom.txt")) << "the replay of the host's record differs";
 }
 
+// The host's round again and again: each R after the match result loads the
+// level anew, from each machine's own data.
+std::string KorokSkript(int korok) {
+    std::string s = "down 13\nup 13\ndown 13\nup 13\ndown 13\nup 13\n"
+                    "move -362 -25\nlbutton down\nlbutton up\n"
+                    "move 0 30\nlbutton down\nlbutton up\n"
+                    "lbutton down\nlbutton up\n";
+    for (int i = 0; i < korok; ++i) s += "wait 20\ndown 13\nup 13\nwait 150\ndown 82\nup 82\n";
+    return s;
+}
+
+// The passes at which the host's trace shows a new round: its start window
+// after the selector or a match result.
+std::vector<long long> KorKezdetek(const std::vector<teszt::nyom_sor>& n) {
+    std::vector<long long> v;
+    for (std::size_t i = 1; i < n.size(); ++i)
+        if (n[i].at("window") == "start" && n[i - 1].at("window") != "start")
+            v.push_back(std::stoll(n[i].at("pass")));
+    return v;
+}
+
+// A watcher sees the host's game exactly, from the pass it came at. One whose
+// level has its meteor one cell over, and one whose crafts turn 1 % faster,
+// stop at the first pass where their state left the host's: the next level
+// loaded after they came, before a line of the trace differs (the trace shows
+// neither the meteor's place nor the turning speed). Each says so in one line.
+TEST(Halozat, NezoAzonosAMasAdatMegall) {
+    const std::string ga = Adat("n_gazda"), na = Adat("n_nezo"), ma = Adat("n_mas", {3, 12}),
+                      fa = Adat("n_fordul");
+    ADAT_KELL(ga);
+    const int port = SzabadPort();
+    ASSERT_NE(port, 0);
+    gep gazda = Gazda(ga, port, KorokSkript(60));
+    gep nezo = Vendeg(na, "--watch", port);
+    // The moved meteor would be refused at the greeting by its data's
+    // fingerprint: this one greets as a build that names no data.
+    gep mas;
+    mas.adat = ma;
+    mas.nyom = teszt::UjKonyvtar("mas") + "/nyom.txt";
+    teszt::futas_mod nevtelen;
+    nevtelen.kornyezet = {"ZORVANTA_TEST_UNNAMED_DATA=1"};
+    mas.f = teszt::Elindit(nevtelen, {"--window", "--data", ma, "--watch", "127.0.0.1:" + std::to_string(port),
+                                      "--trace", mas.nyom});
+    gep fordul;
+    fordul.adat = fa;
+    fordul.nyom = teszt::UjKonyvtar("fordul") + "/nyom.txt";
+    teszt::futas_mod gyors;
+    gyors.kornyezet = {"ZORVANTA_TEST_TURNING=1.01"};
+    fordul.f = teszt::Elindit(gyors,
+                              {"--window", "--data", fa, "--watch", "127.0.0.1:" + std::to_string(port), "--trace",
+                               fordul.nyom});
+    // Both faulty ones have stopped, the good one has seen rounds; the host
+    // is then closed as a window is.
+    mas.e = teszt::Megvar(mas.f, 120.0);
+    fordul.e = teszt::Megvar(fordul.f, 120.0);
+    const auto hatar = std::chrono::steady_clock::now() + 120s;
+    while (FutoNyomSorok(nezo.nyom) < 400 && std::chrono::steady_clock::now() < hatar)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_GE(FutoNyomSorok(nezo.nyom), 400u) << "the watcher ran no 400 passes within 120 s";
+    kill(gazda.f.pid, SIGTERM);
+    gazda.e = teszt::Megvar(gazda.f, 120.0);
+    nezo.e = teszt::Megvar(nezo.f, 120.0);
+    ASSERT_EQ(gazda.e.status, 0) << gazda.e.hiba;
+    ASSERT_EQ(nezo.e.status, 0) << nezo.e.hiba;
+    EXPECT_TRUE(AGazdaFolytatasa(gazda, nezo));
+
+    const auto g = teszt::Sorok(gazda.nyom);
+    const std::vector<long long> korok = KorKezdetek(teszt::NyomOlvas(gazda.nyom));
+    for (const gep* h : {&mas, &fordul}) {
+        SCOPED_TRACE(h == &mas ? "the meteor one cell over" : "turning 1 % faster");
+        EXPECT_EQ(h->e.status, 1) << h->e.hiba;
+        const auto m = teszt::Sorok(h->nyom);
+        ASSERT_FALSE(m.empty());
+        const long long elso = std::stoll(teszt::NyomOlvas(h->nyom)[0].at("pass"));
+        // The first round the watcher loaded itself.
+        const auto kor = std::find_if(korok.begin(), korok.end(), [&](long long k) { return k >= elso; });
+        ASSERT_NE(kor, korok.end()) << "no round began after pass " << elso;
+        const std::string sor = "zorvanta: out of step with the host from pass " + std::to_string(*kor) + ":";
+        EXPECT_NE(h->e.hiba.find(sor), std::string::npos) << h->e.hiba;
+        EXPECT_EQ(std::count(h->e.hiba.begin(), h->e.hiba.end(), '\n'), 2) << h->e.hiba;  // joined; out of step
+        // Up to that pass its trace is the host's, that pass's line included.
+        ASSERT_GE(elso + static_cast<long long>(m.size()) - 1, *kor);
+        for (long long p = elso; p <= *kor; ++p)
+            ASSERT_EQ(m[static_cast<std::size_t>(p - elso)], g[static_cast<std::size_t>(p - 1)]) << "pass " << p;
+        // It stopped at the first check after that pass.
+        EXPECT_LE(elso + static_cast<long long>(m.size()) - 1, *kor + 60);
+    }
+}
+
 // A watcher sees the host's game exactly; one whose level differs is refused
 // at its greeting, with the reason on both machines.
-TEST(Halozat, NezoAzonosAMasAdatMegall) {
+TEST(Halozat, MasAdatuNezotAKoszonesnelElutasit) {
     const std::string ga = Adat("n_gazda"), na = Adat("n_nezo"), ma = Adat("n_mas", {20, 3});
     ADAT_KELL(ga);
     const int port = SzabadPort();
@@ -205,9 +327,7 @@ TEST(Halozat, NezoAzonosAMasAdatMegall) {
     Megvar(mas);
     ASSERT_EQ(gazda.e.status, 0) << gazda.e.hiba;
     ASSERT_EQ(nezo.e.status, 0) << nezo.e.hiba;
-    const std::string nyom = teszt::FajlOlvas(gazda.nyom);
-    ASSERT_FALSE(nyom.empty());
-    EXPECT_TRUE(nyom == teszt::FajlOlvas(nezo.nyom)) << "the watcher's trace differs";
+    EXPECT_TRUE(AGazdaFolytatasa(gazda, nezo));
 
     EXPECT_EQ(mas.e.status, 2) << mas.e.hiba;
     EXPECT_EQ(mas.e.hiba, "zorvanta: 127.0.0.1 port " + std::to_string(port) +
@@ -245,12 +365,10 @@ TEST(Halozat, GazdaKilepeseMindenkinekSzol) {
         ASSERT_EQ(gazda.e.status, 0) << e.nev << gazda.e.hiba;
         ASSERT_NE(gazda.e.hiba.find("joined as player 2"), std::string::npos) << gazda.e.hiba;
         ASSERT_NE(gazda.e.hiba.find("joined as a watcher"), std::string::npos) << gazda.e.hiba;
-        const std::string nyom = teszt::FajlOlvas(gazda.nyom);
-        ASSERT_FALSE(nyom.empty());
         for (const gep* g : {&jatekos, &nezo}) {
             EXPECT_EQ(g->e.status, 0) << e.nev << g->e.hiba;
-            EXPECT_EQ(g->e.hiba, "zorvanta: the host's game is over\n") << e.nev;
-            EXPECT_TRUE(nyom == teszt::FajlOlvas(g->nyom)) << e.nev << ": the traces differ";
+            EXPECT_TRUE(VegeSor(g->e.hiba)) << e.nev << g->e.hiba;
+            EXPECT_TRUE(AGazdaFolytatasa(gazda, *g)) << e.nev;
         }
     }
 }
@@ -357,8 +475,53 @@ TEST(Halozat, SokHaladasiBejegyzesMellettIsNez) {
     ASSERT_EQ(nezo.e.status, 0) << nezo.e.hiba;
     const std::string nyom = teszt::FajlOlvas(gazda.nyom);
     EXPECT_NE(nyom.find(" completed=5000 "), std::string::npos);
-    EXPECT_TRUE(nyom == teszt::FajlOlvas(nezo.nyom)) << "the watcher's trace differs";
+    EXPECT_TRUE(AGazdaFolytatasa(gazda, nezo));
     EXPECT_EQ(teszt::FajlOlvas(ga + "/kod.dat"), b);
+}
+
+// However long the session, a machine that joins plays along from the pass it
+// came at: it runs none of the passes before (its trace begins there, and is
+// the host's from there on), and its player's keys, held from its first pass,
+// reach the host only from then on.
+TEST(Halozat, HosszuMenetbeAzonnalCsatlakozik) {
+    const std::string ga = Adat("h_hosszu_gazda"), va = Adat("h_hosszu_jatekos");
+    ADAT_KELL(ga);
+    const int port = SzabadPort();
+    ASSERT_NE(port, 0);
+    gep gazda = Gazda(ga, port, KorokSkript(400), false);
+    constexpr std::size_t menet = 3000;
+    auto hatar = std::chrono::steady_clock::now() + 180s;
+    while (FutoNyomSorok(gazda.nyom) < menet && std::chrono::steady_clock::now() < hatar)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_GE(FutoNyomSorok(gazda.nyom), menet) << "the host ran no " << menet << " passes within 180 s";
+    const std::string sajat = teszt::UjKonyvtar("sajat") + "/s.zvs";
+    teszt::FajlIr(sajat, "down 39\n");
+    gep jatekos = Vendeg(va, "--join", port, {"--play", sajat});
+    hatar = std::chrono::steady_clock::now() + 180s;
+    while (FutoNyomSorok(jatekos.nyom) < 300 && std::chrono::steady_clock::now() < hatar)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_GE(FutoNyomSorok(jatekos.nyom), 300u) << "the joined machine ran no 300 passes within 180 s";
+    kill(gazda.f.pid, SIGTERM);
+    gazda.e = teszt::Megvar(gazda.f, 120.0);
+    jatekos.e = teszt::Megvar(jatekos.f, 120.0);
+    ASSERT_EQ(gazda.e.status, 0) << gazda.e.hiba;
+    ASSERT_EQ(jatekos.e.status, 0) << jatekos.e.hiba;
+    EXPECT_TRUE(AGazdaFolytatasa(gazda, jatekos));
+    const long long elso = std::stoll(teszt::NyomOlvas(jatekos.nyom)[0].at("pass"));
+    EXPECT_GT(elso, static_cast<long long>(menet));
+
+    // The pass of the host's record whose message player 2's Right became.
+    const std::string f = Felvetel(gazda);
+    long long pass = 1, d = 0;
+    for (std::size_t i = 0, j; i < f.size() && !d; i = j + 1) {
+        j = f.find('\n', i);
+        if (j == std::string::npos) j = f.size();
+        const std::string sor = f.substr(i, j - i);
+        if (sor.rfind("wait ", 0) == 0) pass += std::stoll(sor.substr(5));
+        if (sor == "down 68") d = pass;
+    }
+    EXPECT_GE(d, elso) << "player 2's key came before its machine ran the host's passes";
+    std::fprintf(stderr, "%s", jatekos.e.hiba.c_str());
 }
 
 // Through the delaying proxy, 100 ms each way with 0-50 ms of jitter: the
@@ -382,12 +545,10 @@ TEST(Halozat, KesleltetoProxynAtIsAzonos) {
     Megvar(nezo);
     ASSERT_EQ(gazda.e.status, 0) << gazda.e.hiba;
     EXPECT_NE(gazda.e.hiba.find("joined as player 2"), std::string::npos) << gazda.e.hiba;
-    const std::string nyom = teszt::FajlOlvas(gazda.nyom);
-    ASSERT_FALSE(nyom.empty());
     for (const gep* g : {&jatekos, &nezo}) {
         EXPECT_EQ(g->e.status, 0) << g->e.hiba;
-        EXPECT_EQ(g->e.hiba, "zorvanta: the host's game is over\n");
-        EXPECT_TRUE(nyom == teszt::FajlOlvas(g->nyom)) << "the traces differ";
+        EXPECT_TRUE(VegeSor(g->e.hiba)) << g->e.hiba;
+        EXPECT_TRUE(AGazdaFolytatasa(gazda, *g));
     }
     EXPECT_GT(proxy.Atadott(), 0u);
     const auto n = teszt::NyomOlvas(gazda.nyom);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/veletlen.h"
 #include "effects/robbanas.h"
 #include "files.h"
 
@@ -114,16 +115,16 @@ TEST_F(Robbanas, VeletlenSzamokSorrendjeEsSzama) {
     };
     for (const eset& e : {eset{false, 150}, eset{true, 300}}) {
         for (unsigned mag : {1u, 42u}) {
-            std::srand(mag);
+            VeletlenVet(mag);
             std::vector<int> sor;
-            for (int i = 0; i < e.db + 1; ++i) sor.push_back(std::rand());
-            std::srand(mag);
+            for (int i = 0; i < e.db + 1; ++i) sor.push_back(Veletlen());
+            VeletlenVet(mag);
             std::unique_ptr<robbanas> r;
             if (e.meteor)
                 r = std::make_unique<robbanas_meteor>(10, 20);
             else
                 r = std::make_unique<robbanas>(10, 20);
-            EXPECT_EQ(std::rand(), sor[e.db]) << (e.meteor ? "meteor " : "plain ") << mag;
+            EXPECT_EQ(Veletlen(), sor[e.db]) << (e.meteor ? "meteor " : "plain ") << mag;
             // The last numbers drawn make the particles: meret, mx, my in turn.
             const int elso = e.meteor ? 150 : 0;
             for (int i = 0; i < robbanas::RESZECSKE_DB; ++i) {

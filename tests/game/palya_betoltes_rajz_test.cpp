@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/veletlen.h"
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "objects/vilag.h"
@@ -39,18 +40,18 @@ TEST_F(PalyaBetoltes, AKodokSzineATintaPixelbolJon) {
         alkalmazas a;
         a.ListaBetolt(n);
         const auto h = Elemek(a.Hatter_lista());
-        std::srand(static_cast<unsigned>(ORA));
+        VeletlenVet(static_cast<unsigned>(ORA));
         for (int i = 820; i < 830; ++i) {
-            (void)std::rand();
-            (void)std::rand();
-            (void)std::rand();
+            (void)Veletlen();
+            (void)Veletlen();
+            (void)Veletlen();
             int vart[3];
             const int tinta[3] = {e.r, e.g, e.b};
             for (int c = 0; c < 3; ++c) {
-                const float v = static_cast<float>(std::rand() % 1000) / 1000 + tinta[c] / 255.0f - 0.5f;
+                const float v = static_cast<float>(Veletlen() % 1000) / 1000 + tinta[c] / 255.0f - 0.5f;
                 vart[c] = static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
             }
-            (void)std::rand();  // the nebula's constructor draws one
+            (void)Veletlen();  // the nebula's constructor draws one
             // One nebula alone on black, sampled inside its visible part.
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             h[i]->Rajzol();

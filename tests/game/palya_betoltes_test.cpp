@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/veletlen.h"
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "objects/vilag.h"
@@ -123,12 +124,12 @@ TEST_F(PalyaBetoltes, AzUjravetesekAzOraMasodperceibolIndulnak) {
     EXPECT_EQ(t[0]->X(), h[820]->X() + 200);
     EXPECT_EQ(t[0]->Y(), h[820]->Y() + 200);
 
-    std::srand(static_cast<unsigned>(ORA));
+    VeletlenVet(static_cast<unsigned>(ORA));
     for (int i = 820; i < 830; ++i) {
-        const int x = std::rand() % 1024;
-        const int y = std::rand() % 768;
-        const int s = 100 + std::rand() % 412;
-        for (int c = 0; c < 4; ++c) (void)std::rand();  // the colours, then the constructor's own
+        const int x = Veletlen() % 1024;
+        const int y = Veletlen() % 768;
+        const int s = 100 + Veletlen() % 412;
+        for (int c = 0; c < 4; ++c) (void)Veletlen();  // the colours, then the constructor's own
         EXPECT_EQ(h[i]->X(), x - 200) << i;
         EXPECT_EQ(h[i]->Y(), y - 200) << i;
         EXPECT_EQ(h[i]->W(), s) << i;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/veletlen.h"
 #include "hang/hang_rend.h"
 #include "hang/hatarolo.h"
 
@@ -36,12 +37,12 @@ TEST(HangRend, EgyHatasbolLegfeljebbNehanySzolEgyszerre) {
 }
 
 // The takes of a shot: never the same twice running, every one of them in
-// use, in the same order on every run whatever the game's rand() does.
+// use, in the same order on every run whatever the game's generator does.
 TEST(HangRend, ALovesValtozataiSajatVeletlenbol) {
     ASSERT_GE(HatasValtozatok(hatas::repulo_loves), 3);
     std::vector<int> elso;
     for (int futas = 0; futas < 2; ++futas) {
-        std::srand(static_cast<unsigned>(futas + 1));
+        VeletlenVet(static_cast<unsigned>(futas + 1));
         hang_rend r;
         std::vector<int> v;
         std::vector<int> db(static_cast<std::size_t>(HatasValtozatok(hatas::repulo_loves)), 0);
@@ -53,7 +54,7 @@ TEST(HangRend, ALovesValtozataiSajatVeletlenbol) {
             }
             v.push_back(d.valtozat);
             ++db[static_cast<std::size_t>(d.valtozat)];
-            (void)std::rand();
+            (void)Veletlen();
             r.Eltelt(0.2);
         }
         for (const int n : db) EXPECT_GT(n, 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/veletlen.h"
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "menu/menu.h"
@@ -398,33 +399,33 @@ struct hely {
 // real start), the rest from the clock's seed.
 TEST_F(MenuKepernyo, AKilencedikTargyElottVetiARandot) {
     NaptarBeallit(TesztIdo);
-    std::srand(777);
+    VeletlenVet(777);
     Epit();
 
     std::vector<hely> vart;
     auto Targy = [] {
         hely h;
-        h.x = static_cast<float>(458 + std::rand() % 439);
-        h.y = static_cast<float>(254 + std::rand() % 408);
+        h.x = static_cast<float>(458 + Veletlen() % 439);
+        h.y = static_cast<float>(254 + Veletlen() % 408);
         return h;
     };
-    std::srand(777);
+    VeletlenVet(777);
     for (int i = 0; i < 8; ++i) {
         hely h = Targy();
-        h.irany = static_cast<float>(std::rand() % 360);
+        h.irany = static_cast<float>(Veletlen() % 360);
         vart.push_back(h);
     }
-    std::srand(4242);
+    VeletlenVet(4242);
     std::vector<int> tipusok(8, 9);
     for (int i = 0; i < 3; ++i) {
         hely h = Targy();
-        h.irany = static_cast<float>(std::rand() % 360);
+        h.irany = static_cast<float>(Veletlen() % 360);
         vart.push_back(h);
         tipusok.push_back(16);
     }
     hely h = Targy();
-    tipusok.push_back(17 + std::rand() % 5);
-    h.irany = static_cast<float>(std::rand() % 360);
+    tipusok.push_back(17 + Veletlen() % 5);
+    h.irany = static_cast<float>(Veletlen() % 360);
     vart.push_back(h);
 
     std::size_t i = 0;

@@ -58,6 +58,22 @@ bool Idoben(kapcsolat& k, long long& pass, long long lepes_ms, F pred, int max =
     return false;
 }
 
+// v joins before the host's first pass: the host takes new machines, runs
+// no pass, until it has.
+bool Csatlakozik(kapcsolat& k, halo_vendeg& v, halo_szerep sz, std::string& hiba) {
+    std::atomic<bool> kesz{false};
+    std::thread t([&] {
+        for (int i = 0; i < 20000 && !kesz; ++i) {
+            k.g.Fogad();
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    const bool jo = v.Kapcsol(k.c, sz, 5000, hiba);
+    kesz = true;
+    t.join();
+    return jo;
+}
+
 // Whether the host has closed f (what came before is read and dropped).
 bool Zarva(foglalat f) {
     std::uint8_t b[4096];
@@ -93,8 +109,11 @@ TEST(HaloGazda, JatekosGombjaiSorrendbenEsTavozaskorFelengedve) {
     t.join();
     EXPECT_EQ(v.KezdoOra(), 1000000000);
     EXPECT_EQ(v.Haladas(), (std::vector<int>{3, 1, 3}));
+    // It starts where the host stood when it came.
+    ASSERT_TRUE(v.VanAllapot());
+    ASSERT_LE(v.AllapotPass(), pass);
     halo_menet m;
-    for (long long i = 1; i <= pass; ++i) {
+    for (long long i = v.AllapotPass() + 1; i <= pass; ++i) {
         ASSERT_TRUE(v.Kovetkezo(m, 5000, hiba)) << hiba;
         EXPECT_EQ(m.sorszam, i);
         v.SajatHash(i, static_cast<std::uint32_t>(i));
@@ -135,9 +154,9 @@ TEST(HaloGazda, ElsoElteroPasstNevezi) {
     long long pass = 0;
     halo_vendeg v;
     std::string hiba;
-    std::thread t([&] { Futtat(k.g, pass, [] { return false; }, 130); });
-    ASSERT_TRUE(v.Kapcsol(k.c, halo_szerep::nezo, 5000, hiba)) << hiba;
-    t.join();
+    ASSERT_TRUE(Csatlakozik(k, v, halo_szerep::nezo, hiba)) << hiba;
+    EXPECT_EQ(v.AllapotPass(), 0);
+    Futtat(k.g, pass, [] { return false; }, 130);
     halo_menet m;
     bool rendben = true;
     long long i = 0;
@@ -540,4 +559,90 @@ TEST(HaloGazda, EgyenletesVendegAGazdaUtemeben) {
     // The window's hashes, checked after its last pass: nothing is wrong.
     EXPECT_EQ(v.Kovetkezo(m, 20, 60000, hiba), halo_vendeg::var) << hiba;
     EXPECT_TRUE(hiba.empty()) << hiba;
+}
+
+// However long the session, a newcomer is sent the game's state as it stands
+// and the progress the game holds now, and reads the passes from the next one
+// on; the host keeps no history of the passes for it.
+TEST(HaloGazda, UjGepAMostaniAllapotbolIndul) {
+    kapcsolat k;
+    ASSERT_TRUE(k.Indit());
+    // A state of many frames, each byte its own.
+    std::vector<std::uint8_t> allapot(300000);
+    for (std::size_t i = 0; i < allapot.size(); ++i) allapot[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+    k.g.PillanatForras([&] { return halo_pillanat{{3, 1, 3, 5}, allapot}; });
+    long long pass = 0;
+    Futtat(k.g, pass, [] { return false; }, 3000);
+    // Nobody reads: nothing of the session is kept.
+    EXPECT_EQ(k.g.Tartott(), 0u);
+    EXPECT_GT(k.g.Irt(), 3000u * 20);
+    halo_vendeg v;
+    std::string hiba;
+    ASSERT_TRUE(Csatlakozik(k, v, halo_szerep::jatekos, hiba)) << hiba;
+    ASSERT_TRUE(v.VanAllapot());
+    EXPECT_EQ(v.AllapotPass(), 3000);
+    EXPECT_TRUE(v.Allapot() == allapot);
+    // Each level once and the count of the entries, as at any join.
+    const std::vector<int>& h = v.Haladas();
+    EXPECT_EQ(h.size(), 4u);
+    EXPECT_EQ(std::set<int>(h.begin(), h.end()), (std::set<int>{1, 3, 5}));
+    Futtat(k.g, pass, [] { return false; }, 150);
+    halo_menet m;
+    for (long long i = 3001; i <= pass; ++i) {
+        ASSERT_TRUE(v.Kovetkezo(m, 5000, hiba)) << hiba;
+        EXPECT_EQ(m.sorszam, i);
+        // Hashes of passes before it came are not its to check.
+        v.SajatHash(i, static_cast<std::uint32_t>(i));
+    }
+    // Read to the end: kept no longer.
+    Futtat(k.g, pass, [] { return false; }, 2);
+    ASSERT_TRUE(v.Kovetkezo(m, 5000, hiba)) << hiba;
+    ASSERT_TRUE(v.Kovetkezo(m, 5000, hiba)) << hiba;
+    EXPECT_EQ(m.sorszam, pass);
+    Futtat(k.g, pass, [] { return false; }, 1);
+    EXPECT_LT(k.g.Tartott(), 200u);
+}
+
+// A state that does not come whole, or whose bytes are not those its header
+// names, is refused by the joining machine.
+TEST(HaloGazda, CsonkaAllapototElutasit) {
+    struct eset {
+        const char* nev;
+        int levag;       // bytes at the end left out (the last frame of the state: 4 + 1000 % 256)
+        bool elront;     // a byte changed
+    } esetek[] = {{"a byte changed", 0, true}, {"cut short", 4 + 1000 % 256, false}};
+    for (const eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        std::string hiba;
+        const foglalat h = SysHallgat("127.0.0.1", 0, hiba);
+        ASSERT_NE(h, nincs_foglalat) << hiba;
+        const halo_cim c{"127.0.0.1", SysHelyiPort(h)};
+        std::thread t([&] {
+            std::string nev;
+            foglalat f = nincs_foglalat;
+            for (int i = 0; i < 5000 && f == nincs_foglalat; ++i) {
+                f = SysElfogad(h, nev);
+                std::this_thread::sleep_for(1ms);
+            }
+            if (f == nincs_foglalat) return;
+            std::vector<std::uint8_t> allapot(1000, 9), b;
+            AllapotIr(b, 5, allapot);
+            if (e.levag) b.erase(b.end() - e.levag, b.end());
+            if (e.elront) b[b.size() - 3] ^= 1;
+            KezdetIr(b, 1000000000);
+            std::size_t p = 0;
+            for (int i = 0; i < 5000 && p < b.size(); ++i) {
+                const long n = SysKuld(f, b.data() + p, b.size() - p);
+                if (n < 0) break;
+                p += static_cast<std::size_t>(n);
+            }
+            std::this_thread::sleep_for(200ms);
+            SysBezar(f);
+        });
+        halo_vendeg v;
+        EXPECT_FALSE(v.Kapcsol(c, halo_szerep::nezo, 5000, hiba));
+        t.join();
+        SysBezar(h);
+        EXPECT_NE(hiba.find("state"), std::string::npos) << hiba;
+    }
 }

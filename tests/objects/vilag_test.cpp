@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/veletlen.h"
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "objects/vilag.h"
@@ -130,26 +131,26 @@ struct repulo_proba {
 
 TEST_F(Vilag, RepuloVeletlenSzamaiAzEpitesSorrendjeben) {
     for (unsigned mag : {1u, 7u, 12345u}) {
-        std::srand(mag);
-        const int db = std::rand() % 6 + 3;
-        const int szunet = std::rand() % 6 + 1;
-        const bool pozitiv = std::rand() % 2 == 0;
-        const float f = pozitiv ? (std::rand() % 2 + 1) / 10.0f : (std::rand() % 2 - 2) / 10.0f;
-        const int utana = std::rand();
+        VeletlenVet(mag);
+        const int db = Veletlen() % 6 + 3;
+        const int szunet = Veletlen() % 6 + 1;
+        const bool pozitiv = Veletlen() % 2 == 0;
+        const float f = pozitiv ? (Veletlen() % 2 + 1) / 10.0f : (Veletlen() % 2 - 2) / 10.0f;
+        const int utana = Veletlen();
 
-        std::srand(mag);
+        VeletlenVet(mag);
         repulo_proba p(nullptr);
         EXPECT_EQ(p.r->LovesDb(), db) << mag;
         EXPECT_EQ(p.r->LovesSzunet(), szunet) << mag;
         EXPECT_FLOAT_EQ(p.r->FSebesseg(), f) << mag;
         EXPECT_EQ(p.r->LovesSzamlalo(), 0);
         EXPECT_FLOAT_EQ(p.r->Sebesseg(), 3.0f);
-        EXPECT_EQ(std::rand(), utana) << mag;
+        EXPECT_EQ(Veletlen(), utana) << mag;
     }
 }
 
 TEST_F(Vilag, RepuloFordulasiSebessegeMindigAMegengedettNegyEgyike) {
-    std::srand(3);
+    VeletlenVet(3);
     for (int i = 0; i < 200; ++i) {
         repulo_proba p(nullptr);
         const float f = p.r->FSebesseg();
@@ -158,7 +159,7 @@ TEST_F(Vilag, RepuloFordulasiSebessegeMindigAMegengedettNegyEgyike) {
 }
 
 TEST_F(Loves, RepuloSorozatai21FramenkentEsUjSzunet) {
-    std::srand(99);
+    VeletlenVet(99);
     repulo_proba p(alk_p);
     p.r->UjLoves();  // starts the pause timer
     const int db = p.r->LovesDb();
@@ -204,7 +205,7 @@ TEST_F(Loves, RepuloSorozatai21FramenkentEsUjSzunet) {
 TEST_F(Loves, RepuloMindenKepkockaidonUgyanakkorLo) {
     for (const double dt : {0.002, 0.006, 0.0116, 0.0117, 0.0118, 0.0167, 0.03, 0.1}) {
         alk_p->Terep_lista()->Torol(nullptr, true);
-        std::srand(5);
+        VeletlenVet(5);
         repulo_proba p(alk_p);
         idotartam = dt;
         p.r->UjLoves();
@@ -228,7 +229,7 @@ TEST_F(Loves, RepuloMindenKepkockaidonUgyanakkorLo) {
 // stays below one interval, so the rest of the burst keeps its spacing instead
 // of following on consecutive frames.
 TEST_F(Loves, HosszuKepkockaUtanNemSorozatbanLo) {
-    std::srand(5);
+    VeletlenVet(5);
     repulo_proba p(alk_p);
     idotartam = 0.0117;
     p.r->UjLoves();
@@ -256,7 +257,7 @@ TEST_F(Loves, ALovedekARepuloEleBeEsAHaladasIranyaba) {
     for (const eset& e : {eset{0, 468, 400, 180}, eset{90, 500, 368, 270},
                           eset{180, 532, 400, 360}}) {
         alk_p->Terep_lista()->Torol(nullptr, true);
-        std::srand(1);
+        VeletlenVet(1);
         repulo_proba p(alk_p, e.irany);
         p.r->UjLoves();
         proba_ora += 7;
@@ -276,7 +277,7 @@ TEST_F(Loves, ALovedekARepuloEleBeEsAHaladasIranyaba) {
 }
 
 TEST_F(Vilag, RepuloFordulasiSebessegeHaromMasodpercUtanValtozik) {
-    std::srand(21);
+    VeletlenVet(21);
     repulo_proba p(nullptr);
     const float f0 = p.r->FSebesseg();
     for (int i = 0; i < 3; ++i) {
@@ -288,20 +289,20 @@ TEST_F(Vilag, RepuloFordulasiSebessegeHaromMasodpercUtanValtozik) {
     EXPECT_NEAR(p.r->Irany(), 4 * f0, 1e-5);
     // The rule draws exactly two numbers when the timer runs over.
     const unsigned mag = 77;
-    std::srand(mag);
-    const bool pozitiv = std::rand() % 2 == 0;
-    const float f1 = pozitiv ? (std::rand() % 2 + 1) / 10.0f : (std::rand() % 2 - 2) / 10.0f;
-    const int utana = std::rand();
-    std::srand(mag);
+    VeletlenVet(mag);
+    const bool pozitiv = Veletlen() % 2 == 0;
+    const float f1 = pozitiv ? (Veletlen() % 2 + 1) / 10.0f : (Veletlen() % 2 - 2) / 10.0f;
+    const int utana = Veletlen();
+    VeletlenVet(mag);
     proba_ora += 1;
     p.r->Fordul(0);
     EXPECT_FLOAT_EQ(p.r->FSebesseg(), f1);
     EXPECT_NEAR(p.r->Irany(), 4 * f0 + f1, 1e-5);
-    EXPECT_EQ(std::rand(), utana);
+    EXPECT_EQ(Veletlen(), utana);
 }
 
 TEST_F(Vilag, RepuloHatrafeleHaladEsAtfordul) {
-    std::srand(2);
+    VeletlenVet(2);
     repulo_proba p(nullptr);
     p.r->XBeallit(-62);
     p.r->Mozgat();  // heading about 0: it travels to the left, past -64
@@ -335,10 +336,10 @@ TEST_F(Vilag, MasVilagObjektumNemOregszik) {
 // ---- items and backgrounds -------------------------------------------------------
 
 TEST_F(Vilag, UjTargyIranyaEgeszFokSebessege04) {
-    std::srand(11);
+    VeletlenVet(11);
     std::vector<int> iranyok;
-    for (int i = 0; i < 500; ++i) iranyok.push_back(std::rand() % 360);
-    std::srand(11);
+    for (int i = 0; i < 500; ++i) iranyok.push_back(Veletlen() % 360);
+    VeletlenVet(11);
     for (int i = 0; i < 500; ++i) {
         // Five elements on the heap: an item array has no heading to read.
         auto t = std::make_unique<float[]>(5);
@@ -354,13 +355,13 @@ TEST_F(Vilag, UjTargyIranyaEgeszFokSebessege04) {
 }
 
 TEST_F(Vilag, HatterAllEsEgyVeletlenSzamotHuz) {
-    std::srand(4);
-    std::rand();
-    const int utana = std::rand();
-    std::srand(4);
+    VeletlenVet(4);
+    Veletlen();
+    const int utana = Veletlen();
+    VeletlenVet(4);
     const float t[9] = {100, 200, 3, 3, 2, 0.5f, 0.6f, 0.7f, 0.8f};
     hatter h(t);
-    EXPECT_EQ(std::rand(), utana);
+    EXPECT_EQ(Veletlen(), utana);
     idotartam = 1.0;
     h.Mozgat();
     EXPECT_FLOAT_EQ(h.X(), 100);

@@ -1,3 +1,4 @@
+#include "core/veletlen.h"
 #include "tamogatas/kor_tamogatas.h"
 
 #include "core/naptar.h"
@@ -50,7 +51,7 @@ void KorKezd(std::time_t _most, unsigned _mag) {
     idotartam = 0.0117;
     BemenetTorol();
     OraBe(_most);
-    std::srand(_mag);
+    VeletlenVet(_mag);
 }
 
 tga_kep UresPalya(int w, int h) { return Egyszinu(w, h, 0, 0, 0, 255); }
