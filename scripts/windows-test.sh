@@ -76,6 +76,12 @@ if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     wineboot -i >/dev/null 2>&1 || true
 fi
 wineserver -p 60 2>/dev/null || true  # one server for every run
+# Wine's server ends with SIGKILL a process still winding down half a second
+# after its last thread is gone; on a busy machine the game's unwinding (its
+# GL driver's threads) can take longer, and the shell would see 137 where the
+# game returned its code. start /wait hands on the code Windows reports for
+# it. (Not for a game that is ended by a signal: that would reach start.)
+winstart=(wine start /wait /b /unix)
 # The settings of the prefix's user (Wine sets APPDATA itself) and of the Linux
 # runs: none, unless a run puts them there.
 appdata=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')" 2>/dev/null || true)
@@ -107,7 +113,7 @@ run() {
         (cd "$dir" && SDL_VIDEODRIVER=offscreen timeout -k 10 300 "$host/zorvanta" "$@") \
             >"$out.out" 2>"$out.rawerr" || rc=$?
     else
-        (cd "$dir" && timeout -k 10 300 wine "$win/zorvanta.exe" "$@") \
+        (cd "$dir" && timeout -k 10 300 "${winstart[@]}" "$win/zorvanta.exe" "$@") \
             >"$out.out" 2>"$out.rawerr" || rc=$?
     fi
     echo "$rc" >"$out.status"
@@ -232,7 +238,7 @@ zipdir="$work/Játékok Ő ű"
 mkdir -p "$zipdir"
 (cd "$zipdir" && cmake -E tar xf "$win"/zorvanta-*-win64.zip)
 rc=0
-(cd "$work" && timeout -k 10 300 wine "$zipdir/zorvanta/zorvanta.exe" --window --frames 30) >/dev/null 2>"$work/zip.err" || rc=$?
+(cd "$work" && timeout -k 10 300 "${winstart[@]}" "$zipdir/zorvanta/zorvanta.exe" --window --frames 30) >/dev/null 2>"$work/zip.err" || rc=$?
 if [[ $rc == 0 && -f "$zipdir/zorvanta/data/menu.txt" ]] && ! grep -q Error "$work/zip.err"; then
     pass "the zip holds zorvanta.exe and its data, and runs from a folder named Játékok Ő ű"
 else
@@ -274,7 +280,7 @@ for n in gyozelem rajz_azonos; do
 done
 # No sound device at all: the Windows game plays silently and says so once.
 rc=0
-(cd "$work/win/sound_gyozelem.dir" && HOME=$work/home_quiet timeout -k 10 300 wine "$win/zorvanta.exe" --window --frames 30) \
+(cd "$work/win/sound_gyozelem.dir" && HOME=$work/home_quiet timeout -k 10 300 "${winstart[@]}" "$win/zorvanta.exe" --window --frames 30) \
     >/dev/null 2>"$work/quiet.rawerr" || rc=$?
 tr -d '\r' <"$work/quiet.rawerr" | grep -v -E '^(ALSA lib|X connection|wine:)' | grep -v '^[0-9a-f]\{4\}:' >"$work/quiet.err" || true
 if [[ $rc == 0 ]] && ! grep -v -q '^zorvanta: no sound (' "$work/quiet.err"; then
@@ -363,7 +369,7 @@ fi
 # A missing data folder with boxes allowed: the box (read back and closed by
 # OK) says what standard error says, the status is still 2.
 rc=0
-(cd "$zipdir" && env -u ZORVANTA_NO_DIALOGS timeout 300 wine "$exe" --data "$zipdir/nincs") \
+(cd "$zipdir" && env -u ZORVANTA_NO_DIALOGS timeout 300 "${winstart[@]}" "$exe" --data "$zipdir/nincs") \
     >/dev/null 2>"$work/box.rawerr" &
 boxgame=$!
 timeout 300 wine "$win/zv_doboz_olvaso.exe" Zorvanta 120 2>"$work/box.readerr" | tr -d '\r' >"$work/box.text" || true
@@ -481,7 +487,7 @@ uw wineserver -w 2>/dev/null || true
 # The won level goes into the profile, after the merged one; the Linux game
 # with the same old file beside its data writes the same bytes.
 rc=0
-(cd "$work" && uw timeout 300 wine "$inst/zorvanta.exe" --window --play "$root/docs/gyozelem.zvs") \
+(cd "$work" && uw timeout 300 "${winstart[@]}" "$inst/zorvanta.exe" --window --play "$root/docs/gyozelem.zvs") \
     >/dev/null 2>"$work/inst_win.err" || rc=$?
 mkdir -p "$work/inst_linux"
 cp -r "$host/data/." "$work/inst_linux/"
@@ -499,7 +505,7 @@ cp "$profile/kod.dat" "$work/profile_kod.dat"
 mv "$profile" "$profile.kept"
 echo x >"$profile"
 rc=0
-(cd "$work" && uw timeout 300 wine "$inst/zorvanta.exe" --window --play "$root/docs/gyozelem.zvs") \
+(cd "$work" && uw timeout 300 "${winstart[@]}" "$inst/zorvanta.exe" --window --play "$root/docs/gyozelem.zvs") \
     >/dev/null 2>"$work/unwritable.rawerr" || rc=$?
 tr -d '\r' <"$work/unwritable.rawerr" >"$work/unwritable.err"
 rm -f "$profile"
@@ -585,7 +591,7 @@ wineserver -p 60 2>/dev/null || true
 mkdir -p "$work/fs"
 cp -r "$host/data/." "$work/fs/"
 rc=0
-(cd "$work/fs" && WINEDEBUG=trace+system timeout -k 10 300 wine "$win/zorvanta.exe" --frames 30) \
+(cd "$work/fs" && WINEDEBUG=trace+system timeout -k 10 300 "${winstart[@]}" "$win/zorvanta.exe" --frames 30) \
     >/dev/null 2>"$work/fs.log" || rc=$?
 changes=$(grep -E 'NtUserChangeDisplaySettings \(null\)|trace_devmode.*dmDisplayFrequency' "$work/fs.log" |
           grep -v 'POSITION' || true)

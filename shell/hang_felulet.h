@@ -20,7 +20,9 @@ public:
     virtual int ZeneBetolt(const char* ut) = 0;
     // Plays effect n once from its start at the gains of the left and right
     // side (0..1). When every place is taken the oldest effect gives way.
-    virtual void HangSzol(int n, float bal, float jobb) = 0;
+    // The frame of the output it begins at (as HangKeret counts them), taken
+    // in the same step as the start; -1 where the system does not say.
+    virtual long long HangSzol(int n, float bal, float jobb) = 0;
     // Stops every effect playing.
     virtual void HangCsend() = 0;
     // Loops bed n from its start, silent until ZeneHangero, in place of the

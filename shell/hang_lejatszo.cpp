@@ -77,10 +77,12 @@ void hang_lejatszo::Szol(const hang_esemeny& _e) {
     HangPan(_e.x, bal, jobb);
     const float g = b.hatas_hangero * _e.hangero;
     if (g <= 0) return;
+    // The frame the platform started it at: read apart from the start, a
+    // buffer mixed between the two would put the line a buffer off.
+    const long long keret = p.HangSzol(n, bal * g, jobb * g);
     if (naplo)
-        naplo->Ir("%lld %lld %s %.1f %.4f %.4f\n", Naplo().Aktualis().sorszam, p.HangKeret(), HatasNev(_e.h),
+        naplo->Ir("%lld %lld %s %.1f %.4f %.4f\n", Naplo().Aktualis().sorszam, keret, HatasNev(_e.h),
                   static_cast<double>(_e.x), static_cast<double>(bal * g), static_cast<double>(jobb * g));
-    p.HangSzol(n, bal * g, jobb * g);
     kocka.push_back({n, bal * g, jobb * g});
 }
 

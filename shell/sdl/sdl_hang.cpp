@@ -102,6 +102,20 @@ private:
 
 zaro_szal zaro;
 
+// SDL_mixer keeps the device it opened to itself. It is the only one this
+// process opens, so it is the one SDL does not call stopped (SDL hands out
+// small numbers); where that is not one device, none is taken.
+SDL_AudioDeviceID MixerEszkoze() {
+    SDL_AudioDeviceID talalt = 0;
+    for (SDL_AudioDeviceID id = 1; id <= 64; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_STOPPED) continue;
+        if (talalt) return 0;
+        talalt = id;
+    }
+    SDL_ClearError();
+    return talalt;
+}
+
 Uint8 Szint(float g) { return static_cast<Uint8>(std::clamp(g, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
@@ -134,6 +148,7 @@ bool sdl_platform::HangNyit(int frekvencia, int puffer, int hangok, std::string&
     Mix_AllocateChannels(hangok);
     Mix_GroupChannels(0, hangok - 1, HATAS_CSOPORT);
     Mix_VolumeMusic(0);
+    eszkoz = MixerEszkoze();
     hang_nyitva = true;
     return true;
 }
@@ -162,18 +177,27 @@ int sdl_platform::ZeneBetolt(const char* ut) {
     return static_cast<int>(zenek.size()) - 1;
 }
 
-void sdl_platform::HangSzol(int n, float bal, float jobb) {
-    if (!hang_nyitva || n < 0 || n >= static_cast<int>(hatasok.size())) return;
+long long sdl_platform::HangSzol(int n, float bal, float jobb) {
+    if (!hang_nyitva || n < 0 || n >= static_cast<int>(hatasok.size())) return -1;
+    // The buffers are mixed (and counted) under the device's lock: held here,
+    // the frame read and the start are one step, and the effect begins in
+    // the next buffer, at the frame read. SDL_mixer takes the lock again
+    // inside; SDL allows that.
+    if (eszkoz) SDL_LockAudioDevice(eszkoz);
+    long long keret = -1;
     int cs = Mix_GroupAvailable(HATAS_CSOPORT);
     if (cs < 0) {
         cs = Mix_GroupOldest(HATAS_CSOPORT);
-        if (cs < 0) return;
-        Mix_HaltChannel(cs);
+        if (cs >= 0) Mix_HaltChannel(cs);
     }
-    // The whole gain in the panning (at 8 bits a side), the channel at full volume.
-    Mix_Volume(cs, MIX_MAX_VOLUME);
-    Mix_SetPanning(cs, Szint(bal), Szint(jobb));
-    Mix_PlayChannel(cs, hatasok[static_cast<std::size_t>(n)], 0);
+    if (cs >= 0) {
+        // The whole gain in the panning (at 8 bits a side), the channel at full volume.
+        Mix_Volume(cs, MIX_MAX_VOLUME);
+        Mix_SetPanning(cs, Szint(bal), Szint(jobb));
+        if (Mix_PlayChannel(cs, hatasok[static_cast<std::size_t>(n)], 0) >= 0) keret = kevert.load();
+    }
+    if (eszkoz) SDL_UnlockAudioDevice(eszkoz);
+    return keret;
 }
 
 void sdl_platform::HangCsend() {
@@ -197,6 +221,7 @@ void sdl_platform::HangZar() {
     zaro.Var();
     if (!hang_nyitva) return;
     hang_nyitva = false;
+    eszkoz = 0;
     Mix_SetPostMix(nullptr, nullptr);
     delete limiter;
     limiter = nullptr;

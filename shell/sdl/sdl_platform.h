@@ -66,7 +66,7 @@ public:
     bool HangNyit(int frekvencia, int puffer, int hangok, std::string& hiba) override;
     int HangBetolt(const char* ut) override;
     int ZeneBetolt(const char* ut) override;
-    void HangSzol(int n, float bal, float jobb) override;
+    long long HangSzol(int n, float bal, float jobb) override;
     void HangCsend() override;
     void ZeneSzol(int n) override;
     void ZeneHangero(float g) override;
@@ -98,6 +98,7 @@ private:
     bool mutato_szabad = false;
     int keret_probak = 0;  // passes left to wait for the first window's frame
     bool hang_nyitva = false;
+    SDL_AudioDeviceID eszkoz = 0;  // SDL_mixer's device, 0 when not found
     std::vector<Mix_Chunk*> hatasok;
     std::vector<Mix_Music*> zenek;
     std::vector<std::vector<unsigned char>> zene_adatok;  // the beds' bytes, streamed from

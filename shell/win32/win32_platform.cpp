@@ -364,7 +364,10 @@ public:
     }
     int HangBetolt(const char* ut) override { return hang.HangBetolt(ut); }
     int ZeneBetolt(const char* ut) override { return hang.ZeneBetolt(ut); }
-    void HangSzol(int n, float bal, float jobb) override { hang.HangSzol(n, bal, jobb); }
+    long long HangSzol(int n, float bal, float jobb) override {
+        hang.HangSzol(n, bal, jobb);
+        return -1;
+    }
     void HangCsend() override { hang.Csend(); }
     void ZeneSzol(int n) override { hang.ZeneSzol(n); }
     void ZeneHangero(float g) override { hang.ZeneHangero(g); }

@@ -387,8 +387,10 @@ TEST(Halozat, MegoltJatekosUtanAGazdaJatszik) {
     ASSERT_TRUE(Var(gazda.f.hiba, "joined as player 2")) << teszt::FajlOlvas(gazda.f.hiba);
     // Until its key has reached the host and it has run some passes.
     const auto hatar = std::chrono::steady_clock::now() + 60s;
-    while (FutoNyomSorok(jatekos.nyom) < 30 && std::chrono::steady_clock::now() < hatar)
+    std::size_t sorok = 0;
+    while ((sorok = FutoNyomSorok(jatekos.nyom)) < 30 && std::chrono::steady_clock::now() < hatar)
         std::this_thread::sleep_for(20ms);
+    EXPECT_GE(sorok, 30u) << "waited 60 s for 30 lines in the joined player's trace";
     ASSERT_EQ(kill(jatekos.f.pid, SIGKILL), 0);
     Megvar(jatekos);
     Megvar(gazda);

@@ -1,9 +1,10 @@
 // The sound as the device plays it: the game on scripts with SDL's disk audio
 // driver, which writes the mixed output to a file, and its --sound-log, which
 // says where in that output each effect was given. Silence before the first
-// event, each effect from the buffer after it was announced, hits on the
-// correct side, no sample at full scale in a busy round, the same trace with
-// sound and without, and a run without a device.
+// event, each effect at the frame it was given (behind the device's lag, the
+// same all through), hits on the correct side, no sample at full scale in a
+// busy round, the same trace with sound and without, and a run without a
+// device.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,13 +91,13 @@ double Energia(const lemez_futas& f, long long tol, long long ig, int cs) {
 }
 
 // Where the effect's own samples (at the gains given) fit the output best,
-// as an offset from keret, searched two buffers either way (normalised, so
-// that a louder stretch of output does not win by being louder).
-long long Illeszkedes(const lemez_futas& f, const hang_sor& h, const wav_hang& w) {
+// as an offset from keret, searched a buffer either way of kozep (normalised,
+// so that a louder stretch of output does not win by being louder).
+long long Illeszkedes(const lemez_futas& f, const hang_sor& h, const wav_hang& w, long long kozep) {
     const long long n = std::min<long long>(static_cast<long long>(w.Keretek()), 2048);
     long long legjobb = 0;
     double max = -1e300;
-    for (long long d = -2 * PUFFER; d <= 2 * PUFFER; ++d) {
+    for (long long d = kozep - PUFFER; d <= kozep + PUFFER; ++d) {
         double k = 0, e = 1;
         for (long long i = 0; i < n; ++i) {
             const long long t = h.keret + d + i;
@@ -135,18 +136,26 @@ TEST(HangLemez, CsendAzElsoEsemenyIgEsMindenTalalatAKovetkezoPufferben) {
     ASSERT_EQ(f.e.status, 0) << f.e.hiba;
     ASSERT_GT(f.naplo.size(), 100u);
 
-    // Nothing before the first event; it sounds from the buffer it was given to.
+    // Nothing before the first event. The output file may begin with whole
+    // buffers of silence the device wrote while it was still paused at the
+    // open (more on a busy machine; one more on newer SDL), which nobody
+    // mixed: that lag is taken from the first effect, and every later one
+    // is held to it.
     const long long elso = f.naplo[0].keret;
     ASSERT_GE(elso, 0);
     EXPECT_EQ(Csucs(f, 0, elso), 0) << "before frame " << elso;
     long long szol = elso;
     while (szol < f.Keretek() && !f.ki[2 * szol] && !f.ki[2 * szol + 1]) ++szol;
-    EXPECT_LT(szol, elso + PUFFER + KESES) << "the first effect, given at " << elso;
+    ASSERT_GE(szol, elso + KESES) << "the first effect, given at " << elso;
+    const long long keses = (szol - elso - KESES) / PUFFER * PUFFER;
+    std::printf("the device's lag: %lld frames\n", keses);
+    // Its first samples are where it begins (not a buffer later).
+    EXPECT_LT(szol, elso + keses + KESES + 64) << "the first effect, given at " << elso;
 
-    // Every hit sounds from the buffer the log gives, on the side it happened;
-    // where nothing else starts near it, its own samples sit right there
-    // (SDL_mixer starts a channel at the buffer after the call).
-    int talalatok = 0, egyedul = 0, a_helyen = 0, balra = 0, jobbra = 0;
+    // Every hit sounds at the frame the log gives, on the side it happened;
+    // where nothing else starts near it, its own samples sit right there,
+    // behind the limiter (the log's frame is taken as the channel starts).
+    int talalatok = 0, egyedul = 0, balra = 0, jobbra = 0;
     for (const hang_sor& h : f.naplo) {
         if (!Talalat(h.nev)) continue;
         ++talalatok;
@@ -154,19 +163,14 @@ TEST(HangLemez, CsendAzElsoEsemenyIgEsMindenTalalatAKovetkezoPufferben) {
         wav_hang w;
         std::string hiba;
         ASSERT_TRUE(WavBetolt(std::string(ZV_ADAT_DIR) + "/hang/" + h.nev + ".wav", w, hiba)) << hiba;
+        const long long ott = h.keret + keses;
         if (Egyedul(f.naplo, h)) {
             ++egyedul;
-            const long long d = Illeszkedes(f, h, w);
-            // At the buffer's start, behind the limiter. The log line and the
-            // call are two steps: a busy machine may let the mixer take a
-            // buffer between them, so one buffer either way is the most, and
-            // most hits sit where they belong.
-            EXPECT_GE(d, KESES - PUFFER);
-            EXPECT_LE(d, 2 * PUFFER + KESES);
-            if (d >= KESES && d <= PUFFER + KESES) ++a_helyen;
+            const long long d = Illeszkedes(f, h, w, keses + KESES);
+            EXPECT_NEAR(d, keses + KESES, 2);
         }
-        EXPECT_GT(Csucs(f, h.keret, h.keret + PUFFER + KESES), 0);
-        const double bal = Energia(f, h.keret, h.keret + 2048, 0), jobb = Energia(f, h.keret, h.keret + 2048, 1);
+        EXPECT_GT(Csucs(f, ott, ott + PUFFER + KESES), 0);
+        const double bal = Energia(f, ott, ott + 2048, 0), jobb = Energia(f, ott, ott + 2048, 1);
         if (h.x < 256) {
             ++balra;
             EXPECT_GT(bal, 2 * jobb) << "a hit at x " << h.x;
@@ -177,7 +181,6 @@ TEST(HangLemez, CsendAzElsoEsemenyIgEsMindenTalalatAKovetkezoPufferben) {
     }
     EXPECT_GT(talalatok, 10);
     EXPECT_GT(egyedul, 0);
-    EXPECT_GE(4 * a_helyen, 3 * egyedul) << a_helyen << " of " << egyedul << " alone in their buffer";
     EXPECT_GT(balra, 0);
     EXPECT_GT(jobbra, 0);
 

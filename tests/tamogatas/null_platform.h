@@ -138,7 +138,10 @@ public:
     bool HangNyit(int frekvencia, int puffer, int hangok, std::string& hiba) override;
     int HangBetolt(const char* ut) override { return Betolt(ut); }
     int ZeneBetolt(const char* ut) override { return Betolt(ut); }
-    void HangSzol(int n, float bal, float jobb) override { hang_hivasok.push_back({'h', n, bal, jobb}); }
+    long long HangSzol(int n, float bal, float jobb) override {
+        hang_hivasok.push_back({'h', n, bal, jobb});
+        return keret;
+    }
     void HangCsend() override { hang_hivasok.push_back({'c', -1, 0, 0}); }
     void ZeneSzol(int n) override { hang_hivasok.push_back({'z', n, 0, 0}); }
     void ZeneHangero(float g) override { hang_hivasok.push_back({'g', -1, g, g}); }

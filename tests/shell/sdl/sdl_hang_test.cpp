@@ -1,8 +1,8 @@
 // The SDL platform's sound on SDL's disk audio driver, which writes the mixed
-// output to a file: an effect given while the output stands at frame F begins
-// within the buffer at F, on the side asked, and the oldest effect gives way
-// when every channel is busy. Also measures how long an effect waits from the
-// call to the mixed buffer that carries it (printed, not asserted).
+// output to a file: an effect begins in the output at the frame its start
+// names, on the side asked, and the oldest effect gives way when every
+// channel is busy. Also measures how long an effect waits from the call to
+// the mixed buffer that carries it (printed, not asserted).
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -68,40 +68,49 @@ TEST_F(SdlHang, AHatasAKovetkezoPufferbenIndulAKertOldalon) {
     EXPECT_EQ(p.HangBetolt((dir + "/nincs.wav").c_str()), -1);
 
     std::srand(7);
-    std::vector<long long> keretek, keretek_utana;
+    std::vector<long long> keretek, elotte, utana;
     std::vector<double> kesesek;
     const double f = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int i = 0; i < 40; ++i) {
         SDL_Delay(static_cast<Uint32>(3 + std::rand() % 20));
         const Uint64 t0 = SDL_GetPerformanceCounter();
-        const long long k = p.HangKeret();
-        p.HangSzol(katt, i % 2 ? 0.0f : 1.0f, i % 2 ? 1.0f : 0.0f);
-        // Where the output stood after the call too: a busy machine may
-        // take this thread away between the two.
-        const long long utana = p.HangKeret();
-        while (p.HangKeret() <= utana) SDL_Delay(0);
+        elotte.push_back(p.HangKeret());
+        keretek.push_back(p.HangSzol(katt, i % 2 ? 0.0f : 1.0f, i % 2 ? 1.0f : 0.0f));
+        utana.push_back(p.HangKeret());
+        while (p.HangKeret() <= utana.back()) SDL_Delay(0);
         kesesek.push_back(static_cast<double>(SDL_GetPerformanceCounter() - t0) / f * 1000.0);
-        keretek.push_back(k);
-        keretek_utana.push_back(utana);
     }
     SDL_Delay(60);
     p.HangZar();
     const std::vector<std::int16_t> ki = Kimenet(dir + "/ki.raw");
     const long long hossz = static_cast<long long>(ki.size() / 2);
+    // The first sample of the click on side cs at or after frame t.
+    auto Eleje = [&](long long t, int cs) {
+        while (t < hossz && !ki[static_cast<std::size_t>(2 * t + cs)]) ++t;
+        return t;
+    };
+    // The limiter hands each frame on this much later.
+    constexpr long long KESES = hatarolo::ELORELATAS - 1;
+    // The file may begin with whole buffers of silence the device wrote while
+    // it was still paused at the open, which nobody mixed: measured on the
+    // first click, the same for every later one.
+    ASSERT_GE(keretek[0], 0);
+    const long long keses = Eleje(0, 0) - keretek[0] - KESES;
+    EXPECT_GE(keses, 0);
+    EXPECT_EQ(keses % PUFFER, 0) << keses;
     for (std::size_t i = 0; i < keretek.size(); ++i) {
         SCOPED_TRACE(i);
         const int cs = i % 2 ? 1 : 0;
-        // From before the frame given, but after the last click on this side.
-        long long t = keretek[i] - PUFFER;
-        if (i >= 2) t = std::max(t, keretek_utana[i - 2] + PUFFER + 64);
-        while (t < hossz && !ki[static_cast<std::size_t>(2 * t + cs)]) ++t;
-        // The call may land just after a buffer was mixed: then it is the next one.
-        EXPECT_GE(t, keretek[i]);
-        EXPECT_LE(t, keretek_utana[i] + PUFFER);
-        // Unless the click before or after, on the other side, may sound with it.
-        if (i >= 1 && t < keretek[i - 1] + PUFFER + 64) continue;
-        if (i + 1 < keretek.size() && keretek[i + 1] < t + 64) continue;
-        if (i >= 1 && t < keretek_utana[i - 1] + PUFFER + 64) continue;
+        // The frame named is where the output stood around the call.
+        EXPECT_GE(keretek[i], elotte[i]);
+        EXPECT_LE(keretek[i], utana[i]);
+        // After the last click on this side, the first sample is exactly there.
+        long long t = i >= 2 ? keretek[i - 2] + keses + KESES + 64 : 0;
+        t = Eleje(std::min(t, keretek[i] + keses), cs);
+        EXPECT_EQ(t, keretek[i] + keses + KESES);
+        // Unless the click before or after, on the other side, sounds with it.
+        if (i >= 1 && t < keretek[i - 1] + keses + KESES + 64) continue;
+        if (i + 1 < keretek.size() && keretek[i + 1] + keses + KESES < t + 64) continue;
         for (long long j = t; j < std::min(hossz, t + 64); ++j)
             EXPECT_EQ(ki[static_cast<std::size_t>(2 * j + 1 - cs)], 0) << "the other side, frame " << j;
     }
@@ -146,7 +155,7 @@ TEST_F(SdlHang, NemLetezoEszkozHibatAd) {
     EXPECT_FALSE(hiba.empty());
     EXPECT_EQ(p.HangBetolt("x.wav"), -1);
     EXPECT_EQ(p.HangKeret(), -1);
-    p.HangSzol(0, 1, 1);
+    EXPECT_EQ(p.HangSzol(0, 1, 1), -1);
     p.ZeneSzol(0);
 }
 
