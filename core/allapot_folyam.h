@@ -17,13 +17,17 @@ class allapot_folyam {
 public:
     // Saving into a fresh buffer.
     allapot_folyam() = default;
-    // Saving into nothing but the hash of the bytes (Hash), as BajtHash would give it.
+    // Saving into nothing but the hash of the bytes (Hash), as BajtHash would
+    // give it of the saved bytes less what a walk leaves out when CsakHash.
     struct csak_hash {};
     explicit allapot_folyam(csak_hash) : hashel(true) {}
     // Restoring from n bytes (kept by the caller while the walk lasts).
     allapot_folyam(const std::uint8_t* p, std::size_t n) : be(p), be_hossz(n), ment(false) {}
 
     bool Ment() const { return ment; }
+    // A walk that only hashes: what is this machine's own and no other's (its
+    // settings file's view) is left out of it, as the other machines lack it.
+    bool CsakHash() const { return hashel; }
     bool Rendben() const { return !hibas; }
     // Restoring: every byte was taken.
     bool Vegig() const { return !hibas && poz == be_hossz; }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/allapot_folyam.h"
 #include "files.h"
 #include "game/alkalmazas.h"
 #include "hang/hang.h"
@@ -107,6 +108,14 @@ void beallitas_kepernyo::Megnyit() {
     uzenet.clear();
     beallitas_kapu* k = BeallitasKapu();
     e = k ? k->Akt() : e;
+    AllapotUzenet();
+    const terep* kurzor = alk_p ? alk_p->Kurzor() : nullptr;
+    kurzor_x = kurzor ? kurzor->X() : -1;
+    kurzor_y = kurzor ? kurzor->Y() : -1;
+}
+
+void beallitas_kepernyo::AllapotUzenet() {
+    beallitas_kapu* k = BeallitasKapu();
     switch (k ? k->Allapot() : beallitas_sors::mentve) {
     case beallitas_sors::visszajatszas: allapot_uzenet = "A replay: changes are shown, not applied"; break;
     case beallitas_sors::nincs_hely: allapot_uzenet = "No place for a settings file: changes hold for this run"; break;
@@ -115,9 +124,45 @@ void beallitas_kepernyo::Megnyit() {
         break;
     default: allapot_uzenet.clear(); break;
     }
-    const terep* kurzor = alk_p ? alk_p->Kurzor() : nullptr;
-    kurzor_x = kurzor ? kurzor->X() : -1;
-    kurzor_y = kurzor ? kurzor->Y() : -1;
+}
+
+void beallitas_kepernyo::Allapot(allapot_folyam& f) {
+    f(nyitva);
+    if (!f.Ment()) {
+        allapot_uzenet.clear();
+        uzenet.clear();
+        elkapas = -1;
+    }
+    // Closed, nothing else counts: the screen opens anew from the settings.
+    if (nyitva) {
+        f(kijelolt);
+        f(elkapas);
+        f(kurzor_x);
+        f(kurzor_y);
+        if (!f.Ment() && (kijelolt < 0 || kijelolt >= SOR_DB ||
+                          (elkapas != -1 && (elkapas < S_KULCS_ELSO || elkapas >= S_ALAP)))) {
+            f.Hibas();
+            kijelolt = 0;
+            elkapas = -1;
+        }
+        if (!f.CsakHash()) {
+            int m = static_cast<int>(e.kijelzo);
+            f.Darab(m, KIJELZO_MOD_DB - 1);
+            e.kijelzo = static_cast<kijelzo_mod>(m);
+            f(e.vsync);
+            f(e.effekt);
+            f(e.zene);
+            f(e.nema);
+            for (int& vk : e.kulcs) f.Darab(vk, 255);
+            int n = static_cast<int>(uzenet.size());
+            f.Darab(n, 1024);
+            if (!f.Ment()) uzenet.assign(static_cast<std::size_t>(n), '\0');
+            if (n > 0) f.Bajtok(&uzenet[0], static_cast<std::size_t>(n));
+        }
+        if (!f.Ment()) AllapotUzenet();
+    }
+    // The door passes live keys by as themselves while a key is awaited.
+    if (!f.Ment() && BeallitasKapu()) BeallitasKapu()->Elkapas(elkapas >= 0);
 }
 
 void beallitas_kepernyo::Alkalmaz(const jatek_beallitas& _uj) {

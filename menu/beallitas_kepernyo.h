@@ -11,6 +11,7 @@
 #include "state/beallitas_kapu.h"
 
 class alkalmazas;
+class allapot_folyam;
 class terep;
 
 class beallitas_kepernyo {
@@ -59,6 +60,11 @@ public:
     std::string ErtekSzoveg(int _sor) const;
     // The row under (x, y), -1 when none; the arrow there: -1 left, 1 right, 0 none.
     static int SorAlatt(double _x, double _y, int& _nyil);
+    // The screen's part of the game's state: saved, restored, hashed. The
+    // settings it shows and the file's answers are this machine's, so they are
+    // saved but not hashed; the line about how the file stood at the start is
+    // this machine's door's, taken anew on restore.
+    void Allapot(allapot_folyam& f);
 
 private:
     void Lep(int _irany);
@@ -67,6 +73,7 @@ private:
     void KulcsElkap();
     void ElkapasVege();
     void Alkalmaz(const jatek_beallitas& _uj);
+    void AllapotUzenet();
     const char* KulcsNev(int _vk) const;
 
     alkalmazas* alk_p;

@@ -315,4 +315,5 @@ void menu::Allapot(allapot_folyam& f) {
             const float t[5] = {};
             return k == 0 ? new menu_fv_targy(t) : nullptr;
         });
+    beallitasok->Allapot(f);
 }

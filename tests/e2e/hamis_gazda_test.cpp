@@ -7,13 +7,16 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "net/foglalat.h"
 #include "tamogatas/e2e_futtato.h"
 #include "tamogatas/hamis_gazda.h"
 
@@ -39,7 +42,7 @@ struct jatek {
 };
 
 // The joined game with its own data, settings file (mute off) and sound log.
-jatek Csatlakozik(const std::string& nev, int port) {
+jatek Csatlakozik(const std::string& nev, int port, const char* mod = "--join") {
     jatek j;
     j.adat = teszt::AdatMasolat(nev);
     if (j.adat.empty()) return j;
@@ -51,7 +54,7 @@ jatek Csatlakozik(const std::string& nev, int port) {
     teszt::FajlIr(j.conf, "# mine\nmute = off\n");
     teszt::futas_mod m;
     m.kornyezet = {"XDG_CONFIG_HOME=" + j.config};
-    j.f = teszt::Elindit(m, {"--window", "--data", j.adat, "--join", "127.0.0.1:" + std::to_string(port),
+    j.f = teszt::Elindit(m, {"--window", "--data", j.adat, mod, "127.0.0.1:" + std::to_string(port),
                              "--trace", j.nyom, "--sound-log", j.dir + "/hang.txt"});
     return j;
 }
@@ -152,52 +155,132 @@ TEST(HamisGazda, MasikProtokolluGazdatMegnevezi) {
     EXPECT_TRUE(teszt::Sorok(j.nyom).empty());
 }
 
-// The host's hashes against the game's own: the passes of a host whose state
-// hashes are those of the joined game's own trace lines (FNV-1a of each) but
-// one, at pass 77. The game stops at the check after it, naming pass 77.
+// The host's hashes against the game's own. A real host's stream, read as a
+// watcher reads it (the state it starts from, the passes, the hashes of the
+// whole state), is served again by a host of the test's own with one hash
+// changed, at a pass a whole window after the join: the game joined to it
+// stops at the check after that window, naming that pass, its trace the real
+// host's up to there.
 TEST(HamisGazda, ElteroAllapototAzElsoPassnalNevezi) {
-    const long long passok = 130;
-    const auto Passok = [&](std::vector<std::uint8_t>& ki) {
-        teszt::HamisKezdet(ki);
-        for (long long i = 1; i <= passok; ++i) teszt::HamisMenet(ki, i);
-    };
-    // First the game's own lines, from a host that sends no hashes.
-    teszt::hamis_gazda elso;
-    Passok(elso.folyam);
-    VegeIr(elso.folyam);
-    std::string hiba;
-    ASSERT_TRUE(elso.Indit(hiba)) << hiba;
-    jatek j = Csatlakozik("allapot_sajat", elso.Port());
-    ADAT_KELL(j);
-    ASSERT_TRUE(teszt::MegvarLegfeljebb(j.f, 60000, j.e)) << "the joined game did not end in 60 s";
-    ASSERT_EQ(j.e.status, 0) << j.e.hiba;
-    const auto sorok = teszt::Sorok(j.nyom);
-    ASSERT_EQ(static_cast<long long>(sorok.size()), passok);
-    std::vector<std::uint32_t> h;
-    for (const auto& s : sorok) {
-        std::uint32_t x = 2166136261u;
-        for (const unsigned char c : s) {
-            x ^= c;
-            x *= 16777619u;
+    const std::string ga = teszt::AdatMasolat("allapot_gazda");
+    if (ga.empty()) GTEST_SKIP() << "no built data directory " ZV_ADAT_DIR;
+    const std::string d = teszt::UjKonyvtar("allapot_gazda");
+    // The logos, the menu, then a round of level 1, at the pace of its frame
+    // times; it is stopped once the watcher has what it needs.
+    teszt::FajlIr(d + "/s.zvs",
+                  "down 13\nup 13\ndown 13\nup 13\ndown 13\nup 13\nwait 30\ndown 13\nup 13\nwait 30\n"
+                  "down 13\nup 13\nwait 20000\n");
+    teszt::futo gazda = teszt::Elindit({}, {"--window", "--data", ga, "--play", d + "/s.zvs", "--trace",
+                                            d + "/nyom.txt", "--host", "127.0.0.1:0", "--sound"});
+    // A test that stops early leaves no host behind.
+    struct leallito {
+        teszt::futo& f;
+        bool kesz = false;
+        ~leallito() {
+            if (kesz) return;
+            teszt::futas_eredmeny e;
+            kill(f.pid, SIGTERM);
+            teszt::MegvarLegfeljebb(f, 30000, e);
         }
-        h.push_back(x);
-    }
+    } gazda_leallito{gazda};
+    int port = 0;
+    ASSERT_TRUE(Amig([&] {
+        const std::string h = teszt::FajlOlvas(gazda.hiba);
+        const std::size_t p = h.find(" port ");
+        if (h.find("hosting on") == std::string::npos || p == std::string::npos) return false;
+        port = std::atoi(h.c_str() + p + 6);
+        return port > 0;
+    })) << "the host never said its port: " << teszt::FajlOlvas(gazda.hiba);
+
+    // The raw watcher: its greeting, then every frame up to ten passes past
+    // the end of the window the changed hash will be in.
+    std::string hiba;
+    ASSERT_TRUE(SysHaloIndit(hiba)) << hiba;
+    const foglalat f = SysKapcsol("127.0.0.1", port, 10000, hiba);
+    ASSERT_NE(f, nincs_foglalat) << hiba;
+    std::vector<std::uint8_t> koszones;
+    KoszonesIr(koszones, halo_szerep::nezo);
+    std::size_t kuldott = 0;
+    ASSERT_TRUE(Amig([&] {
+        const long n = SysKuld(f, koszones.data() + kuldott, koszones.size() - kuldott);
+        if (n > 0) kuldott += static_cast<std::size_t>(n);
+        return n < 0 || kuldott == koszones.size();
+    })) << "the greeting could not be sent";
+    ASSERT_EQ(kuldott, koszones.size()) << "the host closed before the greeting";
+    keret_olvaso o;
+    std::vector<keret> keretek;
+    long long allapot_pass = -1, utolso = 0, valtott = 0, ablak_vege = 0;
+    bool zarva = false;
+    const bool megvan = Amig([&] {
+        std::uint8_t b[4096];
+        for (long n; !zarva && (n = SysFogad(f, b, sizeof b)) != 0;) {
+            if (n < 0) zarva = true;
+            else o.Betesz(b, static_cast<std::size_t>(n));
+        }
+        keret k;
+        for (std::string h; o.Kovetkezo(k, h) == keret_olvaso::van;) {
+            keretek.push_back(k);
+            std::size_t hossz = 0;
+            std::uint64_t bh = 0;
+            halo_menet m;
+            if (k.tipus == keret_tipus::allapot_fej && AllapotFejOlvas(k, allapot_pass, hossz, bh, h)) {
+                // A whole window of the newcomer's own passes, its 17th from last.
+                ablak_vege = (allapot_pass / hash_ablak + 2) * hash_ablak;
+                valtott = ablak_vege - 43;
+            }
+            if (k.tipus == keret_tipus::menet && MenetOlvas(k, m, h)) utolso = m.sorszam;
+        }
+        return zarva || (ablak_vege > 0 && utolso >= ablak_vege + 10);
+    });
+    SysBezar(f);
+    ASSERT_TRUE(megvan && !zarva) << "the watcher waited in vain for pass " << ablak_vege + 10
+                                  << " of the host's stream (state at pass " << allapot_pass << ", last pass "
+                                  << utolso << (zarva ? ", closed" : "") << "): " << teszt::FajlOlvas(gazda.hiba);
+    ASSERT_EQ(kill(gazda.pid, SIGTERM), 0);
+    teszt::futas_eredmeny ge;
+    gazda_leallito.kesz = true;
+    ASSERT_TRUE(teszt::MegvarLegfeljebb(gazda, 30000, ge)) << "SIGTERM did not end the host in 30 s";
+    ASSERT_EQ(ge.status, 0) << ge.hiba;
+    const auto gazda_sorok = teszt::Sorok(d + "/nyom.txt");
+    ASSERT_GE(static_cast<long long>(gazda_sorok.size()), ablak_vege + 10);
+
+    // The same stream served again, with the state hash of one pass changed.
     teszt::hamis_gazda masodik;
-    teszt::HamisKezdet(masodik.folyam);
-    for (long long i = 1; i <= passok; ++i) {
-        teszt::HamisMenet(masodik.folyam, i);
-        if (i % hash_ablak != 0) continue;
-        halo_hashek hk{i - hash_ablak + 1, {h.begin() + (i - hash_ablak), h.begin() + i}};
-        if (i == 120) hk.h[77 - 61] ^= 1;
-        HashIr(masodik.folyam, hk);
+    bool valtoztatva = false;
+    for (const keret& k : keretek) {
+        halo_hashek hk;
+        std::string h;
+        if (k.tipus == keret_tipus::hash && HashOlvas(k, hk, h) && hk.elso <= valtott &&
+            valtott < hk.elso + static_cast<long long>(hk.h.size())) {
+            ASSERT_EQ(hk.elso + static_cast<long long>(hk.h.size()) - 1, ablak_vege);
+            hk.h[static_cast<std::size_t>(valtott - hk.elso)] ^= 1;
+            HashIr(masodik.folyam, hk);
+            valtoztatva = true;
+        } else {
+            KeretIr(masodik.folyam, k.tipus, k.adat.data(), k.hossz);
+        }
     }
+    ASSERT_TRUE(valtoztatva) << "no hash of pass " << valtott << " came";
     VegeIr(masodik.folyam);
     ASSERT_TRUE(masodik.Indit(hiba)) << hiba;
-    jatek k = Csatlakozik("allapot_mas", masodik.Port());
-    ASSERT_TRUE(teszt::MegvarLegfeljebb(k.f, 60000, k.e)) << "the joined game did not end in 60 s";
-    EXPECT_EQ(k.e.status, 1) << k.e.hiba;
-    EXPECT_EQ(k.e.hiba,
-              "zorvanta: out of step with the host from pass 77: its state differs from this machine's "
-              "(another data folder or version?)\n");
-    EXPECT_EQ(teszt::Sorok(k.nyom).size(), 120u);
+    jatek j = Csatlakozik("allapot_mas", masodik.Port(), "--watch");
+    ADAT_KELL(j);
+    ASSERT_TRUE(teszt::MegvarLegfeljebb(j.f, 60000, j.e)) << "the watching game did not end in 60 s";
+    EXPECT_EQ(j.e.status, 1) << j.e.hiba;
+    const std::string sor = "zorvanta: out of step with the host from pass " + std::to_string(valtott) +
+                            ": its state differs from this machine's (another data folder or version?)\n";
+    EXPECT_EQ(j.e.hiba.find("zorvanta: joined at pass "), 0u) << j.e.hiba;
+    EXPECT_GE(j.e.hiba.size(), sor.size());
+    EXPECT_EQ(j.e.hiba.substr(j.e.hiba.size() - std::min(sor.size(), j.e.hiba.size())), sor) << j.e.hiba;
+    EXPECT_EQ(std::count(j.e.hiba.begin(), j.e.hiba.end(), '\n'), 2) << j.e.hiba;
+    // Its trace: the host's passes from the one it joined at to the end of
+    // the window that held the changed hash, and not one more.
+    const auto sorok = teszt::Sorok(j.nyom);
+    ASSERT_FALSE(sorok.empty());
+    const long long elso = std::stoll(teszt::NyomOlvas(j.nyom)[0].at("pass"));
+    EXPECT_GE(elso, 1);
+    EXPECT_LE(elso, allapot_pass + 1);
+    EXPECT_EQ(elso + static_cast<long long>(sorok.size()) - 1, ablak_vege);
+    for (std::size_t i = 0; i < sorok.size() && elso >= 1; ++i)
+        ASSERT_EQ(sorok[i], gazda_sorok[static_cast<std::size_t>(elso - 1) + i]) << "at pass " << elso + static_cast<long long>(i);
 }

@@ -4,10 +4,12 @@
 // that cannot be bound are refused), "Defaults", and the line about the file.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/allapot_folyam.h"
 #include "files.h"
 #include "game/jatek.h"
 #include "menu/beallitas_kepernyo.h"
@@ -266,3 +268,62 @@ TEST_F(Beallitasok, AFajlAllapotaASoron) {
 }
 
 }  // namespace
+
+// The screen as part of the game's state: restored mid-capture into a fresh
+// screen it is where it was, settings, line and the door's pass-through too.
+// What the settings are is this machine's own: it changes the saved bytes,
+// not the hash the machines of a network game compare; the row waited on does.
+TEST_F(Beallitasok, AllapotaVisszatoltheto) {
+    const int j1_bal = bk::S_KULCS_ELSO + static_cast<int>(muvelet::j1_bal);
+    Nyit();
+    Sorra(bk::S_ZENE);
+    Tus(BILL_BAL);
+    Sorra(j1_bal);
+    Tus(BILL_ENTER);
+    Tus('M');
+    ASSERT_EQ(b->Elkapas(), j1_bal);
+    const auto Ment = [&] {
+        allapot_folyam f;
+        b->Allapot(f);
+        return f.Bajtok();
+    };
+    const auto Hash = [&] {
+        allapot_folyam f{allapot_folyam::csak_hash{}};
+        b->Allapot(f);
+        return f.Hash();
+    };
+    const std::vector<std::uint8_t> bajtok = Ment();
+    const std::uint64_t hash = Hash();
+
+    bk uj(nullptr);
+    kapu.elkap = false;
+    allapot_folyam be(bajtok.data(), bajtok.size());
+    uj.Allapot(be);
+    ASSERT_TRUE(be.Vegig());
+    EXPECT_TRUE(uj.Nyitva());
+    EXPECT_EQ(uj.Kijelolt(), j1_bal);
+    EXPECT_EQ(uj.Elkapas(), j1_bal);
+    EXPECT_TRUE(kapu.elkap);
+    EXPECT_TRUE(uj.Ertekek() == b->Ertekek());
+    EXPECT_EQ(uj.Ertekek().zene, 90);
+    EXPECT_EQ(uj.Uzenet(), b->Uzenet());
+    for (int s = 0; s < bk::SOR_DB; ++s) EXPECT_EQ(uj.ErtekSzoveg(s), b->ErtekSzoveg(s)) << s;
+
+    // Other settings in the door, taken by the next step.
+    kapu.akt.effekt = 30;
+    b->Iranyit();
+    ASSERT_EQ(b->Ertekek().effekt, 30);
+    EXPECT_NE(Ment(), bajtok);
+    EXPECT_EQ(Hash(), hash);
+    Tus(BILL_ESCAPE);
+    ASSERT_EQ(b->Elkapas(), -1);
+    EXPECT_NE(Hash(), hash);
+
+    // Bytes that name a row there is not are refused.
+    std::vector<std::uint8_t> rossz = bajtok;
+    rossz[1] = static_cast<std::uint8_t>(bk::SOR_DB);
+    allapot_folyam r(rossz.data(), rossz.size());
+    bk harmadik(nullptr);
+    harmadik.Allapot(r);
+    EXPECT_FALSE(r.Rendben());
+}

@@ -525,9 +525,21 @@ TEST(HaloGazda, EgyenletesVendegAGazdaUtemeben) {
     double ido = 0;
     v.EgyenletesBe([&] { return ido; });
     std::string hiba;
-    std::thread t([&] { Futtat(k.g, pass, [] { return false; }, 60); });
-    ASSERT_TRUE(v.Kapcsol(k.c, halo_szerep::nezo, 5000, hiba)) << hiba;
+    // The host runs on while the machine comes: it joins at whatever pass the
+    // host stands at then.
+    std::atomic<bool> bent{false};
+    std::thread t([&] { Futtat(k.g, pass, [&] { return bent.load(); }, 20000); });
+    const bool jott = v.Kapcsol(k.c, halo_szerep::nezo, 5000, hiba);
+    bent = true;
     t.join();
+    ASSERT_TRUE(jott) << hiba;
+    ASSERT_TRUE(v.VanAllapot());
+    const long long elso = v.AllapotPass() + 1;
+    // Then a burst, to the end of a hash window a whole window on.
+    const long long utolso = (pass / hash_ablak + 2) * hash_ablak;
+    Futtat(k.g, pass, [&] { return pass >= utolso; }, static_cast<int>(utolso - pass) + 1);
+    ASSERT_EQ(pass, utolso);
+    const long long n = utolso - elso + 1;
     halo_menet m;
     long long kiadva = 0;
     // Every pass that is due, and at least amig of them (the rest of the
@@ -539,23 +551,23 @@ TEST(HaloGazda, EgyenletesVendegAGazdaUtemeben) {
             ASSERT_NE(e, halo_vendeg::vege) << hiba;
             tobb = e == halo_vendeg::menet;
             if (!tobb) continue;
-            EXPECT_EQ(m.sorszam, ++kiadva);
+            EXPECT_EQ(m.sorszam, elso + kiadva++);
             v.SajatHash(m.sorszam, static_cast<std::uint32_t>(m.sorszam));
         }
     };
-    Vesz(50);
-    ASSERT_GE(kiadva, 50) << "the passes that came long before their time were not handed out";
+    Vesz(n - 10);
+    ASSERT_GE(kiadva, n - 10) << "the passes that came long before their time were not handed out";
     // The clock stands: what is left is the buffer.
     for (int i = 0; i < 5; ++i) EXPECT_EQ(v.Kovetkezo(m, 20, 60000, hiba), halo_vendeg::var);
-    EXPECT_GE(60 - kiadva, 1);
-    EXPECT_LE(60 - kiadva, 9);
+    EXPECT_GE(n - kiadva, 1);
+    EXPECT_LE(n - kiadva, 9);
     const long long elotte = kiadva;
     ido += 12;  // a pass of the host's
     Vesz(elotte + 1);
     EXPECT_EQ(kiadva, elotte + 1);
     ido += 1000;
-    Vesz(60);
-    EXPECT_EQ(kiadva, 60);
+    Vesz(n);
+    EXPECT_EQ(kiadva, n);
     // The window's hashes, checked after its last pass: nothing is wrong.
     EXPECT_EQ(v.Kovetkezo(m, 20, 60000, hiba), halo_vendeg::var) << hiba;
     EXPECT_TRUE(hiba.empty()) << hiba;
