@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-constexpr std::uint8_t halo_verzio = 1;
+constexpr std::uint8_t halo_verzio = 2;
 constexpr std::size_t keret_fej = 4;
 constexpr std::size_t keret_max = 256;
 

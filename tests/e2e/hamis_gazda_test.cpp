@@ -151,7 +151,7 @@ TEST(HamisGazda, MasikProtokolluGazdatMegnevezi) {
     ASSERT_TRUE(teszt::MegvarLegfeljebb(j.f, 60000, j.e)) << "the joined game did not end in 60 s";
     EXPECT_EQ(j.e.status, 2) << j.e.hiba;
     EXPECT_EQ(j.e.hiba, "zorvanta: 127.0.0.1 port " + std::to_string(g.Port()) +
-                            ": the host speaks protocol version 9, this game 1 (another version of the game)\n");
+                            ": the host speaks protocol version 9, this game 2 (another version of the game)\n");
     EXPECT_TRUE(teszt::Sorok(j.nyom).empty());
 }
 

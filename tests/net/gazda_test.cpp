@@ -182,12 +182,12 @@ TEST(HaloGazda, RosszGepetLezar) {
         const char* sor;
     } esetek[] = {
         {{'G', 'E', 'T', ' ', '/'}, "protocol version 71"},
-        {{2, 1, 0, 1, 1}, "protocol version 2"},
-        {{1, 6, 0, 2, 1, 'D'}, "a greeting belongs"},
-        {{1, 6, 0, 2, 1, 'D'}, "a watcher sent a frame"},
-        {{1, 6, 0, 2, 1, 'W'}, "not one of player 2's"},
+        {{9, 1, 0, 1, 1}, "protocol version 9"},
+        {{halo_verzio, 6, 0, 2, 1, 'D'}, "a greeting belongs"},
+        {{halo_verzio, 6, 0, 2, 1, 'D'}, "a watcher sent a frame"},
+        {{halo_verzio, 6, 0, 2, 1, 'W'}, "not one of player 2's"},
         // A game older than the greeting's identity greets with its role alone.
-        {{1, 1, 0, 1, 2}, "refused: it plays an older version of the game"},
+        {{halo_verzio, 1, 0, 1, 2}, "refused: it plays an older version of the game"},
     };
     // These two greet as this game does first: a watcher, player 2.
     for (const auto sz : {halo_szerep::nezo, halo_szerep::jatekos}) {
@@ -270,7 +270,7 @@ TEST(HaloGazda, VendegRosszGazdatElhagy) {
         const char* hiba;
     } esetek[] = {
         {{9, 2, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 1}, false,
-         "the host speaks protocol version 9, this game 1 (another version of the game)"},
+         "the host speaks protocol version 9, this game 2 (another version of the game)"},
         {{}, false, "the host sent a frame where the start belongs"},
         {{}, true, "the host sent a pass out of order"},
     };
@@ -318,7 +318,7 @@ TEST(HaloGazda, KoszonesNelkulKetMasodpercig) {
     long long pass = 0;
     testing::internal::CaptureStderr();
     const foglalat fel = Nyers(k.c), keso = Nyers(k.c);
-    const std::uint8_t fej[] = {1, 1};  // half a header
+    const std::uint8_t fej[] = {halo_verzio, 1};  // half a header
     Kuld(fel, {fej, fej + sizeof fej});
     // Both are at the door from the host's next pass on.
     ASSERT_TRUE(Idoben(k, pass, 0, [&] { return pass >= 5; }));
@@ -510,7 +510,7 @@ TEST(HaloGazda, MasikProtokollNakMegmondja) {
     halo_elutasitas ok{};
     ASSERT_TRUE(ElutasitOlvas(kr, ok, hiba)) << hiba;
     EXPECT_EQ(ok, halo_elutasitas::masik_protokoll);
-    EXPECT_NE(sor.find("a frame of protocol version 9 (this game speaks 1)"), std::string::npos) << sor;
+    EXPECT_NE(sor.find("a frame of protocol version 9 (this game speaks 2)"), std::string::npos) << sor;
 }
 
 // At the host's pace: passes that came at once are handed out as their time

@@ -102,14 +102,14 @@ TEST(Keret, RosszFejetAzonnalElutasit) {
         std::vector<std::uint8_t> b;
         const char* hiba;
     } esetek[] = {
-        {{2, 3, 0, 25}, "protocol version 2"},
+        {{9, 3, 0, 25}, "protocol version 9"},
         {{0, 3, 0, 25}, "protocol version 0"},
-        {{1, 99, 0, 0}, "unknown kind 99"},
-        {{1, 0, 0, 0}, "unknown kind 0"},
-        {{1, 3, 0, 39}, "39 bytes where at most 38"},
-        {{1, 3, 0xFF, 0xFF}, "65535 bytes"},
-        {{1, 5, 0, 1}, "1 bytes where at most 0"},
-        {{1, 6, 0, 3}, "at most 2"},
+        {{halo_verzio, 99, 0, 0}, "unknown kind 99"},
+        {{halo_verzio, 0, 0, 0}, "unknown kind 0"},
+        {{halo_verzio, 3, 0, 39}, "39 bytes where at most 38"},
+        {{halo_verzio, 3, 0xFF, 0xFF}, "65535 bytes"},
+        {{halo_verzio, 5, 0, 1}, "1 bytes where at most 0"},
+        {{halo_verzio, 6, 0, 3}, "at most 2"},
     };
     for (const auto& e : esetek) {
         keret_olvaso o;
@@ -119,7 +119,7 @@ TEST(Keret, RosszFejetAzonnalElutasit) {
         ASSERT_EQ(o.Kovetkezo(k, hiba), keret_olvaso::hibas) << e.hiba;
         EXPECT_NE(hiba.find(e.hiba), std::string::npos) << hiba;
         // Nothing after a broken frame is read as a frame.
-        const std::uint8_t vege[] = {1, 5, 0, 0};
+        const std::uint8_t vege[] = {halo_verzio, 5, 0, 0};
         o.Betesz(vege, sizeof vege);
         EXPECT_EQ(o.Kovetkezo(k, hiba), keret_olvaso::hibas);
     }
@@ -163,7 +163,7 @@ TEST(Keret, MezokHatarokonKivulElutasitva) {
     EXPECT_FALSE(MenetOlvas(Egy(b), v, hiba));
     b[keret_fej + 24] = 2;
     EXPECT_FALSE(MenetOlvas(Egy(b), v, hiba));
-    const std::uint8_t rovid[] = {1, 3, 0, 5, 0, 0, 0, 0, 1};
+    const std::uint8_t rovid[] = {halo_verzio, 3, 0, 5, 0, 0, 0, 0, 1};
     EXPECT_FALSE(MenetOlvas(Egy({rovid, rovid + sizeof rovid}), v, hiba));
     EXPECT_NE(hiba.find("cut short"), std::string::npos) << hiba;
 
@@ -173,14 +173,14 @@ TEST(Keret, MezokHatarokonKivulElutasitva) {
     bool le;
     int kod;
     EXPECT_FALSE(GombOlvas(Egy(g), le, kod, hiba));
-    const std::uint8_t koszon[] = {1, 1, 0, 1, 3};
+    const std::uint8_t koszon[] = {halo_verzio, 1, 0, 1, 3};
     halo_szerep sz;
     EXPECT_FALSE(KoszonesOlvas(Egy({koszon, koszon + sizeof koszon}), sz, hiba));
     // Hashes: none, or more than a window.
-    const std::uint8_t nulla[] = {1, 4, 0, 9, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+    const std::uint8_t nulla[] = {halo_verzio, 4, 0, 9, 0, 0, 0, 0, 0, 0, 0, 1, 0};
     halo_hashek h;
     EXPECT_FALSE(HashOlvas(Egy({nulla, nulla + sizeof nulla}), h, hiba));
-    std::vector<std::uint8_t> sok = {1, 4, 0, 9 + 4, 0, 0, 0, 0, 0, 0, 0, 1, 61, 1, 2, 3, 4};
+    std::vector<std::uint8_t> sok = {halo_verzio, 4, 0, 9 + 4, 0, 0, 0, 0, 0, 0, 0, 1, 61, 1, 2, 3, 4};
     EXPECT_FALSE(HashOlvas(Egy(sok), h, hiba));
     // A frame of one kind read as another.
     EXPECT_FALSE(KezdetOlvas(Egy(g), *std::make_unique<long long>(), *std::make_unique<long long>(), hiba));
@@ -273,7 +273,7 @@ TEST(Keret, KoszonesAJatekkal) {
     std::string hiba;
     ASSERT_TRUE(KoszonesOlvas(Egy(hosszu), ko, hiba)) << hiba;
     EXPECT_EQ(ko.a.valtozat, std::string(azonossag_max_szoveg, 'v'));
-    const std::uint8_t regi[] = {1, 1, 0, 1, 2};
+    const std::uint8_t regi[] = {halo_verzio, 1, 0, 1, 2};
     ASSERT_TRUE(KoszonesOlvas(Egy({regi, regi + sizeof regi}), ko, hiba)) << hiba;
     EXPECT_FALSE(ko.van_azonossag);
     // A control character in the version, an option unknown, a hash cut short.
