@@ -26,7 +26,6 @@ void Keret(const keret& k) {
     Ellenoriz(k.hossz <= keret_max);
     std::string hiba;
     std::vector<std::uint8_t> uj;
-    halo_szerep sz;
     long long ora, bejegyzesek;
     halo_menet m;
     halo_hashek h;
@@ -34,8 +33,23 @@ void Keret(const keret& k) {
     int kod;
     halo_elutasitas ok;
     std::vector<int> palyak;
-    if (KoszonesOlvas(k, sz, hiba)) KoszonesIr(uj, sz);
-    else if (HaladasOlvas(k, palyak, hiba)) {
+    halo_koszones ko;
+    std::string szoveg;
+    std::size_t allapot_hossz;
+    std::uint64_t allapot_hash;
+    if (KoszonesOlvas(k, ko, hiba)) {
+        // A greeting names its game, or (an older one) its role alone.
+        if (ko.van_azonossag) KoszonesIr(uj, ko.szerep, ko.a);
+        else {
+            Ellenoriz(k.hossz == 1);
+            uj = {halo_verzio, static_cast<std::uint8_t>(keret_tipus::koszones), 0, 1,
+                  static_cast<std::uint8_t>(ko.szerep)};
+        }
+    } else if (AllapotFejOlvas(k, ora, allapot_hossz, allapot_hash, hiba)) {
+        // Its bytes follow in frames of their own: only the bounds to check.
+        Ellenoriz(ora >= 0 && allapot_hossz <= halo_max_allapot);
+        return;
+    } else if (HaladasOlvas(k, palyak, hiba)) {
         Ellenoriz(!palyak.empty() && palyak.size() <= static_cast<std::size_t>(haladas_keretben));
         HaladasIr(uj, palyak);
     }
@@ -52,8 +66,10 @@ void Keret(const keret& k) {
     } else if (GombOlvas(k, le, kod, hiba)) {
         Ellenoriz(kod == 'A' || kod == 'D');
         GombIr(uj, le, kod);
-    } else if (ElutasitOlvas(k, ok, hiba)) {
-        ElutasitIr(uj, ok);
+    } else if (ElutasitOlvas(k, ok, szoveg, hiba)) {
+        // The host's words, when it sent any.
+        if (k.hossz == 1) ElutasitIr(uj, ok);
+        else ElutasitIr(uj, ok, szoveg);
     } else if (k.tipus == keret_tipus::vege) {
         Ellenoriz(k.hossz == 0);
         VegeIr(uj);

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
         return 2;
     }
-    std::vector<bajtok> magok(5);
+    std::vector<bajtok> magok(7);
     // The first byte of each is the fuzzer's piece size.
     for (auto& m : magok) m.push_back(static_cast<std::uint8_t>(magok.size() * 7));
     HaladasIr(magok[0], {1, 2, 5});
@@ -30,6 +30,14 @@ int main(int argc, char** argv) {
     // Progress whose levels repeat: each level once, the count of the entries in the start.
     HaladasIr(magok[4], {1, 2});
     KezdetIr(magok[4], 1000000000, 5001);
+    // Another game's greeting and the host's refusal in its own words.
+    KoszonesIr(magok[5], halo_szerep::nezo, {"0.9", "0123456789ab", true, 0x1234});
+    ElutasitIr(magok[5], halo_elutasitas::masik_valtozat, "1.1 (commit ba9876543210)");
+    // A newcomer's start from the host's state.
+    HaladasIr(magok[6], {3});
+    AllapotIr(magok[6], 4000, bajtok(600, 7));
+    KezdetIr(magok[6], 1000000000);
+    MenetIr(magok[6], {4001, 0.0117, 1000000000, false, {}});
     for (std::size_t i = 0; i < magok.size(); ++i) {
         const std::string nev = std::string(argv[1]) + "/mag" + std::to_string(i);
         std::FILE* f = std::fopen(nev.c_str(), "wb");
