@@ -158,6 +158,14 @@ bool VegeSor(const std::string& hiba) {
            std::count(hiba.begin(), hiba.end(), '\n') == 2;
 }
 
+// Polls a running machine's trace until it holds n passes, at most bound.
+bool NyomSorokraVar(const std::string& nyom, std::size_t n, std::chrono::seconds bound) {
+    const auto hatar = std::chrono::steady_clock::now() + bound;
+    while (FutoNyomSorok(nyom) < n && std::chrono::steady_clock::now() < hatar)
+        std::this_thread::sleep_for(20ms);
+    return FutoNyomSorok(nyom) >= n;
+}
+
 #define ADAT_KELL(a) \
     if ((a).empty()) GTEST_SKIP() << "no built data directory " ZV_ADAT_DIR
 
@@ -278,10 +286,7 @@ TEST(Halozat, NezoAzonosAMasAdatMegall) {
     // is then closed as a window is.
     mas.e = teszt::Megvar(mas.f, 120.0);
     fordul.e = teszt::Megvar(fordul.f, 120.0);
-    const auto hatar = std::chrono::steady_clock::now() + 120s;
-    while (FutoNyomSorok(nezo.nyom) < 400 && std::chrono::steady_clock::now() < hatar)
-        std::this_thread::sleep_for(20ms);
-    EXPECT_GE(FutoNyomSorok(nezo.nyom), 400u) << "the watcher ran no 400 passes within 120 s";
+    EXPECT_TRUE(NyomSorokraVar(nezo.nyom, 400, 120s)) << "the watcher ran no 400 passes within 120 s";
     kill(gazda.f.pid, SIGTERM);
     gazda.e = teszt::Megvar(gazda.f, 120.0);
     nezo.e = teszt::Megvar(nezo.f, 120.0);
@@ -492,17 +497,11 @@ TEST(Halozat, HosszuMenetbeAzonnalCsatlakozik) {
     ASSERT_NE(port, 0);
     gep gazda = Gazda(ga, port, KorokSkript(400), false);
     constexpr std::size_t menet = 3000;
-    auto hatar = std::chrono::steady_clock::now() + 180s;
-    while (FutoNyomSorok(gazda.nyom) < menet && std::chrono::steady_clock::now() < hatar)
-        std::this_thread::sleep_for(20ms);
-    ASSERT_GE(FutoNyomSorok(gazda.nyom), menet) << "the host ran no " << menet << " passes within 180 s";
+    ASSERT_TRUE(NyomSorokraVar(gazda.nyom, menet, 180s)) << "the host ran no " << menet << " passes within 180 s";
     const std::string sajat = teszt::UjKonyvtar("sajat") + "/s.zvs";
     teszt::FajlIr(sajat, "down 39\n");
     gep jatekos = Vendeg(va, "--join", port, {"--play", sajat});
-    hatar = std::chrono::steady_clock::now() + 180s;
-    while (FutoNyomSorok(jatekos.nyom) < 300 && std::chrono::steady_clock::now() < hatar)
-        std::this_thread::sleep_for(20ms);
-    EXPECT_GE(FutoNyomSorok(jatekos.nyom), 300u) << "the joined machine ran no 300 passes within 180 s";
+    EXPECT_TRUE(NyomSorokraVar(jatekos.nyom, 300, 180s)) << "the joined machine ran no 300 passes within 180 s";
     kill(gazda.f.pid, SIGTERM);
     gazda.e = teszt::Megvar(gazda.f, 120.0);
     jatekos.e = teszt::Megvar(jatekos.f, 120.0);
